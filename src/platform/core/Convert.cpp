@@ -1,0 +1,103 @@
+#include "platform/core/Convert.h"
+
+#include "platform/core/Literals.h"
+
+#include <QLocale>
+#include <QVarLengthArray>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace holdem {
+namespace {
+
+/// Reads the whole of `text` as one number.
+template <class Number>
+std::optional<Number> parse(QStringView text)
+{
+    QVarLengthArray<char, 64> bytes;
+    for (const QChar character : text) {
+        // Leaving the letters out keeps "inf" and "nan" from passing as numbers.
+        if (!u"0123456789.-+eE"_s.contains(character))
+            return std::nullopt;
+        bytes.append(character.toLatin1());
+    }
+    Number number{};
+    const auto [end, error] = std::from_chars(bytes.cbegin(), bytes.cend(), number);
+    if (error != std::errc{} || end != bytes.cend())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+double toNumber(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return 0;
+    if (text.startsWith(u'+') && !text.startsWith(u"+-"))
+        text = text.sliced(1);
+    return parse<double>(text).value_or(kNaN);
+}
+
+int toWhole(double number)
+{
+    if (!std::isfinite(number))
+        return 0;
+    constexpr double kRange = 4294967296.0;
+    return static_cast<int>(static_cast<qint64>(std::fmod(number, kRange)));
+}
+
+int toWhole(QStringView text)
+{
+    return toWhole(toNumber(text));
+}
+
+std::optional<int> toIndex(double number, qsizetype count)
+{
+    if (number >= 0 && number < static_cast<double>(count) && number == std::floor(number))
+        return static_cast<int>(number);
+    return std::nullopt;
+}
+
+std::optional<qint64> toExactInteger(QStringView text)
+{
+    return parse<qint64>(text.trimmed());
+}
+
+QString numberText(double number)
+{
+    if (std::isnan(number))
+        return u"NaN"_s;
+    if (std::isinf(number))
+        return number > 0 ? u"Infinity"_s : u"-Infinity"_s;
+    if (number == 0)
+        return u"0"_s;
+    std::array<char, 400> digits{}; // the longest double takes 327
+    const char* end = std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed).ptr;
+    return QString::fromLatin1(digits.data(), end - digits.data());
+}
+
+double nearest(double number)
+{
+    const double below = std::floor(number);
+    return number - below >= 0.5 ? below + 1 : below;
+}
+
+bool numberLess(double left, double right)
+{
+    return std::isnan(left) ? !std::isnan(right) : left < right;
+}
+
+QString dateText(const QDateTime& time)
+{
+    const int minutes = std::abs(time.offsetFromUtc()) / 60;
+    return u"%1 GMT%2%3 %4"_s.arg(QLocale::c().toString(time, u"ddd MMM d hh:mm:ss"))
+        .arg(QChar(time.offsetFromUtc() < 0 ? u'-' : u'+'))
+        .arg(minutes / 60 * 100 + minutes % 60, 4, 10, QChar(u'0'))
+        .arg(time.date().year());
+}
+
+} // namespace holdem
