@@ -7,6 +7,7 @@
 #include "platform/core/LocalStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
+#include "platform/net/Http.h"
 #include "support/Printers.h"
 
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ struct Environment {
     LocalStore store{folder.filePath(u"records"_s)};
     Assets assets;
     FakeDesktop desktop;
+    Http http;
 };
 
 /// Handles events, without moving the clock, until `done` holds. False when ten real seconds pass first.

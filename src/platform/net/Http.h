@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/core/Service.h"
+#include "platform/net/Form.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace holdem {
+
+/// How a request ended. An error status, a time-out and a refused address are all failures, with an empty body.
+struct HttpReply {
+    bool ok = false;
+    QByteArray body;
+
+    /// The body as UTF-8, untrimmed.
+    QString text() const { return QString::fromUtf8(body); }
+};
+
+/// A request under way. Keep it only to cancel the request before its owner ends.
+class HttpCall {
+public:
+    HttpCall() = default;
+    explicit HttpCall(QObject* transfer) : transfer_(transfer) {}
+
+    bool isRunning() const { return !transfer_.isNull(); }
+    /// The request's functions are not called any more.
+    void cancel() { delete transfer_.data(); }
+
+private:
+    QPointer<QObject> transfer_;
+};
+
+/// The program's way to the web: http and https only, one cookie jar for the run, no cache.
+///
+/// Every request ends in exactly one call of `done`, never from inside the call that made it, unless its `owner` ends
+/// first, which cancels it. A request without an owner runs to its end; `done` may be empty.
+/// A form or an upload may move money, so it is put on the wire once and never repeated behind the caller's back.
+class Http : public Service<Http> {
+public:
+    using Done = std::function<void(const HttpReply&)>;
+    using Progress = std::function<void(qint64 sent, qint64 total)>;
+
+    struct File {
+        QString part; ///< The name of the form field.
+        QString fileName;
+        QByteArray content;
+    };
+
+    static constexpr Milliseconds kTimeout = 30s;
+    static constexpr qint64 kMostFormReplyBytes = 4 * 1024 * 1024;
+
+    Http();
+    ~Http();
+
+    /// The variables are added to the address's own query.
+    HttpCall get(const QString& address, const Form& form, QObject* owner, Done done);
+    HttpCall post(const QString& address, const Form& form, QObject* owner, Done done);
+    HttpCall upload(const QString& address, const Form& form, const File& file, QObject* owner, Progress progress,
+                    Done done);
+    /// Fetches a file; fails as soon as it proves longer than `mostBytes`.
+    HttpCall download(const QString& address, qint64 mostBytes, QObject* owner, Done done);
+
+    /// Shows a web address in the system's browser. False, and nothing happens, for any other address.
+    bool open(const QString& address) const;
+
+    /// Names the back end that relative addresses belong to; until then it is the settings' service host.
+    void setServiceBase(const QString& address) { serviceBase_ = address; }
+    /// The absolute form of an address; nothing when it is empty or no web address.
+    std::optional<QUrl> resolve(const QString& address) const;
+
+    int requestsInFlight() const { return static_cast<int>(transfers_.size()); }
+
+private:
+    class Transfer;
+    struct Body;
+
+    Transfer* sendOnce(const std::optional<QUrl>& url, const QByteArray& verb, const Body& body, QObject* owner,
+                       Done done);
+    QNetworkAccessManager& network();
+
+    QString serviceBase_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    std::vector<Transfer*> transfers_;
+};
+
+} // namespace holdem

@@ -1,0 +1,83 @@
+#include "support/FakeWebServer.h"
+
+#include "platform/core/Literals.h"
+
+#include <QTcpSocket>
+#include <QUrlQuery>
+
+#include <optional>
+
+namespace holdem {
+namespace {
+
+/// Nothing while the request is still incomplete.
+std::optional<FakeWebServer::Request> parse(const QByteArray& bytes)
+{
+    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return std::nullopt;
+
+    const QByteArrayList lines = bytes.left(headEnd).split('\n');
+    const QByteArrayList words = lines.first().split(' ');
+    const QByteArrayList target = words.value(1).split('?');
+    FakeWebServer::Request request{
+        .method = words.first(), .path = target.first(), .query = target.value(1), .body = bytes.mid(headEnd + 4)};
+    for (const QByteArray& line : lines.mid(1)) {
+        const qsizetype colon = line.indexOf(':');
+        request.headers.insert(line.left(colon).toLower(), line.mid(colon + 1).trimmed());
+    }
+    if (request.body.size() < request.headers.value("content-length").toLongLong())
+        return std::nullopt;
+    return request;
+}
+
+} // namespace
+
+QString FakeWebServer::Request::variable(const QString& name) const
+{
+    const QUrlQuery form(QString::fromLatin1(query + '&' + body).replace(u'+', u' '));
+    return form.queryItemValue(name, QUrl::FullyDecoded);
+}
+
+FakeWebServer::FakeWebServer()
+{
+    if (!server_.listen(QHostAddress::LocalHost))
+        qFatal("The fake web server could not listen.");
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(socket); });
+    });
+}
+
+QString FakeWebServer::address(const QString& path) const
+{
+    return u"http://127.0.0.1:"_s + QString::number(server_.serverPort()) + path;
+}
+
+std::vector<FakeWebServer::Request> FakeWebServer::requestsTo(const QByteArray& path) const
+{
+    std::vector<Request> matching = requests_;
+    std::erase_if(matching, [&](const Request& request) { return request.path != path; });
+    return matching;
+}
+
+void FakeWebServer::serve(QTcpSocket* socket)
+{
+    const auto request = parse(socket->peek(socket->bytesAvailable()));
+    if (!request)
+        return;
+    socket->readAll();
+    requests_.push_back(*request);
+
+    const Answer answer = answers_.value(request->path, {.body = "Not found", .status = 404});
+    if (answer.manner == Answer::Manner::Hang)
+        return;
+    if (answer.manner == Answer::Manner::Reply) {
+        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\nConnection: close\r\n" +
+                      (answer.header.isEmpty() ? QByteArray() : answer.header + "\r\n") +
+                      "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+    }
+    socket->disconnectFromHost();
+}
+
+} // namespace holdem
