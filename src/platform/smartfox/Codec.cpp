@@ -1,0 +1,135 @@
+#include "platform/smartfox/Codec.h"
+
+#include "platform/core/Literals.h"
+#include "platform/smartfox/DataObject.h"
+
+#include <QStringTokenizer>
+
+namespace holdem::smartfox {
+namespace {
+
+QString writeMessage(QStringView type, QStringView action, int room, const QString& content)
+{
+    return u"<msg t='%1'><body action='%2' r='%3'>%4</body></msg>"_s.arg(type, action, QString::number(room), content);
+}
+
+Frame readExtensionBody(const XmlElement& body)
+{
+    auto data = readDataObject(body.text);
+    if (!data)
+        return UnknownFrame{};
+    const QString action = body.attribute("action");
+    if (action == u"xtRes")
+        return ExtensionResponse{std::move(*data), ResponseForm::Xml};
+    if (action != u"xtReq")
+        return UnknownFrame{};
+    const Value& request = *data;
+    return ExtensionRequest{request["name"].toText(), request["cmd"].toText(), request["param"],
+                            body.intAttribute("r")};
+}
+
+Frame readXmlFrame(const QString& text)
+{
+    const auto message = readXml(text);
+    if (!message || message->name != u"msg")
+        return UnknownFrame{};
+    const XmlElement& body = message->child("body");
+    const QString type = message->attribute("t");
+    if (type == u"sys")
+        return SystemMessage{body.attribute("action"), body.intAttribute("r"), body};
+    return type == u"xt" ? readExtensionBody(body) : UnknownFrame{};
+}
+
+Frame readStringFrame(QStringView text)
+{
+    constexpr QStringView opening = u"%xt%";
+    if (!text.startsWith(opening))
+        return UnknownFrame{};
+    text = text.sliced(opening.size());
+    if (text.endsWith(u'%'))
+        text.chop(1);
+
+    Value values = Value::list();
+    for (const QStringView value : text.tokenize(u'%'))
+        values.append(value.toString());
+    return ExtensionResponse{std::move(values), ResponseForm::String};
+}
+
+Frame readJsonFrame(const QString& text)
+{
+    const Value message = Value::parseJson(text.toUtf8());
+    const Value& data = message["b"]["o"];
+    if (message["t"].toText() != u"xt" || !data.isCollection())
+        return UnknownFrame{};
+    return ExtensionResponse{data, ResponseForm::Json};
+}
+
+} // namespace
+
+Frame readFrame(const QString& text)
+{
+    if (text.startsWith(u'<'))
+        return readXmlFrame(text);
+    if (text.startsWith(u'{'))
+        return readJsonFrame(text);
+    return readStringFrame(text);
+}
+
+QString writeSystemMessage(QStringView action, int room, const QString& content)
+{
+    return writeMessage(u"sys", action, room, content);
+}
+
+QString writeExtensionRequest(const ExtensionRequest& request)
+{
+    const Value data = Value::object({
+        {u"name"_s, request.extension},
+        {u"cmd"_s, request.command},
+        {u"param"_s, request.params.isCollection() ? request.params : Value::object()},
+    });
+    return writeMessage(u"xt", u"xtReq", request.room, cdata(writeDataObject(data)));
+}
+
+QString writeExtensionResponse(const Value& data, int room)
+{
+    return writeMessage(u"xt", u"xtRes", room, cdata(writeDataObject(data)));
+}
+
+QString writeChatText(const QString& text)
+{
+    return u"<txt>%1</txt>"_s.arg(cdata(escapeXml(text)));
+}
+
+QString readChatText(const XmlElement& body)
+{
+    return unescapeXml(body.child("txt").text);
+}
+
+QString writeRoom(const Room& room)
+{
+    return u"<rm id='%1' priv='0' temp='0' game='0' ucnt='0' lmb='0' maxu='50' maxs='0'><n>%2</n>%3</rm>"_s.arg(
+        QString::number(room.id), cdata(room.name), writeVariables(room.variables));
+}
+
+Room readRoom(const XmlElement& element)
+{
+    const XmlElement& listedName = element.child("n");
+    Room room{element.intAttribute("id"), listedName.name.isEmpty() ? element.child("name").text : listedName.text};
+    updateVariables(room.variables, element.child("vars"));
+    return room;
+}
+
+QString writeUser(const RoomUser& user)
+{
+    return u"<u i='%1' m='0' s='0' p='1'><n>%2</n>%3</u>"_s.arg(QString::number(user.id), cdata(user.name),
+                                                                writeVariables(user.variables));
+}
+
+RoomUser readUser(const XmlElement& element)
+{
+    RoomUser user{element.intAttribute("i"), element.child("n").text};
+    updateVariables(user.variables, element.child("vars"));
+    return user;
+}
+
+} // namespace holdem::smartfox

@@ -1,0 +1,60 @@
+#pragma once
+
+// The frames of the game server's protocol, as texts without their zero byte. Both ends of a connection use these.
+
+#include "platform/core/Value.h"
+#include "platform/smartfox/Room.h"
+#include "platform/smartfox/Xml.h"
+
+#include <variant>
+
+namespace holdem::smartfox {
+
+/// `<msg t='sys'>`: the protocol's own business.
+struct SystemMessage {
+    QString action;
+    int room = kNoRoom;
+    XmlElement body;
+};
+
+struct ExtensionRequest {
+    QString extension;
+    QString command;
+    Value params;
+    int room = kNoRoom;
+};
+
+enum class ResponseForm { Xml, String, Json };
+
+struct ExtensionResponse {
+    Value data;
+    ResponseForm form = ResponseForm::Xml;
+};
+
+/// A frame that cannot be read or means nothing to us, such as a cross-domain policy.
+struct UnknownFrame {};
+
+using Frame = std::variant<UnknownFrame, SystemMessage, ExtensionRequest, ExtensionResponse>;
+
+Frame readFrame(const QString& text);
+
+/// `content` is markup: texts in it have been through `escapeXml` or `cdata`.
+QString writeSystemMessage(QStringView action, int room, const QString& content = {});
+QString writeExtensionRequest(const ExtensionRequest& request);
+/// The XML form, the only one that carries any value.
+QString writeExtensionResponse(const Value& data, int room = kNoRoom);
+
+/// The `txt` element of a public or an administrator's message, which is escaped inside its CDATA.
+QString writeChatText(const QString& text);
+QString readChatText(const XmlElement& body);
+
+/// The `rm` element of a room list.
+QString writeRoom(const Room& room);
+/// Reads the `rm` element of a room list or of a new room.
+Room readRoom(const XmlElement& element);
+
+/// The `u` element.
+QString writeUser(const RoomUser& user);
+RoomUser readUser(const XmlElement& element);
+
+} // namespace holdem::smartfox

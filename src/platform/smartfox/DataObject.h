@@ -1,0 +1,27 @@
+#pragma once
+
+// Typed values as XML: the `dataObj` of an extension message, and the `vars` of a room or a user.
+
+#include "platform/core/Value.h"
+#include "platform/smartfox/Xml.h"
+
+#include <QMap>
+
+#include <optional>
+
+namespace holdem::smartfox {
+
+/// `<dataObj>...</dataObj>` for a collection. Absent values are left out.
+QString writeDataObject(const Value& collection);
+/// The collection that a `dataObj` document holds; nothing when it cannot be read.
+std::optional<Value> readDataObject(const QString& document);
+
+/// The variables of a room or a user, by name.
+using Variables = QMap<QString, Value>;
+
+/// `<vars>...</vars>`
+QString writeVariables(const Variables& variables);
+/// Sets the variables that a `vars` element gives, and removes those it gives as null.
+void updateVariables(Variables& variables, const XmlElement& vars);
+
+} // namespace holdem::smartfox

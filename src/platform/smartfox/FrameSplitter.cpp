@@ -1,0 +1,26 @@
+#include "platform/smartfox/FrameSplitter.h"
+
+namespace holdem::smartfox {
+
+void FrameSplitter::append(const QByteArray& bytes)
+{
+    buffer_.remove(0, frameStart_);
+    searchFrom_ -= frameStart_;
+    frameStart_ = 0;
+    buffer_.append(bytes);
+}
+
+std::optional<QByteArray> FrameSplitter::next()
+{
+    const qsizetype terminator = buffer_.indexOf('\0', searchFrom_);
+    searchFrom_ = terminator < 0 ? buffer_.size() : terminator;
+    overflowed_ = searchFrom_ - frameStart_ > kMaxFrameSize;
+    if (terminator < 0 || overflowed_)
+        return std::nullopt;
+
+    QByteArray frame = buffer_.sliced(frameStart_, terminator - frameStart_);
+    frameStart_ = searchFrom_ = terminator + 1;
+    return frame;
+}
+
+} // namespace holdem::smartfox

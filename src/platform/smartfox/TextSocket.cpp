@@ -1,0 +1,102 @@
+#include "platform/smartfox/TextSocket.h"
+
+#include "platform/core/Log.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+
+#include <utility>
+
+namespace holdem::smartfox {
+
+TextSocket::TextSocket(QObject* parent) : QObject(parent) {}
+
+TextSocket::TextSocket(QTcpSocket& accepted, QObject* parent) : QObject(parent), open_(true)
+{
+    adopt(accepted);
+    accepted.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
+TextSocket::~TextSocket()
+{
+    close();
+}
+
+void TextSocket::open(const QString& host, int port)
+{
+    close();
+    auto* socket = new QTcpSocket;
+    adopt(*socket);
+    // Started from the event loop, because Qt reports some failures inside connectToHost.
+    const auto start = [this, socket, host, port] {
+        if (socket != socket_)
+            return;
+        if (std::in_range<quint16>(port))
+            socket->connectToHost(host, static_cast<quint16>(port));
+        else
+            breakOff();
+    };
+    QMetaObject::invokeMethod(this, start, Qt::QueuedConnection);
+}
+
+void TextSocket::close()
+{
+    if (!socket_)
+        return;
+    QTcpSocket* socket = std::exchange(socket_, nullptr);
+    splitter_ = {};
+    socket->disconnect(this);
+    if (std::exchange(open_, false))
+        socket->flush();
+    socket->abort();
+    // The socket may be in the middle of the signal that led here, so it must outlive this object.
+    socket->setParent(nullptr);
+    socket->deleteLater();
+}
+
+void TextSocket::send(const QString& text)
+{
+    if (open_)
+        socket_->write(text.toUtf8().replace('\0', QByteArrayView()).append('\0'));
+}
+
+void TextSocket::adopt(QTcpSocket& socket)
+{
+    socket_ = &socket;
+    socket.setParent(this);
+    connect(socket_, &QTcpSocket::connected, this, [this] {
+        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        open_ = true;
+        emit opened();
+    });
+    connect(socket_, &QTcpSocket::readyRead, this, &TextSocket::readFrames);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &TextSocket::breakOff);
+    connect(socket_, &QTcpSocket::disconnected, this, &TextSocket::breakOff);
+}
+
+void TextSocket::readFrames()
+{
+    const QPointer alive(this);
+    splitter_.append(socket_->readAll());
+    // Closing empties the splitter, which ends the loop.
+    while (const auto frame = splitter_.next()) {
+        emit received(QString::fromUtf8(*frame));
+        if (!alive)
+            return;
+    }
+    if (splitter_.overflowed())
+        breakOff();
+}
+
+void TextSocket::breakOff()
+{
+    qCDebug(logSocket) << "connection ended:" << (splitter_.overflowed() ? "frame too long" : socket_->errorString());
+    const bool wasOpen = open_;
+    close();
+    if (wasOpen)
+        emit lost();
+    else
+        emit failed();
+}
+
+} // namespace holdem::smartfox

@@ -1,0 +1,42 @@
+#pragma once
+
+// The XML that the game server's frames are made of: bounded reading, and the two ways to write a text.
+
+#include <QString>
+#include <QXmlStreamAttributes>
+
+#include <optional>
+#include <vector>
+
+namespace holdem::smartfox {
+
+/// One element of a document. Asking for what is not there gives an empty answer.
+struct XmlElement {
+    QString attribute(const char* key) const;
+    /// The attribute as a whole number; `fallback` when it is missing or no whole number.
+    int intAttribute(const char* key, int fallback = -1) const;
+    /// The first child of that name.
+    const XmlElement& child(const char* childName) const;
+
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text; ///< Escaped text and CDATA sections alike, joined.
+    std::vector<XmlElement> children;
+};
+
+inline constexpr int kMaxXmlDepth = 32;
+
+/// The root element; nothing for a document that is ill-formed, has a DTD or nests deeper than `kMaxXmlDepth`.
+std::optional<XmlElement> readXml(const QString& document);
+
+// Both writers leave out the control characters that XML cannot carry, the zero byte among them.
+
+/// The text with `& < > ' "` as entities.
+QString escapeXml(QStringView text);
+/// The text as CDATA; a `]]>` in it is split over two sections.
+QString cdata(QStringView text);
+
+/// Undoes `escapeXml`, once; anything else that looks like an entity stays.
+QString unescapeXml(QStringView text);
+
+} // namespace holdem::smartfox

@@ -1,0 +1,139 @@
+#include "platform/smartfox/Codec.h"
+
+#include "platform/core/Literals.h"
+#include "platform/smartfox/FrameSplitter.h"
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+namespace holdem::smartfox {
+namespace {
+
+QString responseFrame(const QString& members)
+{
+    return "<msg t='xt'><body action='xtRes' r='-1'><![CDATA[<dataObj>" + members + "</dataObj>]]></body></msg>";
+}
+
+ExtensionResponse responseOf(const QString& text)
+{
+    const Frame frame = readFrame(text);
+    const auto* response = std::get_if<ExtensionResponse>(&frame);
+    return response ? *response : ExtensionResponse{};
+}
+
+TEST(FrameSplitter, FindsTheSameFramesWhereverTheStreamIsCut)
+{
+    const QByteArrayList frames{"<msg t='sys'><body action='apiOK' r='0'></body></msg>", "%xt%fold%3%4%", "",
+                                R"({"t":"xt","b":{"r":-1,"o":{"name":"密碼"}}})"};
+    const QByteArray stream = frames.join('\0') + '\0' + "%xt%unfinished";
+
+    for (qsizetype readSize = 1; readSize <= stream.size(); ++readSize) {
+        FrameSplitter splitter;
+        QByteArrayList found;
+        for (qsizetype start = 0; start < stream.size(); start += readSize) {
+            splitter.append(stream.mid(start, readSize));
+            while (const auto frame = splitter.next())
+                found.append(*frame);
+        }
+        ASSERT_EQ(found, frames) << "reads of " << readSize;
+    }
+}
+
+TEST(FrameSplitter, RefusesOnlyAFrameOverTheLimit)
+{
+    const QByteArray longest(FrameSplitter::kMaxFrameSize, 'x');
+    for (const QByteArray& ending : {"x"_ba, "x\0"_ba}) {
+        FrameSplitter splitter;
+        splitter.append(longest + '\0' + longest);
+        EXPECT_TRUE(splitter.next());
+        EXPECT_FALSE(splitter.next());
+        EXPECT_FALSE(splitter.overflowed());
+
+        splitter.append(ending);
+        EXPECT_FALSE(splitter.next());
+        EXPECT_TRUE(splitter.overflowed());
+    }
+}
+
+TEST(Codec, WritesARequestWithEveryDigitAndEveryType)
+{
+    const Value params = Value::object({{"buyIn", 12345678901.0},
+                                        {"key", "K'1"},
+                                        {"on", true},
+                                        {"none", nullptr},
+                                        {"absent", Value()},
+                                        {"list", Value::list({-1, "<&>"})}});
+
+    EXPECT_EQ(writeExtensionRequest({"txh_ext", "sit", params, 3}),
+              "<msg t='xt'><body action='xtReq' r='3'><![CDATA[<dataObj><var n='name' t='s'>txh_ext</var>"
+              "<var n='cmd' t='s'>sit</var><obj t='o' o='param'><var n='buyIn' t='n'>12345678901</var>"
+              "<var n='key' t='s'>K&apos;1</var><var n='on' t='b'>1</var><var n='none' t='x' />"
+              "<obj t='a' o='list'><var n='0' t='n'>-1</var><var n='1' t='s'>&lt;&amp;&gt;</var></obj>"
+              "</obj></dataObj>]]></body></msg>");
+}
+
+TEST(Codec, ReadsEachFormOfResponse)
+{
+    const struct {
+        QString frame;
+        ResponseForm form;
+        Value data;
+    } cases[] = {
+        {responseFrame("<var n='2' t='n'>1.5e3</var><var t=\"s\" n=\"0\">a &amp;lt; b</var><var n='on' t='b'>0</var>"
+                       "<obj t='a' o='3'><var n='0' t='x' /></obj><unknown/>"),
+         ResponseForm::Xml, Value::list({"a &lt; b", Value(), 1500, Value::list({nullptr})}).set("on", false)},
+        {"<msg t=\"xt\"><body r=\"1\" action=\"xtRes\">&lt;dataObj>&lt;var n='id' t='n'>9007199254740993&lt;/var>"
+         "&lt;/dataObj></body></msg>",
+         ResponseForm::Xml, Value::object({{"id", 9007199254740993}})},
+        {responseFrame("<var n='2000000000' t='s'>far</var>"), ResponseForm::Xml,
+         Value::object({{"2000000000", "far"}})},
+        {"%xt%fold%3%4%", ResponseForm::String, Value::list({"fold", "3", "4"})},
+        {"%xt%showMsg%3%%%", ResponseForm::String, Value::list({"showMsg", "3", "", ""})},
+        {R"({"t":"xt","b":{"r":-1,"o":{"_cmd":"logData","flist":[1,"x"]}}})", ResponseForm::Json,
+         Value::object({{"_cmd", "logData"}, {"flist", Value::list({1, "x"})}})},
+    };
+    for (const auto& [frame, form, data] : cases) {
+        const ExtensionResponse response = responseOf(frame);
+        EXPECT_EQ(response.data, data) << qPrintable(frame);
+        EXPECT_EQ(response.form, form) << qPrintable(frame);
+    }
+}
+
+TEST(Codec, NoTextChangesTheMessageAroundIt)
+{
+    for (const QString text : {"<var n='x'>&amp;\"", "]]>]]]>", "%1 %2 %xt%", " \t\r\n ", "Привет 密碼 🂡"}) {
+        const Value data = Value::object({{"text", text}, {"after", 1}});
+        EXPECT_EQ(responseOf(writeExtensionResponse(data)).data, data);
+    }
+    EXPECT_EQ(cdata(u"a]]>b"), "<![CDATA[a]]]]><![CDATA[>b]]>");
+    EXPECT_EQ(cdata(u"a]]\0>\1b"_s), "<![CDATA[a]]]]><![CDATA[>b]]>");
+    EXPECT_EQ(escapeXml(u"a\0\1b"_s), "ab");
+}
+
+TEST(Codec, DropsWhatItCannotReadSafely)
+{
+    QString manyFields;
+    for (int field = 0; field < 5000; ++field)
+        manyFields += u"<var n='k%1' t='x'/>"_s.arg(field);
+    const QString frames[] = {
+        "",
+        "hello",
+        "%sys%fold%",
+        "<cross-domain-policy><allow-access-from domain='*' to-ports='*' /></cross-domain-policy>",
+        "<msg t='sys'><body action='apiOK' r='0'></msg>",
+        "<msg t='sys'><body action='apiOK' r='0'></body>",
+        "<!DOCTYPE msg [<!ENTITY a 'apiOK'>]><msg t='sys'><body action='&a;' r='0'></body></msg>",
+        "<msg t='sys'>" + u"<body>"_s.repeated(100'000) + u"</body>"_s.repeated(100'000) + "</msg>",
+        responseFrame("<var n='0' t='s'>a < b</var>"),
+        responseFrame(u"<obj t='o' o='a'>"_s.repeated(40) + u"</obj>"_s.repeated(40)),
+        responseFrame(manyFields),
+        R"({"t":"xt","b":{"o":)",
+        R"({"t":"sys","b":{"o":{}}})",
+        R"({"t":"xt","b":{"o":)" + u"["_s.repeated(100'000) + u"]"_s.repeated(100'000) + "}}",
+    };
+    for (const QString& frame : frames)
+        EXPECT_TRUE(std::holds_alternative<UnknownFrame>(readFrame(frame))) << qPrintable(frame.left(100));
+}
+
+} // namespace
+} // namespace holdem::smartfox
