@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assetlib/LibraryManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Desktop.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Http.h"
+#include "support/FakeAudio.h"
 #include "support/Printers.h"
 
 #include <QTemporaryDir>
@@ -47,6 +49,8 @@ struct Environment {
     Assets assets;
     FakeDesktop desktop;
     Http http;
+    FakeAudio audio;
+    LibraryManager libraries;
 };
 
 /// Handles events, without moving the clock, until `done` holds. False when ten real seconds pass first.

@@ -28,7 +28,8 @@ void Mixer::mix(std::span<qint16> out)
         }
         sample = static_cast<qint16>(std::clamp(sum, -32768.0, 32767.0));
     }
-    std::erase_if(voices_, [](const auto& entry) { return entry.second.position == entry.second.sound->samples.size(); });
+    std::erase_if(voices_,
+                  [](const auto& entry) { return entry.second.position == entry.second.sound->samples.size(); });
 }
 
 } // namespace holdem
