@@ -7,15 +7,11 @@
 namespace holdem {
 
 CardData::CardData(QString rank, double suit)
-    : sCard(std::move(rank))
-    , nSuit(toIndex(suit, Clubs + 1).value_or(Unknown))
+    : sCard(std::move(rank)), nSuit(toIndex(suit, Clubs + 1).value_or(Unknown))
 {
 }
 
-CardData::CardData(double rank, double suit)
-    : CardData(numberText(rank), suit)
-{
-}
+CardData::CardData(double rank, double suit) : CardData(numberText(rank), suit) {}
 
 int CardData::rank() const
 {

@@ -25,7 +25,7 @@ public:
 
         std::array<unsigned, 4> suits{};
         unsigned ranks = 0;
-        unsigned pairs = 0; ///< Held at least twice.
+        unsigned pairs = 0;  ///< Held at least twice.
         unsigned threes = 0; ///< Held at least three times.
         unsigned fours = 0;
     };

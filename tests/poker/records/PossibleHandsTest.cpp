@@ -13,7 +13,8 @@ std::vector<Card> cardsOf(const QString& text)
 {
     std::vector<Card> cards;
     for (const QString& code : text.split(u' '))
-        cards.push_back({int(QStringView(u"..23456789TJQKA").indexOf(code[0])), int(QStringView(u"dhsc").indexOf(code[1]))});
+        cards.push_back(
+            {int(QStringView(u"..23456789TJQKA").indexOf(code[0])), int(QStringView(u"dhsc").indexOf(code[1]))});
     return cards;
 }
 

@@ -88,7 +88,8 @@ constexpr TextRow kTraditional[] = {
     {"l_maxbet", "上限"},
 };
 
-constexpr const char* kSimplifiedUntranslated[] = {"l_creditproblem", "l_chooseanothertable", "l_acceptx", "l_setalltoread"};
+constexpr const char* kSimplifiedUntranslated[] = {"l_creditproblem", "l_chooseanothertable", "l_acceptx",
+                                                   "l_setalltoread"};
 
 constexpr TextRow kSimplified[] = {
     {"l_mainmenu", "首頁"},
