@@ -22,6 +22,8 @@ public:
         return static_cast<Kind&>(*living().back());
     }
 
+    static bool exists() { return !living().empty(); }
+
 protected:
     Service() { living().push_back(this); }
     ~Service() { std::erase(living(), this); }

@@ -1,0 +1,175 @@
+#include "platform/scene/Markup.h"
+
+#include "platform/core/Convert.h"
+#include "platform/scene/Theme.h"
+#include "platform/core/Literals.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace holdem {
+namespace {
+
+constexpr qsizetype kLongestEntity = 10;
+constexpr qsizetype kDeepestNesting = 64;
+
+/// What the entity of that name stands for; empty when it is none.
+QString entity(QStringView name)
+{
+    static const QHash<QStringView, char16_t> kNamed{{u"amp", u'&'},  {u"lt", u'<'},    {u"gt", u'>'},
+                                                     {u"quot", u'"'}, {u"apos", u'\''}, {u"nbsp", u'\u00A0'}};
+    if (const auto named = kNamed.find(name); named != kNamed.end())
+        return QString(QChar(*named));
+    if (!name.startsWith(u'#'))
+        return {};
+    const bool hex = name.startsWith(u"#x", Qt::CaseInsensitive);
+    const char32_t code = name.sliced(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
+    return code > 0 && code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code) ? QString::fromUcs4(&code, 1)
+                                                                                      : QString();
+}
+
+QString decodeEntities(QStringView text)
+{
+    QString decoded;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const qsizetype length = text[at] == u'&' ? text.mid(at + 1, kLongestEntity).indexOf(u';') : -1;
+        const QString meaning = length > 0 ? entity(text.sliced(at + 1, length)) : QString();
+        if (meaning.isEmpty()) {
+            decoded += text[at];
+        } else {
+            decoded += meaning;
+            at += length + 1;
+        }
+    }
+    return decoded;
+}
+
+QHash<QString, QString> attributesOf(QStringView tag)
+{
+    static const QRegularExpression kAttribute(uR"re(\b(\w+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"']+)))re"_s);
+    QHash<QString, QString> attributes;
+    const QString subject = tag.toString();
+    for (const auto& match : kAttribute.globalMatch(subject))
+        attributes.insert(match.captured(1).toLower(), decodeEntities(match.capturedView(match.lastCapturedIndex())));
+    return attributes;
+}
+
+void applyFont(const QHash<QString, QString>& attributes, TextStyle& style)
+{
+    if (attributes.contains(u"face"_s))
+        style.weight = weightOfFace(attributes[u"face"_s]);
+    if (const double size = toNumber(attributes[u"size"_s]); size > 0)
+        style.size = size;
+    // The digits are one number, however few there are: "#80" is navy.
+    bool isColor = false;
+    const unsigned color = attributes[u"color"_s].mid(1).toUInt(&isColor, 16);
+    if (isColor && attributes[u"color"_s].startsWith(u'#'))
+        style.color = rgb(color);
+}
+
+class Parser {
+public:
+    explicit Parser(const TextStyle& base) : open_{{.format = {.style = base}}} {}
+
+    QList<TextRun> parse(QStringView markup)
+    {
+        while (!markup.isEmpty()) {
+            const qsizetype start = markup.indexOf(u'<');
+            const qsizetype end = start < 0 ? -1 : markup.indexOf(u'>', start);
+            if (end < 0) {
+                append(decodeEntities(markup));
+                break;
+            }
+            append(decodeEntities(markup.first(start)));
+            readTag(markup.sliced(start + 1, end - start - 1).trimmed());
+            markup = markup.sliced(end + 1);
+        }
+        return runs_;
+    }
+
+private:
+    struct Element {
+        QString name;
+        TextRun format;
+    };
+
+    void readTag(QStringView tag)
+    {
+        const bool closing = tag.startsWith(u'/');
+        tag = tag.sliced(closing ? 1 : 0);
+        const auto nameEnd = std::ranges::find_if_not(tag, [](QChar letter) { return letter.isLetterOrNumber(); });
+        const QString name = tag.first(nameEnd - tag.begin()).toString().toLower();
+
+        if (name == u"p")
+            paragraphEnded_ = !runs_.isEmpty() && (closing || paragraphEnded_ || !runs_.last().text.endsWith(u'\n'));
+        if (name == u"br")
+            append(u"\n"_s);
+        else if (closing)
+            close(name);
+        else if (!tag.endsWith(u'/') && open_.size() < kDeepestNesting)
+            open(name, attributesOf(tag));
+    }
+
+    void open(const QString& name, const QHash<QString, QString>& attributes)
+    {
+        TextRun format = open_.last().format;
+        if (name == u"font") {
+            applyFont(attributes, format.style);
+        } else if (name == u"b") {
+            format.style.weight = QFont::Bold;
+        } else if (name == u"i") {
+            format.style.italic = true;
+        } else if (name == u"u") {
+            format.style.underline = true;
+        } else if (name == u"p") {
+            static const QHash<QString, Align> kAligns{
+                {u"left"_s, Align::Left}, {u"center"_s, Align::Center}, {u"right"_s, Align::Right}};
+            format.style.align = kAligns.value(attributes[u"align"_s].toLower(), format.style.align);
+        } else if (const QString target = attributes[u"href"_s]; name == u"a" && target.startsWith(u"event:")) {
+            format.link = target.sliced(6);
+        }
+        open_.append({name, format});
+    }
+
+    void close(const QString& name)
+    {
+        for (qsizetype depth = open_.size() - 1; depth > 0; --depth) {
+            if (open_[depth].name == name) {
+                open_.resize(depth);
+                return;
+            }
+        }
+    }
+
+    void append(const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        if (std::exchange(paragraphEnded_, false))
+            runs_.last().text += u'\n';
+        const TextRun& format = open_.last().format;
+        if (runs_.isEmpty() || runs_.last().style != format.style || runs_.last().link != format.link)
+            runs_.append(format);
+        runs_.last().text += text;
+    }
+
+    QList<Element> open_;
+    QList<TextRun> runs_;
+    bool paragraphEnded_ = false; ///< its line break is written only if more text follows
+};
+
+} // namespace
+
+QList<TextRun> parseMarkup(QStringView markup, const TextStyle& base)
+{
+    return Parser(base).parse(markup);
+}
+
+QString escapeMarkup(const QString& text)
+{
+    return text.toHtmlEscaped().replace(u'\'', u"&apos;"_s);
+}
+
+} // namespace holdem
