@@ -10,6 +10,31 @@ void FilterCache::setFilters(const Filters& filters)
     filters_ = filters;
 }
 
+void FilterCache::drop()
+{
+    pixels_.drop();
+    sourceRect_.reset();
+}
+
+QRectF FilterCache::sourceRect() const
+{
+    if (!sourceRect_)
+        sourceRect_ = treeRect(node_);
+    return *sourceRect_;
+}
+
+QRectF FilterCache::treeRect(const Node& node)
+{
+    QRectF box;
+    for (const Node* child : node.children_) {
+        if (!child->isVisibleTo(&node))
+            continue;
+        const FilterCache* cache = child->cache_;
+        box |= child->mapRectToParent(cache ? cache->boundingRectFor(cache->sourceRect()) : treeRect(*child));
+    }
+    return (node.clip_ ? box & node.clip_->boundingRect() : box) | node.contentRect_;
+}
+
 QRectF FilterCache::boundingRectFor(const QRectF& source) const
 {
     const double margin = filters_.margin();
@@ -40,7 +65,7 @@ void FilterCache::paintTree(Node& node, QPainter& painter)
 
 void FilterCache::draw(QPainter* painter)
 {
-    const QRectF area = boundingRectFor(node_.boundingRect() | node_.childrenBoundingRect());
+    const QRectF area = boundingRectFor(sourceRect());
     pixels_.draw(*painter, area, {}, [this](const QRectF& rect, double scale) {
         QImage picture = PixelCache::paintImage(rect, scale, [this](QPainter& into) { paintTree(node_, into); });
         filters_.apply(picture, scale);

@@ -14,8 +14,10 @@ public:
 
     const Filters& filters() const { return filters_; }
     void setFilters(const Filters& filters);
-    void drop() { pixels_.drop(); }
+    void drop();
 
+    /// The box around everything that the subtree draws, before the node's own filters.
+    QRectF sourceRect() const;
     QRectF boundingRectFor(const QRectF& source) const override;
 
     /// Paints a node's content and its children, with their filters but without its own.
@@ -25,9 +27,12 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    static QRectF treeRect(const Node& node);
+
     Node& node_;
     Filters filters_;
     PixelCache pixels_;
+    mutable std::optional<QRectF> sourceRect_;
 };
 
 } // namespace holdem

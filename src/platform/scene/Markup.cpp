@@ -1,8 +1,8 @@
 #include "platform/scene/Markup.h"
 
 #include "platform/core/Convert.h"
-#include "platform/scene/Theme.h"
 #include "platform/core/Literals.h"
+#include "platform/scene/Theme.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -202,6 +202,7 @@ void Node::updateCache(const Filters& filters)
 {
     const bool needed = cached_ || filters != Filters();
     if (needed != (cache_ != nullptr)) {
+        prepareGeometryChange();
         cache_ = needed ? new FilterCache(*this) : nullptr;
         setGraphicsEffect(cache_);
     }
@@ -212,7 +213,8 @@ void Node::updateCache(const Filters& filters)
 
 QImage Node::snapshot(double scale)
 {
-    return PixelCache::paintImage(bounds(), scale, [this](QPainter& painter) { FilterCache::paintTree(*this, painter); });
+    return PixelCache::paintImage(bounds(), scale,
+                                  [this](QPainter& painter) { FilterCache::paintTree(*this, painter); });
 }
 
 Node* Node::nodeAt(QPointF point)
@@ -255,13 +257,18 @@ void Node::update()
 void Node::dropCachedPictures()
 {
     for (Node* node = this; node; node = node->parent_) {
-        if (node->cache_)
+        if (node->cache_) {
+            node->prepareGeometryChange();
             node->cache_->drop();
+        }
     }
 }
 
 QRectF Node::boundingRect() const
 {
+    // The view never sees the children of a cached node being drawn, so that node answers for all of them.
+    if (cache_)
+        return cache_->sourceRect();
     return clip_ ? contentRect_ | clip_->boundingRect() : contentRect_;
 }
 
@@ -286,8 +293,9 @@ void Node::setContentRect(const QRectF& rect)
 
 void Node::updateFlags()
 {
-    // The view tracks where an item was painted only when it has contents, and a clip or a cache needs that too.
-    setFlag(ItemHasNoContents, contentRect_.isEmpty() && !clip_ && !cache_);
+    // The view tracks and repaints the place of an item only while it has contents, so that flag is never set again.
+    if (!contentRect_.isEmpty() || clip_ || cache_)
+        setFlag(ItemHasNoContents, false);
     setFlag(ItemClipsChildrenToShape, clip_.has_value());
     update();
 }

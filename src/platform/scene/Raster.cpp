@@ -24,7 +24,8 @@ QRect pixelsOf(const QRectF& area, double scale)
 double renderScale(const QTransform& toDevice, const QRectF& area)
 {
     const double base = Stage::exists() ? Stage::current().pixelScale() : 1;
-    const double shown = std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    const double shown =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
     const double steps = std::max(1.0, std::ceil(shown / base * kScaleSteps - 0.01));
     return std::min(base * steps / kScaleSteps, kLongestSide / std::max(area.width(), area.height()));
 }

@@ -24,7 +24,8 @@ void climb(const QList<QPointer<Node>>& chain, void (Node::*signal)(const Event&
 
 KeyEvent keyEventOf(const QKeyEvent& event)
 {
-    return {.key = event.key(), .modifiers = event.modifiers(), .text = event.text(), .autoRepeat = event.isAutoRepeat()};
+    return {
+        .key = event.key(), .modifiers = event.modifiers(), .text = event.text(), .autoRepeat = event.isAutoRepeat()};
 }
 
 /// The child indexes that lead from the top of the tree to a node; they order nodes as they are drawn.
@@ -120,7 +121,8 @@ Stage::Chain Stage::chainOf(Node* node)
 
 bool Stage::hostsWidget(const Chain& chain)
 {
-    return std::ranges::any_of(chain, [](const Node* node) { return node && node->hostsWidget() && node->isEnabled(); });
+    return std::ranges::any_of(chain,
+                               [](const Node* node) { return node && node->hostsWidget() && node->isEnabled(); });
 }
 
 Stage::Chain Stage::trackPointer(QPointF viewPosition)
@@ -162,8 +164,8 @@ void Stage::press(QMouseEvent* event)
     const Chain chain = pressed_ = trackPointer(event->position());
 
     focusVisible_ = false;
-    const auto focusable = std::ranges::find_if(
-        chain, [](const Node* node) { return node && node->isFocusable() && node->isEnabled(); });
+    const auto focusable =
+        std::ranges::find_if(chain, [](const Node* node) { return node && node->isFocusable() && node->isEnabled(); });
     if (focusable != chain.end())
         setFocusNode(*focusable);
 
@@ -280,7 +282,8 @@ void Stage::moveFocus(bool forward)
     if (ring.empty())
         return;
     // Nodes without an index follow those that have one.
-    std::ranges::stable_sort(ring, {}, [](const Node* node) { return node->tabIndex() > 0 ? node->tabIndex() : INT_MAX; });
+    std::ranges::stable_sort(ring, {},
+                             [](const Node* node) { return node->tabIndex() > 0 ? node->tabIndex() : INT_MAX; });
     if (!forward)
         std::ranges::reverse(ring);
     const auto current = std::ranges::find(ring, focus_.data());

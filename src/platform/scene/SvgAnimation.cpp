@@ -40,7 +40,8 @@ QString blend(const QString& from, const QString& to, double part)
         blended += QStringView(from).sliced(copied, start.capturedStart() - copied);
         if (!blended.isEmpty())
             blended += u' ';
-        blended += QString::number(std::lerp(toNumber(start.captured()), toNumber(goals.next().captured()), part), 'f', 3);
+        blended +=
+            QString::number(std::lerp(toNumber(start.captured()), toNumber(goals.next().captured()), part), 'f', 3);
         copied = start.capturedEnd();
     }
     return blended + from.sliced(copied);

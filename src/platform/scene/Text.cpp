@@ -60,7 +60,8 @@ void padDigits(const TextRun& run, int start, QList<QTextLayout::FormatRange>& f
     const QFontMetricsF metrics(run.style.font());
     const double full = metrics.horizontalAdvance(u'0');
     const auto padding = [&](qsizetype at) {
-        return at < run.text.size() && run.text[at].isDigit() ? (full - metrics.horizontalAdvance(run.text[at])) / 2 : 0;
+        return at < run.text.size() && run.text[at].isDigit() ? (full - metrics.horizontalAdvance(run.text[at])) / 2
+                                                              : 0;
     };
     for (int at = 0; at < run.text.size(); ++at) {
         if (const double spacing = padding(at) + padding(at + 1); std::abs(spacing) > 0.1) {
@@ -219,7 +220,8 @@ void Text::breakLines(const QList<TextRun>& runs)
     for (int index = 0; index < lineCount(); ++index) {
         QTextLine line = layout_->lineAt(index);
         const bool mustElide = box_ && overflow_ == Overflow::Elide && line.naturalTextWidth() > box_->width();
-        line.setPosition({mustElide ? 0 : (width - line.naturalTextWidth()) * alignShare(styleOf(line).align), line.y()});
+        line.setPosition(
+            {mustElide ? 0 : (width - line.naturalTextWidth()) * alignShare(styleOf(line).align), line.y()});
     }
 }
 

@@ -25,8 +25,9 @@ struct Track {
 double eased(Ease ease, double part)
 {
     using Curve = QEasingCurve;
-    static const std::array kCurves{Curve(Curve::Linear),    Curve(Curve::InQuad),  Curve(Curve::InSine), Curve(Curve::OutSine),
-                                    Curve(Curve::InOutSine), Curve(Curve::OutBack), Curve(Curve::OutExpo)};
+    static const std::array kCurves{Curve(Curve::Linear),  Curve(Curve::InQuad),    Curve(Curve::InSine),
+                                    Curve(Curve::OutSine), Curve(Curve::InOutSine), Curve(Curve::OutBack),
+                                    Curve(Curve::OutExpo)};
     return part >= 1 ? 1 : kCurves[static_cast<size_t>(ease)].valueForProgress(part);
 }
 
@@ -64,7 +65,8 @@ public:
     /// Gives up the named properties, or all; with the last of them the tween ends.
     void release(const QStringList& properties)
     {
-        const auto dropped = std::erase_if(tracks_, [&](const Track& track) { return properties.contains(track.property); });
+        const auto dropped =
+            std::erase_if(tracks_, [&](const Track& track) { return properties.contains(track.property); });
         if (properties.isEmpty() || (dropped > 0 && tracks_.empty()))
             delete this;
     }

@@ -1,0 +1,89 @@
+#include "platform/scene/Shape.h"
+#include "support/StageTest.h"
+
+namespace holdem {
+namespace {
+
+using testing::ElementsAre;
+
+struct InputTest : StageTest {
+    Shape* plate(Node& parent, const QString& name, const QRectF& rect)
+    {
+        auto* shape = parent.add<Shape>(name, rect, QColor(Qt::red));
+        QObject::connect(shape, &Node::clicked, [this, name] { heard << name; });
+        QObject::connect(shape, &Node::keyPressed,
+                         [this, name](const KeyEvent& key) { heard << name + ":" + key.text; });
+        return shape;
+    }
+
+    QStringList heard;
+};
+
+TEST_F(InputTest, AClickGoesToTheTopmostNodeAndClimbs)
+{
+    Shape* panel = plate(root, "panel", {0, 0, 200, 200});
+    plate(*panel, "button", {10, 10, 50, 50});
+    Shape* cover = plate(root, "cover", {0, 0, 800, 530});
+    cover->setOpacity(0);
+
+    driver.click("panel.button");
+    cover->setPointerEnabled(false);
+    driver.click("panel.button");
+    panel->setClip(QRectF(100, 100, 50, 50));
+    driver.clickAt({20, 20});
+    panel->setEnabled(false);
+    driver.clickAt({20, 20});
+
+    EXPECT_THAT(heard, ElementsAre("cover", "button", "panel", "panel"));
+}
+
+TEST_F(InputTest, ADragEndsWhereverTheButtonComesUpAndIsNoClick)
+{
+    driver.setScale(2);
+    Shape* handle = plate(root, "handle", {10, 10, 20, 20});
+    QPointF last;
+    QObject::connect(handle, &Node::dragged, [&](const PointerEvent& event) { last = event.stagePos; });
+    QObject::connect(handle, &Node::dragEnded, [&] { heard << "ended"; });
+
+    driver.drag({20, 20}, {900, 100});
+    driver.moveTo({300, 300});
+
+    EXPECT_EQ(last, QPointF(900, 100));
+    EXPECT_THAT(heard, ElementsAre("ended"));
+}
+
+TEST_F(InputTest, ANodeMayDisposeOfItsParentFromItsOwnClick)
+{
+    const QPointer<Shape> panel = plate(root, "panel", {0, 0, 200, 200});
+    QObject::connect(plate(*panel, "close", {0, 0, 20, 20}), &Node::clicked, [&] { panel->dispose(); });
+    driver.click("close");
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_EQ(root.childCount(), 0);
+}
+
+TEST_F(InputTest, HiddenAndCoveredNodesTakeNoKeys)
+{
+    Shape* first = plate(root, "first", {0, 0, 50, 20});
+    Shape* second = plate(root, "second", {0, 30, 50, 20});
+    first->setFocusable(true);
+    second->setFocusable(true);
+    second->setTabIndex(1);
+
+    driver.key("Tab");
+    driver.type("a");
+    driver.key("Tab");
+    driver.type("b");
+    Shape* cover = plate(root, "cover", {0, 0, 800, 530});
+    driver.type("c");
+    driver.key("Tab");
+    cover->hide();
+    driver.type("d");
+    first->hide();
+    first->show();
+    driver.type("e");
+
+    EXPECT_THAT(heard, ElementsAre("second:a", "first:b", "first:d"));
+}
+
+} // namespace
+} // namespace holdem

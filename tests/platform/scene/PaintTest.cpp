@@ -1,0 +1,65 @@
+#include "platform/scene/Art.h"
+#include "platform/scene/Shape.h"
+#include "support/StageTest.h"
+
+#include <QScreen>
+
+namespace holdem {
+namespace {
+
+struct PaintTest : StageTest {
+    /// What the window holds after repainting only what was marked as changed.
+    QColor colorAt(int x, int y)
+    {
+        driver.settle();
+        return stage.screen()->grabWindow(stage.winId()).toImage().pixelColor(x, y);
+    }
+};
+
+TEST_F(PaintTest, AFilteredSubtreeFollowsItsChildrenAndLeavesNoTrail)
+{
+    const QColor room = colorAt(120, 145);
+    Node* group = root.add("group");
+    auto* plate = group->add<Shape>("plate", QRectF(100, 100, 40, 40), QColor(Qt::red));
+    group->setShadow(Shadow{.color = Qt::white, .blur = 0, .distance = 10});
+    EXPECT_EQ(colorAt(120, 120), Qt::red);
+    EXPECT_EQ(colorAt(120, 145), Qt::white);
+
+    plate->setFill(QColor(Qt::green));
+    EXPECT_EQ(colorAt(120, 120), Qt::green);
+    plate->setTint({Qt::blue, 1});
+    EXPECT_EQ(colorAt(120, 120), Qt::blue);
+
+    group->setX(200);
+    EXPECT_EQ(colorAt(320, 145), Qt::white);
+    EXPECT_EQ(colorAt(120, 145), room);
+    plate->setX(100);
+    EXPECT_EQ(colorAt(420, 145), Qt::white);
+    EXPECT_NE(colorAt(320, 145), Qt::white);
+    group->setFilters({});
+    EXPECT_NE(colorAt(420, 145), Qt::white);
+    group->setShadow(Shadow{.color = Qt::white, .blur = 0, .distance = 10});
+    EXPECT_EQ(colorAt(420, 145), Qt::white);
+    plate->hide();
+    EXPECT_NE(colorAt(420, 145), Qt::white);
+}
+
+TEST_F(PaintTest, AnimatedArtRunsOnTheClockAndOnlyWhileShown)
+{
+    auto* art = root.add<Art>("art");
+    ASSERT_TRUE(art->setSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 20">
+        <rect width="20" height="20" fill="#f00">
+          <animateTransform attributeName="transform" type="translate" values="0 0;80 0;0 0" dur="2s"/>
+        </rect></svg>)"));
+    EXPECT_EQ(colorAt(10, 10), Qt::red);
+    clock.advance(1s);
+    EXPECT_EQ(colorAt(90, 10), Qt::red);
+    EXPECT_NE(colorAt(10, 10), Qt::red);
+
+    root.hide();
+    EXPECT_EQ(clock.runningTimers(), 0);
+    EXPECT_FALSE(art->setSvg(R"(<svg viewBox="0 0 9 9"><image href="/etc/passwd"/></svg>)"));
+}
+
+} // namespace
+} // namespace holdem
