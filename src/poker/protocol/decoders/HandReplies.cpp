@@ -1,0 +1,165 @@
+#include "poker/protocol/decoders/HandReplies.h"
+
+#include "poker/protocol/decoders/Reading.h"
+
+namespace holdem::replies {
+
+RTurnChanged onTurnChanged(const Value& reply)
+{
+    return {.sit = reply[2].toWhole(),
+            .handId = reply[3].toWhole(),
+            .periode = reply[4].toWhole(),
+            .jackpot = reply[5].toNumber()};
+}
+
+RPostBlind onPostBlind(const Value& reply)
+{
+    return {.sit = reply[2].toWhole(), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
+}
+
+RDealHoles onDealHoles(const Value& reply)
+{
+    return {.sit = reply[2].toWhole(),
+            .card1 = reply[3].toText(),
+            .tip1 = reply[4].toNumber(),
+            .card2 = reply[5].toText(),
+            .tip2 = reply[6].toNumber(),
+            .small = reply[7].toWhole()};
+}
+
+RMarkTurn onMarkTurn(const Value& reply)
+{
+    return {.sit = reply[2].toWhole(), .elapsed = reply[3].toNumber(), .time = reply[4].toNumber()};
+}
+
+RRaiseOption onRaiseOption(const Value& reply)
+{
+    return {.chipsCall = reply[2].toNumber(), .minVal = reply[3].toNumber(), .maxVal = reply[4].toNumber()};
+}
+
+RCallOption onCallOption(const Value& reply)
+{
+    return {.chipsCall = reply[2].toNumber()};
+}
+
+RFold onFold(const Value& reply)
+{
+    return {.sit = reply[2].toWhole()};
+}
+
+RCall onCall(const Value& reply)
+{
+    return {.sit = reply[2].toWhole(), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
+}
+
+RRaise onRaise(const Value& reply)
+{
+    return {.sit = reply[2].toWhole(), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
+}
+
+RAllin onAllin(const Value& reply)
+{
+    return {.sit = reply[2].toWhole(), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
+}
+
+std::optional<RAllinWar> onAllinWar(const Value& reply)
+{
+    if (!reply[2].isCollection())
+        return std::nullopt;
+    const auto readHand = [](Run run) {
+        return RAllinWar::Hand{.sit = run[0].toWhole(),
+                               .card1 = run[1].toText(),
+                               .tip1 = run[2].toNumber(),
+                               .card2 = run[3].toText(),
+                               .tip2 = run[4].toNumber()};
+    };
+    return RAllinWar{readRuns(reply[2], kFirstValue, 5, readHand)};
+}
+
+RFlop onFlop(const Value& reply)
+{
+    return {.card1 = reply[2].toText(),
+            .tip1 = reply[3].toNumber(),
+            .card2 = reply[4].toText(),
+            .tip2 = reply[5].toNumber(),
+            .card3 = reply[6].toText(),
+            .tip3 = reply[7].toNumber()};
+}
+
+RStreet onStreet(const Value& reply)
+{
+    return {.card1 = reply[2].toText(), .tip1 = reply[3].toNumber()};
+}
+
+RRiver onRiver(const Value& reply)
+{
+    return {.card1 = reply[2].toText(), .tip1 = reply[3].toNumber()};
+}
+
+RMakePot onMakePot(const Value& reply)
+{
+    const int count = reply[2].toWhole();
+    return {.numPots = count, .pots = readNumbers(reply, 3, count)};
+}
+
+std::optional<RWinners> onWinners(const Value& reply)
+{
+    const Value& showdown = reply[2];
+    if (!showdown.isCollection())
+        return std::nullopt;
+    const auto readWinner = [](Run run) {
+        return RWinners::Winner{.sit = run[0].toWhole(),
+                                .chips = run[1].toNumber(),
+                                .card1 = run[2].toText(),
+                                .tip1 = run[3].toNumber(),
+                                .card2 = run[4].toText(),
+                                .tip2 = run[5].toNumber(),
+                                .handString = run[6].toText().split(u':'),
+                                .fee = run[7].toNumber()};
+    };
+    return RWinners{.pot = showdown[2].toNumber(),
+                    .winningHand = showdown[3].toText(),
+                    .winningHands = readRuns(showdown, 4, 8, readWinner),
+                    .curJackpot = reply[3].toNumber(),
+                    .winJackpot = reply[4].toTexts()};
+}
+
+RDefaultWinners onDefaultWinners(const Value& reply)
+{
+    return {.sit = reply[2].toWhole(),
+            .chips = reply[3].toNumber(),
+            .fee = reply[4].toNumber(),
+            .pots = readNumbers(reply, 5)};
+}
+
+std::optional<RReplayCards> onReplayCards(const Value& reply)
+{
+    if (!reply[2].isCollection())
+        return std::nullopt;
+    const auto readCard = [](Run run) {
+        return RReplayCards::Card{.card = run[0].toNumber(), .suit = run[1].toNumber()};
+    };
+    return RReplayCards{readRuns(reply[2], kFirstValue, 2, readCard)};
+}
+
+RReplayHoles onReplayHoles(const Value& reply)
+{
+    return {.sit = reply[2].toNumber(),
+            .card1 = reply[3].toNumber(),
+            .suit1 = reply[4].toNumber(),
+            .card2 = reply[5].toNumber(),
+            .suit2 = reply[6].toNumber()};
+}
+
+RReplayPots onReplayPots(const Value& reply)
+{
+    const double count = reply[2].toNumber();
+    return {.numPots = count, .pots = readNumbers(reply, 3, count)};
+}
+
+RReplayPlayers onReplayPlayers(const Value& reply)
+{
+    return {readNumbers(reply, kFirstValue)};
+}
+
+} // namespace holdem::replies

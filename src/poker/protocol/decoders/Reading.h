@@ -1,0 +1,71 @@
+#pragma once
+
+// What the decoders share. A reply in list form has its command at 0, as a rule its room at 1, and its values from 2.
+
+#include "platform/core/UrlEscape.h"
+#include "platform/core/Value.h"
+
+#include <QList>
+
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+namespace holdem::replies {
+
+inline constexpr qsizetype kFirstValue = 2;
+
+/// A list seen from one of its positions on. Past the list's end it gives absent values.
+class Run {
+public:
+    Run(const Value& list, qsizetype start) : list_(list), start_(start) {}
+
+    const Value& operator[](qsizetype offset) const { return list_[start_ + offset]; }
+
+private:
+    const Value& list_;
+    qsizetype start_;
+};
+
+/// One entry for each run of `length` values from position `first` on; the last run may be cut short.
+template <class Read>
+auto readRuns(const Value& list, qsizetype first, qsizetype length, Read read)
+{
+    QList<std::invoke_result_t<Read, Run>> entries;
+    for (qsizetype start = first; start < list.size(); start += length)
+        entries.append(read(Run(list, start)));
+    return entries;
+}
+
+/// The numbers from position `first` on, at most `count` of them and never more than the list holds.
+inline QList<double> readNumbers(const Value& list, qsizetype first,
+                                 double count = std::numeric_limits<double>::infinity())
+{
+    QList<double> numbers;
+    for (qsizetype position = first; position < list.size() && static_cast<double>(numbers.size()) < count; ++position)
+        numbers.append(list[position].toNumber());
+    return numbers;
+}
+
+/// For the few texts where absent means something else than empty.
+inline std::optional<QString> optionalText(const Value& value)
+{
+    return value.isPresent() ? std::optional(value.toText()) : std::nullopt;
+}
+
+/// The JSON value in a percent-escaped text; null when it does not parse.
+inline Value readEscapedJson(const Value& text)
+{
+    // The brackets let a bare number or text through the parser, which wants an object or an array.
+    const Value wrapped = Value::parseJson('[' + urlUnescape(text.toText()).toUtf8() + ']');
+    return wrapped.size() == 1 ? wrapped[0] : Value(nullptr);
+}
+
+/// An absent list reads as empty, but anything else in a list's place spoils the whole reply.
+template <class... Values>
+bool listsOrAbsent(const Values&... values)
+{
+    return ((values.isCollection() || !values.isPresent()) && ...);
+}
+
+} // namespace holdem::replies
