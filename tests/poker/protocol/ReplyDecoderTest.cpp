@@ -1,0 +1,291 @@
+#include "poker/protocol/ReplyDecoder.h"
+
+#include "poker/protocol/Replies.h"
+#include "support/Environment.h"
+
+namespace holdem {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::IsNan;
+
+Value account(const char* command)
+{
+    return Value::object({{"_cmd", command},
+                          {"email", "ann"},
+                          {"name", "Ann Lee"},
+                          {"playLevel", "3"},
+                          {"points", "98765432109"},
+                          {"deposit", 250},
+                          {"usersOnline", 41},
+                          {"rejoinRoom", -1},
+                          {"flist", words("bob Bob 4 2 cut short")}});
+}
+
+QString accountFields(const AccountData& data)
+{
+    return fields(data.qid, data.name, data.playLevel, data.points, data.deposit, data.usersOnline, data.rejoinRoom);
+}
+
+QString playerFields(const PokerUser& u)
+{
+    return fields(u.nSit, u.sUserName, u.nChips, u.sPicURL.section('?', 0, 0), u.qid, u.nTotalPoints, u.nRank,
+                  u.sNetwork, u.sTourneyState, u.sPicLrgURL.section('?', 0, 0), u.nAchievementRank, u.sProfileURL,
+                  u.nGiftId, u.sStatusText, u.nCurBet, u.bIsVip, u.nPlayLevel, u.nProtoVersion, u.nCapabilities,
+                  u.sClientType, u.nFirstTime, u.nHideGifts, u.tJackpot, u.reSit, u.sCity, u.sProv);
+}
+
+/// A list whose elements hold their own positions, counted from `zero`.
+Value positions(int count, int zero = 0)
+{
+    Value list;
+    for (int position = 0; position < count; ++position)
+        list.append(position - zero);
+    return list;
+}
+
+TEST(ReplyDecoder, ReadsTheMovesOfAHand)
+{
+    EXPECT_THAT(only<RTurnChanged>("turnChanged r 4 7.9 12 5000000000"), FieldsAre(4, 7, 12, 5e9));
+    EXPECT_THAT(only<RPostBlind>("postBlind r 1 50 950"), FieldsAre(1, 50, 950));
+    EXPECT_THAT(only<RDealHoles>("dealHoles r 2 14 3 10 0 5"), FieldsAre(2, "14", 3, "10", 0, 5));
+    EXPECT_THAT(only<RMarkTurn>("markTurn r 2 3 20"), FieldsAre(2, 3, 20));
+    EXPECT_THAT(only<RRaiseOption>("raiseOption r 100 200 9000000000"), FieldsAre(100, 200, 9e9));
+    EXPECT_THAT(only<RCallOption>("callOption r 100"), FieldsAre(100));
+    EXPECT_THAT(only<RFold>("fold r 8"), FieldsAre(8));
+    EXPECT_THAT(only<RCall>("call r 3 0 900"), FieldsAre(3, 0, 900));
+    EXPECT_THAT(only<RRaise>("raise r 3 4294967297 1"), FieldsAre(3, 4294967297, 1));
+    EXPECT_THAT(only<RAllin>("allin r 3 900 0"), FieldsAre(3, 900, 0));
+    EXPECT_THAT(only<RFlop>("flop r 14 3 2 0 11 1"), FieldsAre("14", 3, "2", 0, "11", 1));
+    EXPECT_THAT(only<RStreet>("street r 9 2"), FieldsAre("9", 2));
+    EXPECT_THAT(only<RRiver>("river r 13 1"), FieldsAre("13", 1));
+    EXPECT_THAT(only<RDefaultWinners>("defaultWinner r 2 1200 5 150 60"), FieldsAre(2, 1200, 5, ElementsAre(150, 60)));
+    EXPECT_THAT(only<RReplayHoles>("replayHoles r 4 14 1 9 2"), FieldsAre(4, 14, 1, 9, 2));
+    EXPECT_THAT(only<RReplayPlayers>("replayPlayers r 0 4 8").sits, ElementsAre(0, 4, 8));
+    EXPECT_THAT(only<RReplayCards>(words("replayCards r").append(words("x x 14 3 2"))).commCards,
+                ElementsAre(FieldsAre(14, 3), FieldsAre(2, IsNan())));
+    EXPECT_THAT(only<RAllinWar>(words("allinwar r").append(words("x x 1 14 0 13 1 5 2 2 3 3"))).hands,
+                ElementsAre(FieldsAre(1, "14", 0, "13", 1), FieldsAre(5, "2", 2, "3", 3)));
+}
+
+TEST(ReplyDecoder, ReadsEachWinnerOfAPot)
+{
+    const Value showdown = Value::list(
+        {"x", "x", 4, "91413121110", 2, 6e9, 14, 1, 13, 0, "x:Ah Kh Qh Jh Th", 25, 7, 300, "2", 2, "3", 3, "y", 5});
+    const auto winners = only<RWinners>(Value::list({"winners", 1, showdown, 777, words("0 1:Ann:500")}));
+
+    EXPECT_EQ(fields(winners.potNumber(), winners.winningHand, winners.curJackpot, winners.winJackpot),
+              "1 91413121110 777 [0 1:Ann:500]");
+    EXPECT_THAT(winners.winningHands,
+                ElementsAre(FieldsAre(2, 6e9, "14", 1, "13", 0, ElementsAre("x", "Ah Kh Qh Jh Th"), 25),
+                            FieldsAre(7, 300, "2", 2, "3", 3, ElementsAre("y"), 5)));
+}
+
+TEST(ReplyDecoder, TakesAsManyPotsAsTheCountNamesAndTheListHolds)
+{
+    const std::pair<QString, const char*> cases[] = {
+        {"2", "2 [10 20]"}, {"-1", "-1 []"}, {"2147483647", "2147483647 [10 20 30]"}};
+    for (const auto& [count, expected] : cases) {
+        const auto made = only<RMakePot>(words("makePot r " + count + " 10 20 30"));
+        const auto replayed = only<RReplayPots>(words("replayPots r " + count + " 10 20 30"));
+        EXPECT_EQ(fields(made.numPots, made.pots), expected);
+        EXPECT_EQ(fields(replayed.numPots, replayed.pots), expected);
+    }
+}
+
+TEST(ReplyDecoder, ReadsSeatedPlayersInBothOfTheirOrders)
+{
+    const Environment environment;
+    const auto table =
+        only<RInitGameRoom>(Value::list({"sitStructure", positions(2 + 29 + 3, 2), 0, 800, words("1 2,3"), 90}));
+    ASSERT_EQ(table.aUsers.size(), 2);
+    EXPECT_EQ(playerFields(table.aUsers[0]), "0 1 2 3 4 5 6 7 8 9 10 12 13 14 15 true 17 18 19 20 21 22 23 24 25 26");
+    EXPECT_EQ(table.aUsers[0].sPicURL, "3?d=" + dateText(environment.clock.dateTime()));
+    EXPECT_EQ(playerFields(table.aUsers[1]), "29 30 31   NaN 0  NaN  0  0  NaN false 0 0 0  0 0 NaN  - -");
+    EXPECT_EQ(table.aUsers[1].sPicURL, "");
+    EXPECT_EQ(fields(table.jackpot, table.payRate, table.mjp), "800 [1 2,3] 90");
+
+    const PokerUser joined = only<RSitJoined>(positions(28).setElement(0, "sitJoined").setElement(27, "")).user;
+    EXPECT_EQ(playerFields(joined), "5 2 4 6 7 8 9 10 11 12 13 15 16 joining 0 true 18 19 20 21 22 23 24 25 26 ");
+}
+
+TEST(ReplyDecoder, ReadsTheTablesOtherNews)
+{
+    EXPECT_THAT(only<RBuyinError>("buyinError r 500"), FieldsAre(500));
+    EXPECT_THAT(only<RBuyIn>("buyIn r 2 1500"), FieldsAre(2, 1500));
+    EXPECT_THAT(only<RUserLost>("userLost r 2 j"), FieldsAre(2, "j"));
+    EXPECT_THAT(only<RUpdateChips>("updateChips r 1 20 300 4").playerChips,
+                ElementsAre(FieldsAre(1, 20, 300), FieldsAre(4, IsNan(), IsNan())));
+    EXPECT_THAT(only<RSendGiftChips>("sendGiftChips r 12.7 1 200 3 400"), FieldsAre(12, 1, 200, 3, 400));
+    EXPECT_THAT(only<RRefillPoints>("refillPoints r 1000 2"), FieldsAre(1000, 2));
+    EXPECT_THAT(only<RBlindChange>("bC r 200"), FieldsAre(200));
+    EXPECT_THAT(only<RUpdateTable>("updateTable r 7.9"), FieldsAre(7));
+    EXPECT_THAT(only<RGetUsersInRoom>(words("usersInRoom r").append(words("a b"))).userList,
+                ElementsAre(FieldsAre("a", "a"), FieldsAre("b", "b")));
+    EXPECT_THAT(
+        only<RBoughtJackpot>(
+            words("boughtJackpot").set("fromSit", 1).set("action", "2").set("fromChips", 3).set("totalChips", 4)),
+        FieldsAre(1, 2, 3, 4));
+    EXPECT_THAT(only<RTourneyOver>("tover r 1 2500"), FieldsAre(1, 2500));
+    EXPECT_THAT(only<RTourneyOver>("tover r 5 nothing."), FieldsAre(5, 0));
+    EXPECT_THAT(only<RTourneyOver>("tover r 5"), FieldsAre(5, 0));
+}
+
+TEST(ReplyDecoder, ReadsTheLoginAnswer)
+{
+    Value reply = account("cekLog");
+    for (const char* key : {"_jt", "badwords", "serverInfo", "chatpop", "gamechat", "vipname", "kturn", "runText"})
+        reply.set(key, key);
+    const auto login = only<RLogin>(reply.set("chipConvert", 0.5).set("chatstat", 1).set("uservip", "1"));
+
+    EXPECT_EQ(accountFields(login), "ann Ann Lee 3 98765432109 250 41 -1");
+    EXPECT_EQ(fields(login.jt, login.badWords, login.serverInfo, login.chatPop, login.gamechat, login.vipName,
+                     login.kturn, login.usersText.value(), login.chipConvert, login.chatStat, login.isVip),
+              "_jt badwords serverInfo chatpop gamechat vipname kturn runText 0.5 1 true");
+    EXPECT_THAT(login.flist, ElementsAre(FieldsAre("bob", "Bob", 4, "2")));
+    EXPECT_FALSE(only<RLogin>(reply.set("uservip", 2)).isVip);
+    EXPECT_THAT(only<RLogKO>(Value::object({{"_cmd", "logKO"}, {"err", "Banned"}})), FieldsAre(false, "Banned", false));
+}
+
+TEST(ReplyDecoder, FollowsARefreshWithItsPendingDeposit)
+{
+    Value reply = account("logData").set("_depositPending", 0).set("_depositMsg0", "Paid in").set("flist", Value());
+    const auto data = only<RLogData>(reply);
+    EXPECT_EQ(accountFields(data), "ann Ann Lee 3 98765432109 250 41 -1");
+    EXPECT_FALSE(data.usersText);
+
+    const auto messages = decodeReply(reply.set("_depositPending", "2"));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].as<RLogData>());
+    EXPECT_THAT(messages[1].as<RShowMessage>(), testing::Pointee(FieldsAre("Paid in", "")));
+}
+
+TEST(ReplyDecoder, ReadsRoomsAndSkipsOneThatIsCutShort)
+{
+    const QString rest(20, u',');
+    const Value rooms = Value::list({"One,1" + rest, "Broken,2", "Three,3" + rest});
+    const Value offer = Value::object({{"ket", "A week"}, {"hari", "7"}, {"cost", "5000000000"}});
+    const auto list = only<RDisplayRoomList>(
+        Value::object({{"_cmd", "displayRoomList"}, {"rooms", rooms}, {"cost", Value::list({offer})}}));
+    ASSERT_EQ(list.rooms.size(), 2);
+    EXPECT_EQ(fields(list.rooms[0]->id, list.rooms[1]->id), "1 3");
+    EXPECT_THAT(list.cost, ElementsAre(FieldsAre("A week", 7, 5e9)));
+    EXPECT_EQ(only<RDisplayRoom>(Value::object({{"_cmd", "displayRoom"}, {"rooms", rooms}})).rooms.size(), 2);
+
+    const auto created = only<RCreateRoomRes>(Value::list({"createRoomRes", 501, "Mine,501" + rest, "secret"}));
+    EXPECT_EQ(fields(created.roomId, created.rooms.at(0)->roomName, created.password), "501 Mine secret");
+}
+
+TEST(ReplyDecoder, ReadsTheLobbysOtherNews)
+{
+    EXPECT_THAT(only<RPointsUpdate>("pointsUpdate r 70 "), FieldsAre(70, 0));
+    EXPECT_THAT(only<RPointsUpdate>("pointsUpdate r 70"), FieldsAre(70, IsNan()));
+    EXPECT_THAT(only<RShowMessage>("showMsg r Full lobby"), FieldsAre("Full", "lobby"));
+    EXPECT_THAT(only<RTM>("tm r 40"), FieldsAre(40));
+    EXPECT_TRUE(only<RSetMod>("setmod r 1").isMod);
+    EXPECT_FALSE(only<RSetMod>("setmod r").isMod);
+    EXPECT_THAT(only<RGetChat>(words("getChat").set("_stat", 1).set("_pop", "2")), FieldsAre(1, 2));
+    EXPECT_THAT(only<RRoomPass>("roomPass r 501 secret"), FieldsAre(501, "secret"));
+    EXPECT_THAT(only<RRoomPicked>("roomPicked r -1 3"), FieldsAre(-1, 3));
+    EXPECT_THAT(only<RRoomInfo>("roomInfo r x a b").aPlayerList, ElementsAre("a", "b"));
+    EXPECT_THAT(only<RNOPC>("nopc 1 2 3"), FieldsAre(1, 2, 3));
+
+    const Value players = Value::list({Value::object({{"fullName", "Ann"}, {"chips", 90}, {"pic_url", "a.jpg"}})});
+    EXPECT_THAT(only<RRoomInfo2>(words("roomInfo2 r").append(Value::object({{"players", players}}))).aPlayerList,
+                ElementsAre(FieldsAre("Ann", 90, "a.jpg")));
+
+    const auto servers = only<RServerList>(
+        Value::list({"getServer", words("a b"), words("1 2"), words("own"), words("3 4"), words("5 6")}));
+    EXPECT_EQ(fields(servers.ip, servers.port, servers.id, servers.onuser, servers.name),
+              "[a b] [1 2] [3 4] [5 6] [Casino 1 Casino 2 Casino 3 Casino 4 Casino 5 Casino 6]");
+
+    Value event = words("eventInfo").set("_userList", words("a b"));
+    for (const char* key : {"_mypoin", "_start", "_stop", "_rules", "_stat"})
+        event.set(key, key);
+    EXPECT_THAT(only<REventInfo>(event),
+                FieldsAre(ElementsAre("a", "b"), IsEmpty(), "_mypoin", "_start", "_stop", "_rules", "_stat"));
+}
+
+TEST(ReplyDecoder, ReadsNewsOfOtherPlayers)
+{
+    EXPECT_THAT(only<RCardOptions>("cardOptions r q addBuddy"), FieldsAre("q", "addBuddy"));
+    EXPECT_THAT(only<RBuddyRequest>("buddyRequest r 9 q Bob"), FieldsAre(9, "q", "Bob"));
+    EXPECT_THAT(only<RNewBuddy>("newBuddy r q Bob"), FieldsAre("q", "Bob"));
+    EXPECT_THAT(only<RInviteSend>("inviteSend r u l s 5 12.0 3 TXH hi"),
+                FieldsAre("u", "l", "s", 5, 12, 3, "TXH", "hi"));
+    EXPECT_THAT(only<RUserVip>("userVIP r q 1"), FieldsAre("q", 1));
+    EXPECT_THAT(only<RUserLevelUp>("userLevelUp r 12345 7 1"), FieldsAre(12345, 7, 1));
+    EXPECT_THAT(only<RBoughtGift>("boughtGift r 1 2 3 4 5"), FieldsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(only<RGiftTooExpensive>("buyGiftTooExpensive r 5000000000.9chips x1"), FieldsAre(5e9, IsNan()));
+    Value emoticon = words("boughtEmo").set("fromSit", 1).set("giftId", 104).set("fromChips", 3).set("toSit", 4);
+    EXPECT_THAT(only<RBoughtEmo>(emoticon.set("emoStr", "Cry")), FieldsAre(1, 104, 3, 4, "Cry"));
+}
+
+TEST(ReplyDecoder, ReadsEscapedJson)
+{
+    EXPECT_THAT(only<RAchieved>(R"(achieved r %7B"sit":"4","qid":"q","achievementId":7.5,"achievementName":"a+%E9",)"
+                                R"("nPoints":900,"picUrl":"p","playerText":"t","iconUrl":"i"%7D)"),
+                FieldsAre(4, "q", 7, "a+é", IsNan(), 900, "p", "t", "i"));
+    EXPECT_THAT(only<RAlert>(R"(alert r {"a":%201})"), FieldsAre(R"({"a": 1})", Value::object({{"a", 1}})));
+    EXPECT_THAT(only<RAlert>("alert r 1,%202"), FieldsAre("1, 2", Value(nullptr)));
+
+    const auto config = only<RShootoutConfig>(
+        R"(shootoutConfig r {"shootout":{"id":1,"idVersion":2,"last_modified":"m","buyin":3,"rounds":4,"players":5,)"
+        R"("winner_count":[6],"payouts":[7,8]}})");
+    EXPECT_THAT(config.shootoutObj.value(), FieldsAre(1, 2, "m", 3, 4, 5, ElementsAre(6), ElementsAre(7, 8)));
+    EXPECT_FALSE(config.userObj);
+    const auto state = only<RUserShootoutState>(
+        R"(userShootoutState r {"user":{"playing":0,"last_played":"l","round":2,"won_count":3,"shootout_id":4,"buyin":5}})");
+    EXPECT_THAT(state.userObj.value(), FieldsAre(true, "l", 2, 3, 4, 5));
+}
+
+TEST(ReplyDecoder, ReadsOrdersAndRefusals)
+{
+    EXPECT_THAT(only<RShootoutBuyinChanged>("shootoutBuyinChanged r 100 200 300"), FieldsAre(100, 200, 300));
+    EXPECT_THAT(only<RWrongRound>("wrongRound r 1 2"), FieldsAre(1, 2));
+    only<RSitTaken>("sitTaken");
+    only<RGoToLobby>("gotoLobby");
+    only<ROutOfChips>("outOfChips");
+    only<RClear>("clear");
+    only<RShootoutConfigChanged>("shootoutConfigChanged");
+    only<RGameAlreadyStarted>("gameAlreadyStarted");
+    only<RAlreadyPlayingShootout>("alreadyPlayingShootout");
+    only<RSitPermissionRefused>("sitPermissionRefused");
+    only<RWrongBuyin>("wrongBuyin");
+    only<RSitNotReserved>("sitNotReserved");
+    only<RPlayerBounced>("playerBounced");
+    only<RRoundChanged>(words("roundChanged").set("_cmd", "other"));
+}
+
+TEST(ReplyDecoder, GivesNoRecordForWhatIsIgnoredOrMalformed)
+{
+    std::vector<Value> replies = {
+        Value(),
+        Value::object({{"_cmd", "roomPicked"}}),
+        words("fold r 1").set("_cmd", "logOK"),
+        words("cekLog").set("points", 1),
+        account("cekLog").set("points", nullptr),
+        account("logData").set("points", Value()).set("_depositPending", 1),
+        account("logData").set("flist", "bob"),
+        Value::object({{"_cmd", "displayRoomList"}, {"rooms", Value::list()}}),
+        Value::object({{"_cmd", "displayRoom"}, {"rooms", "One,1"}}),
+        Value::list({"sitStructure", Value::list(), 0, 0, "rates"}),
+        words("eventInfo").set("_poinList", 5),
+    };
+    for (const char* text : {"novelty",       "usersWaiting",       "showJackpot",
+                             "initTourney",   "boughtGift2",        "userGifts",
+                             "userGifts2",    "showedGift",         "showedGift2",
+                             "giftPrices",    "giftPrices2",        "giftInfo2",
+                             "sitStructure",  "allinwar r",         "winners r x",
+                             "replayCards r", "usersInRoom r a",    "getServer a",
+                             "roomInfo2 r x", "createRoomRes 5",    "createRoomRes -1 ,,,,,,,,,,,,,,,",
+                             "achieved r {",  "shootoutConfig r 5", "userShootoutState r"})
+        replies.push_back(words(text));
+    for (const Value& reply : replies)
+        EXPECT_TRUE(decodeReply(reply).empty()) << testing::PrintToString(reply);
+}
+
+} // namespace
+} // namespace holdem
