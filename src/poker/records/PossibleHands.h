@@ -16,6 +16,8 @@ public:
     struct Card {
         int rank = 0; ///< 2 to 14
         int suit = 0; ///< 0 to 3
+
+        bool operator==(const Card&) const = default;
     };
 
     /// Cards sorted into sets of ranks; bit n of a set stands for rank n.

@@ -1,0 +1,73 @@
+#include "house/backend/Clerk.h"
+
+#include "platform/core/Timer.h"
+
+#include <utility>
+
+namespace holdem::house {
+namespace {
+
+const QString operatorName = u"Operator"_s;
+
+} // namespace
+
+void Clerk::takeDeposit(Account& account, Chips amount)
+{
+    account.pendingDeposit = amount;
+    Timer::after(options_.paced(kDelay), this, [this, &account] {
+        const Chips approved = std::exchange(account.pendingDeposit, 0);
+        account.balance += approved;
+        account.hasDeposited = true;
+        notify(account, u"Your deposit of %1 has been approved."_s.arg(approved));
+        emit balanceChanged(account);
+    });
+}
+
+Refusal Clerk::withdraw(Account& account, Chips amount)
+{
+    if (amount < kSmallestTransfer)
+        return u"The smallest withdrawal is %1."_s.arg(kSmallestTransfer);
+    if (amount > account.balance)
+        return u"That is more than your balance."_s;
+    account.balance -= amount;
+    emit balanceChanged(account);
+    return {};
+}
+
+void Clerk::notify(Account& account, const QString& text)
+{
+    account.notices.push_back({++lastId_, text});
+}
+
+bool Clerk::sendMemo(Account& sender, Memo memo)
+{
+    if (memo.correspondent == operatorName) {
+        Timer::after(options_.paced(kDelay), this, [this, &sender, memo] {
+            writeTo(sender, u"RE : "_s + memo.subject, u"Thank you for your memo. We have taken care of it."_s,
+                    sender.name + u" : "_s + memo.body);
+        });
+    } else if (Account* recipient = accounts_.find(memo.correspondent)) {
+        Memo copy = memo;
+        copy.correspondent = sender.name;
+        file(recipient->inbox, std::move(copy));
+    } else {
+        return false;
+    }
+    memo.read = true;
+    file(sender.outbox, std::move(memo));
+    return true;
+}
+
+void Clerk::writeTo(Account& account, const QString& subject, const QString& body, const QString& quote)
+{
+    file(account.inbox, {.correspondent = operatorName, .subject = subject, .body = body, .quote = quote});
+}
+
+void Clerk::file(std::vector<Memo>& box, Memo memo)
+{
+    memo.id = ++lastId_;
+    memo.date = Clock::current().dateTime();
+    box.insert(box.begin(), std::move(memo));
+}
+
+} // namespace holdem::house

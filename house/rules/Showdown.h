@@ -1,0 +1,34 @@
+#pragma once
+
+#include "house/rules/Hand.h"
+
+namespace holdem::house {
+
+/// The best five of a player's seven cards.
+struct Strength {
+    HandCode code;
+    Cards cards;
+};
+
+/// How one pot is paid.
+struct Payout {
+    struct Share {
+        int seat = 0;
+        Chips amount = 0;
+    };
+
+    int pot = 0; ///< 0 is the main pot.
+    Chips amount = 0;
+    Chips fee = 0; ///< The fee and the shares add up to the amount.
+    std::vector<Share> shares;
+};
+
+struct Outcome {
+    std::vector<Payout> payouts;   ///< The main pot first.
+    std::map<int, Strength> shown; ///< By seat; empty when all but one have folded.
+};
+
+/// Decides a hand that is over. Odd chips go to the winners nearest the button's left; no flop, no fee.
+Outcome settle(const Hand& hand, int feePercent);
+
+} // namespace holdem::house

@@ -1,0 +1,91 @@
+#include "house/web/Pictures.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace holdem::house::pictures {
+namespace {
+
+constexpr int side = 240;
+constexpr QSize stockSize(210, 270);
+constexpr int pngQuality = 0; // PNG loses nothing, so the lowest quality is just the smallest file
+constexpr int stockCount = 10;
+constexpr int largestUpload = 4096; // pixels a side: a small file can claim a huge picture
+
+QImage silhouette(QSize size, int hue, int saturation)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor::fromHsl(hue, saturation, 76));
+
+    // The figure is drawn in a square of 100 units that stands on the bottom edge.
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, size.height() - size.width());
+    painter.scale(size.width() / 100.0, size.width() / 100.0);
+
+    QPainterPath figure;
+    figure.addEllipse(QPointF(50, 38), 19, 19);
+    figure.moveTo(14, 100);
+    figure.cubicTo(14, 72, 30, 62, 50, 62);
+    figure.cubicTo(70, 62, 86, 72, 86, 100);
+    painter.fillPath(figure, QColor::fromHsl(hue, saturation, 172));
+    return image;
+}
+
+QByteArray encode(const QImage& image, const char* format, int quality = 92)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return buffer.data();
+}
+
+} // namespace
+
+QByteArray portrait(const QString& name)
+{
+    const int hue = qChecksum(name.toLower().toUtf8()) % 360;
+    return encode(silhouette({side, side}, hue, 76), "JPEG");
+}
+
+QByteArray defaultPortrait()
+{
+    return encode(silhouette({side, side}, 208, 28), "JPEG");
+}
+
+QStringList stockIds()
+{
+    QStringList ids;
+    for (int number = 1; number <= stockCount; ++number)
+        ids << QString::number(number);
+    return ids;
+}
+
+QByteArray stock(const QString& id)
+{
+    const auto index = stockIds().indexOf(id);
+    return index < 0 ? QByteArray()
+                     : encode(silhouette(stockSize, int(index) * 360 / stockCount, 110), "PNG", pngQuality);
+}
+
+QByteArray toPortrait(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isEmpty() || size.width() > largestUpload || size.height() > largestUpload)
+        return {};
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+
+    const int edge = std::min(image.width(), image.height());
+    const QImage square = image.copy((image.width() - edge) / 2, image.height() - edge, edge, edge);
+    return encode(square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "JPEG");
+}
+
+} // namespace holdem::house::pictures

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "house/zone/Session.h"
+#include "platform/smartfox/Codec.h"
+
+#include <QTcpServer>
+
+namespace holdem::house {
+
+/// A request that reached the game server.
+struct GameRequest {
+    QString user; ///< Empty before the login.
+    int casino = 0;
+    QString extension; ///< Empty for the protocol's own requests: "login", "joinRoom", "pubMsg" and the like.
+    QString command;
+    Value params; ///< Of "pubMsg", the field `text`.
+};
+
+/// The game server: a listener for each casino, the sessions on them, and the way from a frame to its handler.
+class Zone : public QObject {
+public:
+    /// Sees each request before it is handled, and returns whether it is to be.
+    using Observer = std::function<bool(const GameRequest&)>;
+
+    Zone(Backend& backend, Observer observer);
+
+    /// Opens the listeners on the loopback address. Returns what went wrong, if anything did.
+    std::optional<QString> listen();
+
+    Backend& backend() const { return backend_; }
+    /// The casino numbered 1 or 2.
+    Casino& casino(int number) { return casinos_.at(size_t(number) - 1); }
+    /// The casinos' ports, in order.
+    QList<quint16> ports() const;
+
+    std::vector<Session*> sessionsOf(const Account& account) const;
+    /// The account's sessions in the lobby or at a table.
+    std::vector<Session*> playingSessionsOf(const Account& account) const;
+    /// The people and house players in a casino.
+    int population(Casino& casino) const;
+
+    /// Ends a session's connection.
+    void drop(Session& session);
+
+private:
+    void accept(QTcpServer& listener, Casino& casino);
+    bool admits(const Session& session, const QString& extension, const QString& command, const Value& params) const;
+    void handle(Session& session, const smartfox::SystemMessage& message);
+    void handle(Session& session, const smartfox::ExtensionRequest& request);
+    void logIn(Session& session, const smartfox::XmlElement& login);
+    void announceBalance(Account& account) const;
+
+    Backend& backend_;
+    Observer observer_;
+    std::deque<Casino> casinos_;
+    std::array<QTcpServer, Casino::kCount> listeners_;
+    std::vector<Session*> sessions_;
+};
+
+} // namespace holdem::house

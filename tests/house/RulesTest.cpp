@@ -1,0 +1,171 @@
+#include "house/rules/Jackpots.h"
+#include "house/rules/Showdown.h"
+#include "platform/core/Literals.h"
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+namespace holdem::house {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+const Action fold = Action::fold();
+const Action call = Action::call();
+const auto raiseTo = Action::raiseTo;
+
+/// A hand with blinds of 5 and 10 and the button at seat 0.
+Hand handOf(const std::map<int, Chips>& stacks, const std::map<int, QString>& holes = {}, const QString& board = {})
+{
+    Deal deal{.board = parseCards(board)};
+    std::vector<int> seats;
+    for (const auto& [seat, stack] : stacks) {
+        seats.push_back(seat);
+        deal.holes[seat] = parseCards(holes.contains(seat) ? holes.at(seat) : QString());
+    }
+    Dice dice(1);
+    return {stacks, 0, {5, 10}, completeDeal(deal, seats, dice)};
+}
+
+/// Plays the actions and returns the seats that made them.
+std::vector<int> play(Hand& hand, std::initializer_list<Action> actions)
+{
+    std::vector<int> seats;
+    for (const Action& action : actions) {
+        seats.push_back(hand.turn().value_or(-1));
+        EXPECT_TRUE(hand.act(action));
+    }
+    return seats;
+}
+
+void nextStreet(Hand& hand)
+{
+    EXPECT_FALSE(hand.turn());
+    hand.gather();
+    hand.dealStreet();
+}
+
+Outcome checkDown(Hand& hand, int feePercent = 0)
+{
+    for (;; hand.dealStreet()) {
+        while (hand.turn())
+            hand.act(call);
+        hand.gather();
+        if (hand.isOver())
+            return settle(hand, feePercent);
+    }
+}
+
+TEST(Betting, TheBigBlindActsLastBeforeTheFlopAndTheButtonAfterIt)
+{
+    Hand hand = handOf({{0, 100}, {3, 100}, {5, 100}, {8, 100}});
+    EXPECT_EQ(hand.player(3)->bet, 5);
+    EXPECT_EQ(hand.player(5)->bet, 10);
+    EXPECT_THAT(play(hand, {call, call, call}), ElementsAre(8, 0, 3));
+    EXPECT_EQ(hand.choice(), (Choice{0, true, 20, 100}));
+    play(hand, {call});
+    nextStreet(hand);
+    EXPECT_THAT(play(hand, {call, call, call, call}), ElementsAre(3, 5, 8, 0));
+}
+
+TEST(Betting, HeadsUpTheButtonPostsTheSmallBlindAndOpens)
+{
+    Hand hand = handOf({{0, 100}, {4, 100}});
+    EXPECT_EQ(hand.player(0)->bet, 5);
+    EXPECT_THAT(play(hand, {call, call}), ElementsAre(0, 4));
+    nextStreet(hand);
+    EXPECT_THAT(play(hand, {call, call}), ElementsAre(4, 0));
+}
+
+TEST(Betting, ARaiseIsAtLeastTheLastOneAndAtMostTheStack)
+{
+    Hand hand = handOf({{0, 500}, {1, 500}, {2, 500}});
+    play(hand, {raiseTo(35)});
+    EXPECT_EQ(hand.choice(), (Choice{30, true, 60, 500}));
+    EXPECT_FALSE(hand.act(raiseTo(59)));
+    EXPECT_FALSE(hand.act(raiseTo(501)));
+    play(hand, {raiseTo(60), call, call});
+    EXPECT_EQ(hand.player(1)->stack, 440);
+    nextStreet(hand);
+    EXPECT_EQ(hand.choice(), (Choice{0, true, 10, 440}));
+}
+
+TEST(Betting, ShortAllInsReopenTheBettingOnlyWhenTheyAddUpToARaise)
+{
+    Hand one = handOf({{0, 130}, {1, 900}, {2, 900}, {3, 900}});
+    play(one, {raiseTo(100), raiseTo(130)});
+    EXPECT_EQ(one.choice(), (Choice{125, true, 220, 900})); // has not acted yet
+    play(one, {call, call});
+    EXPECT_EQ(one.choice(), (Choice{.toCall = 30}));
+
+    Hand two = handOf({{0, 130}, {1, 190}, {2, 900}, {3, 900}});
+    play(two, {raiseTo(100), raiseTo(130), raiseTo(190), call});
+    EXPECT_EQ(two.choice(), (Choice{90, true, 280, 900}));
+}
+
+TEST(Betting, AShortBigBlindLowersTheCallOnlyWhenNobodyElseHasChips)
+{
+    Hand hand = handOf({{0, 100}, {1, 100}, {2, 7}});
+    EXPECT_EQ(hand.choice().toCall, 10);
+    play(hand, {fold});
+    EXPECT_EQ(hand.choice(), (Choice{.toCall = 2}));
+
+    Hand headsUp = handOf({{0, 100}, {1, 3}});
+    EXPECT_FALSE(headsUp.turn());
+    EXPECT_EQ(headsUp.gather(), 0);
+    EXPECT_EQ(headsUp.player(0)->stack, 97);
+}
+
+TEST(Payouts, AnUncalledBetGoesBackAndThereIsNoFeeBeforeTheFlop)
+{
+    Hand hand = handOf({{0, 500}, {1, 500}, {2, 500}});
+    play(hand, {raiseTo(300), fold, fold});
+    const Outcome outcome = checkDown(hand, 10);
+    EXPECT_EQ(hand.player(0)->stack, 490);
+    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 25, 0, ElementsAre(FieldsAre(0, 25)))));
+    EXPECT_TRUE(outcome.shown.empty());
+}
+
+TEST(Payouts, EachSidePotGoesToTheBestHandThatCoveredIt)
+{
+    Hand hand = handOf({{0, 50}, {1, 400}, {2, 1000}, {3, 200}, {4, 1000}},
+                       {{0, "As Ad"}, {1, "Qs Qd"}, {2, "4s 5d"}, {3, "Ks Kd"}, {4, "Js Jd"}}, "2c 7h 9c Jh 3d");
+    // Seat 4 would have won everything, but folds after putting in 100.
+    EXPECT_THAT(play(hand, {call, raiseTo(100), call, raiseTo(400), raiseTo(1000), call, fold}),
+                ElementsAre(3, 4, 0, 1, 2, 3, 4));
+    const Outcome outcome = checkDown(hand, 10);
+
+    // 5 x 50; then 3 x 150 and seat 4's other 50; then 2 x 200. The fee stops at three big blinds.
+    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 250, 25, ElementsAre(FieldsAre(0, 225))),
+                                             FieldsAre(1, 500, 30, ElementsAre(FieldsAre(3, 470))),
+                                             FieldsAre(2, 400, 30, ElementsAre(FieldsAre(1, 370)))));
+    EXPECT_EQ(hand.player(2)->stack, 600);
+    EXPECT_EQ(cardsText(outcome.shown.at(0).cards), u"As Ad 7h 9c Jh"_s);
+}
+
+TEST(Payouts, TheOddChipOfASplitGoesToTheFirstWinnerAfterTheButton)
+{
+    Hand hand = handOf({{0, 100}, {1, 100}, {2, 100}}, {{0, "As 2d"}, {2, "Ad 3c"}}, "Kc Qh Jc Th 4d");
+    play(hand, {call, fold, call});
+    EXPECT_THAT(checkDown(hand).payouts.at(0).shares, ElementsAre(FieldsAre(2, 13), FieldsAre(0, 12)));
+}
+
+TEST(Payouts, JackpotsPayByTheHandAndNeverMoreThanTheyHold)
+{
+    const struct {
+        const char* cards;
+        Chips automatic;
+        Chips sideBet;
+    } cases[] = {{"As Ks 9s 4s 2s", 0, 0},           {"As Ad Ac 2s 2d", 0, 1'000},
+                 {"As Ad Ac Ah 2d", 10, 25'000},     {"As Ks Qs Js Ts", 300, 1'000'000},
+                 {"Ah Kh Qh Jh Th", 400, 1'200'000}, {"Ad Kd Qd Jd Td", 500, 1'300'000}};
+    for (const auto& [text, automatic, sideBet] : cases) {
+        Jackpots jackpots{1'000, 1'300'000};
+        const Cards cards = parseCards(text);
+        EXPECT_THAT(jackpots.pay({PossibleHands::evaluate(cards), cards}, 100), FieldsAre(automatic, sideBet)) << text;
+    }
+}
+
+} // namespace
+} // namespace holdem::house

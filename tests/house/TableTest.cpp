@@ -1,0 +1,197 @@
+#include "WireClient.h"
+
+namespace holdem::house {
+namespace {
+
+using testing::_;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+MATCHER_P(Begins, start, "")
+{
+    return arg.startsWith(QLatin1String(start));
+}
+
+/// "demo" watches table 1, whose blinds are 100 and 200.
+class AtATable : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(house.start(), std::nullopt);
+        demo.emplace(house, u"demo"_s);
+        demo->join(1);
+    }
+
+    void waitForTurn(int seat)
+    {
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.turn() == seat; }));
+    }
+
+    void finishHand()
+    {
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == 1; }));
+    }
+
+    Environment environment;
+    House house{{.housePlayers = false}};
+    Dealer& dealer = house.dealer(1);
+    std::optional<WireClient> demo;
+};
+
+TEST_F(AtATable, AnAllInHandIsToldInTheOrderTheClientNeeds)
+{
+    demo->sit(0, 10'000);
+    house.seat("ann", 1, 3, 1'000);
+    house.seat("bob", 1, 6, 4'000);
+    dealer.stackDeck({{0, "Ks Kd"}, {3, "Ah Ad"}, {6, "7c 2d"}}, "3s 8h Tc Qd 4c");
+    demo->received();
+
+    waitForTurn(0);
+    EXPECT_THAT(demo->received(),
+                ElementsAre("turnChanged 0 1 1 1284500", "postBlind 3 100 900", "postBlind 6 200 3800",
+                            "dealHoles 0 13 2 13 0 3", "raiseOption 200 400 10000", "markTurn 0 0 20"));
+    EXPECT_THAT(demo->act("r", 6'000), ElementsAre("raise 0 6000 4000", "markTurn 3 0 20"));
+    dealer.act(3, Action::call());
+    dealer.act(6, Action::call());
+    finishHand();
+    EXPECT_THAT(demo->received(),
+                ElementsAre("allin 3 1000 0", "markTurn 6 0 20", "allin 6 4000 0", "makePot 2 3000 6000",
+                            "updateChips 0 6000 996000", "allinwar ,,3,14,1,14,0,6,7,3,2,0,0,13,2,13,0",
+                            "flop 3 2 8 1 10 3", "street 12 0", "river 4 3",
+                            "winners ,,4,11313121008,0,11880,13,2,13,0,1:Ks Kd 8h Tc Qd,120 1284540 0",
+                            "winners ,,3,11414121008,3,2940,14,1,14,0,1:Ah Ad 8h Tc Qd,60 1284560 0",
+                            "updateChips 0 11880 1001880 3 2940 2940 6 0 0", "clear", "userLost 6 "));
+}
+
+TEST_F(AtATable, TwoClientsSeeOnlyTheirOwnCardsAndEachOthersChat)
+{
+    WireClient guest(house, u"GUEST"_s);
+    house.addAccount("eve");
+    WireClient spectator(house, u"eve"_s);
+    guest.join(1);
+    spectator.join(1);
+    demo->sit(0, 2'000);
+    guest.sit(4, 2'000);
+    EXPECT_EQ(guest.last("sitJoined")[7], "GUEST");
+    dealer.stackDeck({{0, "As Ad"}, {4, "2h 3c"}});
+    waitForTurn(0);
+
+    const auto holesOf = [](WireClient& client) { return client.received().filter(u"Holes"_s); };
+    EXPECT_THAT(holesOf(*demo), ElementsAre("dealHoles 0 14 2 14 0 4"));
+    EXPECT_THAT(holesOf(guest), ElementsAre("dealHoles 4 2 1 3 3 4"));
+    EXPECT_THAT(holesOf(spectator), ElementsAre("dealHoles -1 -1 -1 -1 -1 4"));
+
+    guest.client.sendPublicMessage(u"<hello>"_s);
+    EXPECT_THAT(guest.received(), ElementsAre("Guest: <hello>"));
+    EXPECT_THAT(demo->received(), ElementsAre("Guest: <hello>"));
+}
+
+TEST_F(AtATable, WrongBuyInsAndBetsAreRefusedAloudAndMoveNoChip)
+{
+    house.seat("ann", 1, 3, 5'000);
+    house.account("demo").balance = 30'000;
+    demo->received();
+    for (const auto& [seat, buyIn] : std::initializer_list<std::pair<int, Value>>{
+             {3, 5'000}, {9, 5'000}, {0, 1'999}, {0, 30'001}, {0, 2'000.5}, {0, -5'000}, {0, "NaN"}})
+        EXPECT_THAT(demo->sit(seat, buyIn), ElementsAre(Begins("showMsg"))) << buyIn.toText().toStdString();
+
+    demo->sit(0, 5'000);
+    EXPECT_THAT(demo->sit(1, 5'000), ElementsAre(Begins("showMsg")));
+    EXPECT_THAT(demo->act("f", -1), ElementsAre("showMsg It is not your turn. "));
+    waitForTurn(0);
+    demo->received();
+    for (const auto& [action, chips] : {std::pair("r", 399), {"r", 5'001}, {"c", 200}, {"x", 100}})
+        EXPECT_THAT(demo->act(action, chips), ElementsAre("raiseOption 100 400 5000", _, Begins("showMsg")));
+    demo->key = u"stolen"_s;
+    EXPECT_THAT(demo->act("c", 100), ElementsAre(Begins("showMsg")));
+
+    EXPECT_EQ(house.account("demo").balance, 25'000);
+    EXPECT_EQ(house.table(1).stacks().at(0), 4'900);
+}
+
+TEST_F(AtATable, ATurnThatRunsOutChecksWhenItCanAndFoldsWhenItCannot)
+{
+    house.seat("ann", 1, 0, 5'000);
+    demo->sit(4, 5'000);
+    waitForTurn(0);
+    dealer.act(0, Action::call());
+    demo->received();
+    environment.clock.advance(19s);
+    EXPECT_THAT(demo->received(), IsEmpty());
+    environment.clock.advance(1s);
+    EXPECT_THAT(demo->received(), ElementsAre("call 4 0 4800"));
+
+    waitForTurn(0);
+    dealer.act(0, Action::raiseTo(1'000));
+    finishHand();
+    EXPECT_THAT(demo->received(), testing::IsSupersetOf({"fold 4", "defaultWinner 0 5192 8 400"}));
+}
+
+TEST_F(AtATable, LeavingInMidHandFoldsAndGivesTheStackBack)
+{
+    demo->sit(0, 5'000);
+    house.seat("ann", 1, 3, 5'000);
+    waitForTurn(0);
+    demo->act("r", 1'000);
+    EXPECT_THAT(demo->join(kLobbyRoom), ElementsAre("joined Texas room"));
+    finishHand();
+    demo->send("cekUserData");
+    EXPECT_EQ(demo->last("logData")["points"].toNumber(), 999'000);
+    EXPECT_EQ(demo->last("logData")["rejoinRoom"].toNumber(), -1);
+    EXPECT_EQ(house.table(1).stacks(), (std::map<int, Chips>{{3, 6'000}}));
+}
+
+TEST_F(AtATable, APlayerWhoLostTheConnectionReturnsToTheRunningHand)
+{
+    house.seat("ann", 1, 0, 5'000, Control::CheckCall);
+    demo->sit(4, 5'000);
+    dealer.stackDeck({{4, "As Kd"}}, "2c 3c 4c");
+    waitForTurn(4);
+    demo->act("c", 0);
+    waitForTurn(4);
+    house.dropConnections("demo");
+    environment.clock.advance(7s);
+
+    demo.emplace(house, u"demo"_s);
+    EXPECT_EQ(demo->last("cekLog")["rejoinRoom"].toNumber(), 1);
+    EXPECT_THAT(demo->join(1), ElementsAre("joined TXH1", Begins("sitStructure"), Begins("sitJoined"),
+                                           "replayPlayers 0 4", "replayHoles 4 14 2 13 0", "replayCards ,,2,3,3,3,4,3",
+                                           "replayPots 1 400", "raiseOption 0 200 4800", "markTurn 4 7 20"));
+    EXPECT_EQ(demo->last("sitJoined")[25], "1");
+
+    const Value players = demo->last("sitStructure")[1];
+    ASSERT_EQ(players.size(), 2 + 2 * 29);
+    const QStringList own = players.toTexts().mid(2 + 29);
+    EXPECT_THAT((QStringList{own[0], own[2], own[4], own[5], own[25]}),
+                ElementsAre("4", "4800", "demo", "999800", "Bandung"));
+    EXPECT_EQ(demo->last("sitStructure")[4][14], "100,500,1000");
+
+    house.dropConnections("demo");
+    finishHand();
+    EXPECT_FALSE(house.account("demo").seat);
+}
+
+TEST_F(AtATable, AJackpotBetStandsForLaterHandsAndPaysAfterTheWinners)
+{
+    house.seat("ann", 1, 0, 5'000, Control::CheckCall);
+    demo->sit(4, 5'000);
+    house.table(1).seats().at(4).control = Control::CheckCall;
+    demo->send("betJackpot", Value::object({{"action", "2"}}));
+    dealer.stackDeck({{0, "2c 7d"}, {4, "9s 9d"}}, "9h 9c Kd 4s 3h");
+    finishHand();
+    demo->received();
+    EXPECT_EQ(demo->last("winners")[2][5].toNumber(), 4'692);
+    EXPECT_THAT(demo->last("winners")[4].toTexts(), ElementsAre("0:demo:12845", "1:demo:125000"));
+    EXPECT_EQ(house.account("demo").stack, 4'692 + 12'845 + 125'000);
+
+    waitForTurn(4);
+    EXPECT_THAT(demo->received(), Contains("boughtJackpot"));
+    demo->send("betJackpot", Value::object({{"action", "-1"}}));
+    ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == 3; }));
+    EXPECT_THAT(demo->received(), Not(Contains("boughtJackpot")));
+}
+
+} // namespace
+} // namespace holdem::house

@@ -1,0 +1,184 @@
+#include "house/House.h"
+#include "platform/net/Http.h"
+#include "support/Environment.h"
+
+#include <QImage>
+
+#include <gmock/gmock.h>
+
+namespace holdem::house {
+namespace {
+
+const QString failed = u"(failed)"_s;
+
+class OnTheWeb : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(house.start(), std::nullopt); }
+
+    static HttpReply await(const std::function<void(Http::Done)>& send)
+    {
+        std::optional<HttpReply> reply;
+        send([&](const HttpReply& result) { reply = result; });
+        EXPECT_TRUE(waitUntil([&] { return reply.has_value(); }));
+        return reply.value_or(HttpReply());
+    }
+
+    HttpReply get(const QString& path, const Form& form = {})
+    {
+        return await([&](Http::Done done) { http.get(house.webAddress() + path, form, nullptr, done); });
+    }
+
+    QString post(const QString& path, const Form& form = {})
+    {
+        const HttpReply reply =
+            await([&](Http::Done done) { http.post(house.webAddress() + path, form, nullptr, done); });
+        return reply.ok ? reply.text() : failed;
+    }
+
+    /// The key is the digits 12345 scrambled with the digit 3 and the multiplier 7.
+    QString logIn(const QString& name, const QString& password, const QString& key = u"23731323334353231"_s)
+    {
+        return get("/koneksi_login.php", {{"login", name}, {"pass", digestOf(password)}, {"key", key}}).text();
+    }
+
+    QString credentialOf(const QString& name)
+    {
+        const HttpReply reply = get("/koneksi_menu.php", {{"login", name}});
+        return reply.ok ? reply.text().split(u'#').value(10) : failed;
+    }
+
+    Environment environment;
+    House house{{.housePlayers = false}};
+    Http http;
+};
+
+TEST_F(OnTheWeb, TheConfigurationLeadsToBothCasinos)
+{
+    const QStringList fields = post("/flash_txh.php").split(u'#');
+    ASSERT_EQ(fields.size(), 12);
+    EXPECT_EQ(fields[1],
+              u"127.0.0.1,127.0.0.1:%1,%2:holdem:Casino 1,Casino 2"_s.arg(house.gamePort(1)).arg(house.gamePort(2)));
+    EXPECT_EQ(post("/flash_home.php").split(u'#').size(), 44);
+}
+
+TEST_F(OnTheWeb, OnlyALoggedInSessionGetsItsOwnCredential)
+{
+    EXPECT_EQ(credentialOf("demo"), failed);
+    EXPECT_EQ(logIn("demo", "wrong"), "refused");
+    EXPECT_TRUE(logIn("demo", "poker", "23631323334353138").contains(u"##"));
+    EXPECT_EQ(credentialOf("demo"), failed);
+
+    EXPECT_EQ(logIn("DEMO", "poker"), "");
+    EXPECT_EQ(credentialOf("DEMO"), house.account("demo").credential);
+    EXPECT_EQ(credentialOf("guest"), failed);
+}
+
+TEST_F(OnTheWeb, ThreeWrongPasswordsBringTheLoginCheckWhichGivesOneTry)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+        logIn("demo", "wrong");
+    const Form rightAnswer{{"ran", "1"}, {"val", "1234567890"}};
+    EXPECT_EQ(logIn("demo", "poker"), "verify");
+    EXPECT_EQ(credentialOf("demo"), failed);
+    EXPECT_NE(post("/koneksi_verify.php", {{"ran", "0"}, {"val", "1234567890"}}), "");
+    EXPECT_NE(post("/koneksi_verify.php", rightAnswer), "");
+
+    EXPECT_EQ(logIn("demo", "poker"), "verify");
+    EXPECT_EQ(post("/koneksi_verify.php", rightAnswer), "");
+    EXPECT_NE(credentialOf("demo"), failed);
+}
+
+TEST_F(OnTheWeb, ARegisteredPlayerCanLogInAndRecoverThePassword)
+{
+    Form form{{"UName", "Anna1"}, {"Pass", "p&ss wörd+"}, {"CPass", "p&ss wörd+"}, {"Email", "a@example.com"},
+              {"BName", "BNI"},   {"BAName", "Anna Lee"}, {"BAno", "111"},         {"BAno1", "222"},
+              {"BAno2", "3"},     {"tanya", "Pet?"},      {"jawab", "Rexie"}};
+    EXPECT_TRUE(post("/flash_daftar.php", form).endsWith(u"#ok"));
+    EXPECT_FALSE(post("/flash_daftar.php", form).endsWith(u"#ok"));
+    EXPECT_EQ(logIn("anna1", "p&ss wörd+"), "");
+
+    EXPECT_TRUE(post("/flash_lupapass.php", form).startsWith(u"step2#Pet?**Rex#"));
+    form.insert(form.end(), {{"_step", "true"}, {"answer", "Tom"}});
+    EXPECT_EQ(post("/flash_lupapass.php", form), "That answer is wrong.");
+    form.back().second = u"rexie"_s;
+    EXPECT_EQ(logIn("anna1", post("/flash_lupapass.php", form).section(u' ', -1)), "");
+}
+
+TEST_F(OnTheWeb, WithdrawalAndPasswordChangeNeedTheSessionAndThePassword)
+{
+    const auto withdraw = [&](const QString& password, const QString& amount) {
+        return get("/flash_withdrawtxh.php", {{"pass", digestOf(password)}, {"amount", amount}}).text() ==
+               u"Pass#Success";
+    };
+    const auto change = [&](const QString& old) {
+        const Form form{{"old", digestOf(old)},
+                        {"new1", digestOf("fresh")},
+                        {"new2", digestOf("fresh")},
+                        {"answer", "green"},
+                        {"rek", "1234567890"}};
+        return get("/flash_changepass.php", form).text().split(u'#').value(3);
+    };
+    EXPECT_FALSE(withdraw("poker", "10000"));
+    EXPECT_EQ(change("poker"), "");
+    logIn("demo", "poker");
+    for (const char* amount : {"9999", "1000001", "-10000", "1e5"})
+        EXPECT_FALSE(withdraw("poker", amount)) << amount;
+    EXPECT_EQ(change("wrong"), "");
+
+    const QString before = credentialOf("demo");
+    const QString after = change("poker");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, credentialOf("demo"));
+    EXPECT_FALSE(withdraw("poker", "10000"));
+    EXPECT_TRUE(withdraw("fresh", "10000"));
+    EXPECT_EQ(house.account("demo").balance, 990'000);
+}
+
+TEST_F(OnTheWeb, APlayerCanReplaceTheirOwnPictureOnly)
+{
+    const auto tint = [&](const QString& path) {
+        return QImage::fromData(get(path, {{"d", "Sat Feb 6"}}).body).pixel(0, 0);
+    };
+    const auto upload = [&](const QString& name, const QByteArray& file) {
+        const QString address = house.webAddress() + u"/upload_ava.php"_s;
+        return await([&](Http::Done done) {
+                   http.upload(address, {{"Name", name}}, {"as3", "a.png", file}, nullptr, {}, done);
+               })
+            .ok;
+    };
+    const QRgb atFirst = tint("/avatar/d/demo.jpg");
+    EXPECT_EQ(tint("/Avatar/RVD/D/DEMO.jpg"), atFirst);
+    EXPECT_NE(tint("/avatar/g/guest.jpg"), atFirst);
+    EXPECT_FALSE(get("/avatar/n/nobody.jpg").ok);
+
+    logIn("demo", "poker");
+    const QByteArray file = get("/avatar/public/rvd/7.png").body;
+    EXPECT_FALSE(upload("guest", file));
+    EXPECT_FALSE(upload("demo", "no picture"));
+    EXPECT_TRUE(upload("demo", file));
+    const QRgb uploaded = tint("/avatar/d/demo.jpg");
+    EXPECT_NE(uploaded, atFirst);
+
+    EXPECT_EQ(post("/copy_quarven.php", {{"Nama", "guest"}, {"PicId", "2"}}), "No");
+    EXPECT_EQ(post("/copy_quarven.php", {{"Nama", "demo"}, {"PicId", "2"}}), "Yes");
+    EXPECT_NE(tint("/avatar/d/demo.jpg"), uploaded);
+}
+
+TEST_F(OnTheWeb, APageCanBeMadeToFailOrToStaySilent)
+{
+    const QString page = u"/koneksi_runtxt.php"_s;
+    house.overridePage(page, WebReply::error(500));
+    EXPECT_EQ(post(page), failed);
+
+    house.overridePage(page, WebReply::never());
+    http.post(house.webAddress() + page, {{"www", "second"}}, nullptr, {});
+    ASSERT_TRUE(waitUntil([&] { return house.webRequests(page).size() == 2; }));
+    EXPECT_EQ(house.webRequests(page).back()[u"www"], "second");
+
+    house.restorePage(page);
+    EXPECT_EQ(post(page), house.backend().runningText);
+    EXPECT_EQ(http.requestsInFlight(), 1);
+}
+
+} // namespace
+} // namespace holdem::house

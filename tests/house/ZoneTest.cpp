@@ -1,0 +1,207 @@
+#include "WireClient.h"
+#include "poker/records/RoomItem.h"
+
+#include <QTcpSocket>
+
+namespace holdem::house {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class InTheZone : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(house.start(), std::nullopt); }
+
+    static bool refused(const QStringList& answer) { return answer.size() == 1 && answer[0].startsWith(u"showMsg"); }
+
+    Environment environment;
+    House house{{.tables = 2'000}};
+};
+
+TEST_F(InTheZone, OnlyTheCredentialLogsIn)
+{
+    EXPECT_FALSE(WireClient(house, "demo", house.account("guest").credential).problem.isEmpty());
+    EXPECT_FALSE(WireClient(house, "demo", "poker").problem.isEmpty());
+    const WireClient first(house, "demo");
+    const WireClient second(house, "demo");
+    EXPECT_EQ(second.last("cekLog")["points"].toNumber(), 1'000'000);
+    EXPECT_EQ(second.last("cekLog")["flist"].size(), 3 * 4);
+    EXPECT_TRUE(first.client.isConnected());
+}
+
+TEST_F(InTheZone, TheRoomListReadsAsTheTablesAre)
+{
+    WireClient demo(house, "demo");
+    demo.send("displayRoomList");
+    const QStringList rooms = demo.last("displayRoomList")["rooms"].toTexts();
+    ASSERT_EQ(rooms.size(), 2'000);
+    const auto room = [&](int number) { return RoomItem(rooms[number - 1].split(u',')); };
+    EXPECT_EQ(room(2).players, 8);
+    EXPECT_EQ(room(2).maxBuyin, 100'000);
+    EXPECT_FALSE(room(7).isOpen());
+    EXPECT_TRUE(room(12).isRentable() && room(12).isFree());
+    EXPECT_EQ(room(13).tabowner, "demo");
+    EXPECT_TRUE(room(13).expiryDate().isValid());
+    EXPECT_FALSE(room(600).isRentable());
+}
+
+TEST_F(InTheZone, EveryJoinIsAnsweredAndClosedDoorsStayClosed)
+{
+    WireClient demo(house, "demo");
+    for (const int table : {7 /* closed */, 10 /* VIP */, 12 /* for rent */, 14 /* password */, 0, 2'001})
+        EXPECT_THAT(demo.join(table), ElementsAre("not joined")) << table;
+    EXPECT_THAT(demo.join(14, "poker"), Contains("joined TXH14"));
+    EXPECT_THAT(WireClient(house, "guest").join(10), Contains("joined TXH10"));
+    demo.key = u"stolen"_s;
+    EXPECT_THAT(demo.join(1), ElementsAre("not joined"));
+}
+
+TEST_F(InTheZone, RentingChecksFundsAndOwnership)
+{
+    WireClient demo(house, "demo");
+    const auto form = [](int table, int days) {
+        return Value::object({{"tId", table},
+                              {"Cost", days},
+                              {"name", "My, den"},
+                              {"pwd", "key"},
+                              {"smallBlind", 100},
+                              {"bigBlind", 200},
+                              {"maxPlayers", 6}});
+    };
+    house.account("demo").balance = 60'000;
+    EXPECT_TRUE(refused(demo.send("createRoom", form(14, 1))));
+    EXPECT_TRUE(refused(demo.send("createRoom", form(12, 30))));
+    EXPECT_TRUE(refused(demo.send("createRoom", form(12, 0))));
+    EXPECT_TRUE(refused(demo.send("updateRoom", form(14, 1))));
+    EXPECT_TRUE(refused(demo.send("getRoomPass", Value::object({{"rid", 14}}), "texasLogin")));
+
+    demo.send("createRoom", form(12, 7));
+    EXPECT_EQ(RoomItem::fromText(demo.last("createRoomRes")[2].toText())->tabowner, "demo");
+    EXPECT_THAT(demo.join(12, "key"), Contains("joined TXH12"));
+    EXPECT_THAT(demo.send("updateRoom", form(12, 1)), ElementsAre("pointsUpdate 0 0", "updateTable 1"));
+    EXPECT_EQ(house.table(12).info().expires, environment.clock.dateTime().date().addDays(8));
+
+    EXPECT_TRUE(refused(demo.send("editRoom", Value::object({{"oldP", "no"}, {"newP", "a"}, {"newP2", "a"}}))));
+    demo.send("editRoom", Value::object({{"oldP", "key"}, {"newP", "a"}, {"newP2", "a"}}));
+    EXPECT_EQ(house.table(12).info().password, "a");
+}
+
+TEST_F(InTheZone, HousePlayersKeepCompanyAndANewBuddyInvites)
+{
+    WireClient demo(house, "demo");
+    demo.join(1);
+    demo.sit(4, 40'000);
+    environment.clock.advance(15min);
+    const QStringList heard = demo.received();
+    EXPECT_THAT(heard, Contains("boughtEmo"));
+    EXPECT_FALSE(heard.filter(u": "_s).isEmpty());
+    EXPECT_GE(heard.filter(u"buddyRequest"_s).size(), 4);
+
+    EXPECT_TRUE(refused(demo.send("acceptBuddy", Value::object({{"qid", "guest"}}))));
+    const Value asker = demo.last("buddyRequest")[3];
+    demo.send("acceptBuddy", Value::object({{"qid", asker}}));
+    demo.join(kLobbyRoom);
+    environment.clock.advance(20s);
+    demo.send("cekUserData");
+    EXPECT_EQ(demo.last("logData")["flist"][3 * 4], asker);
+    EXPECT_EQ(demo.last("inviteSend")[2], asker);
+}
+
+TEST_F(InTheZone, ADepositIsApprovedAfterAMomentAndItsNoticeStaysUntilDropped)
+{
+    WireClient menu(house, "demo");
+    const auto deposit = [&](const Value& amount) {
+        menu.send("getDeposit", Value::object({{"amount", amount}}), "menu_ext");
+        return menu.last("getDeposit")["_error"].toText();
+    };
+    EXPECT_EQ(deposit(-1), "0");
+    EXPECT_EQ(deposit(9'999), "10000");
+    EXPECT_EQ(deposit(5'000'001), "3x");
+    EXPECT_EQ(deposit(50'000), "");
+    EXPECT_EQ(deposit(50'000), "11");
+    EXPECT_EQ(house.account("demo").balance, 1'000'000);
+
+    environment.clock.advance(Clerk::kDelay);
+    EXPECT_THAT(menu.send("cekUserData"), ElementsAre("pointsUpdate 1050000 1050000", "logData"));
+    EXPECT_EQ(menu.last("logData")["_depositPending"].toNumber(), 1);
+    menu.send("getCekMoney", Value::object(), "menu_ext");
+    menu.send("getHapusBon2", Value::object({{"_id", menu.last("getCekMoney")["_id0"]}}), "menu_ext");
+    menu.send("cekUserData");
+    EXPECT_EQ(menu.last("logData")["_depositPending"].toNumber(), 0);
+}
+
+TEST_F(InTheZone, TheOperatorAnswersAMemoThatOnlyItsOwnerCanRead)
+{
+    WireClient demo(house, "demo");
+    WireClient guest(house, "guest");
+    demo.send("getSendMemo", Value::object({{"to", "Operator"}, {"subject", "Hello"}, {"body", "old##quote##new"}}),
+              "menu_ext");
+    environment.clock.advance(Clerk::kDelay);
+    demo.send("getSeeMemo", Value::object({{"box", "inbox"}}), "menu_ext");
+    const Value list = demo.last("getSeeMemo");
+    EXPECT_EQ(list["result3_0"], "RE : Hello");
+    EXPECT_EQ(list["result5_0"], "0");
+
+    const Value id = Value::object({{"id", list["result7_0"]}});
+    EXPECT_TRUE(guest.send("getReadMemo", id, "menu_ext").isEmpty());
+    demo.send("getReadMemo", id, "menu_ext");
+    EXPECT_EQ(demo.last("getReadMemo")["_mquote"], "demo : new");
+}
+
+TEST_F(InTheZone, GarbageOnAnyPortLeavesItServing)
+{
+    const QByteArray frames[] = {
+        "<msg t='sys'><body action='joinRoom' r='-1'><room id='90002'/></body></msg>",
+        "<msg t='sys'><body action='pubMsg'/></msg>",
+        "<msg t='sys'><body action='login'/></msg>",
+        "GET /%zz?a=%&=&& HTTP/1.1\r\nCookie: ;=;session\r\n\r\n",
+        "POST /upload_ava.php HTTP/1.1\r\nContent-Type: multipart/form-data\r\nContent-Length: 8\r\n\r\n--\r\n--\r\n",
+        "POST /flash_daftar.php HTTP/1.1\r\nContent-Length: -1\r\n\r\nUName",
+        "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n\r\n",
+        "GET / HTTP/1.1\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n\r\n",
+        "BREW * HTTP/9\r\n:\r\n\r\n"};
+    std::deque<QTcpSocket> sockets;
+    for (const int port : {int(house.gamePort()), QUrl(house.webAddress()).port()}) {
+        for (int round = 0; round < 200; ++round) {
+            QByteArray bytes = frames[round % std::size(frames)];
+            for (int damage = round / int(std::size(frames)); damage > 0; --damage)
+                bytes[environment.random.below(int(bytes.size()))] = char(environment.random.below(256));
+            QTcpSocket& socket = sockets.emplace_back();
+            socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+            socket.write(bytes + '\0' + bytes);
+            ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+            drainEvents();
+            if (round % 2 == 0)
+                socket.abort();
+        }
+    }
+
+    // Well-formed requests with absent and absurd values, in the lobby and at a table.
+    WireClient demo(house, "demo");
+    for (const int room : {kLobbyRoom, 13}) {
+        for (const Value& junk : {Value(), Value(-2), Value(1e300), Value(kNaN), Value::list({"x"})}) {
+            demo.join(room, "poker");
+            demo.sit(0, 2'000);
+            Value params = Value::object();
+            for (const char* key :
+                 {"sitNo", "buyIn", "action", "chips", "number", "qid", "id", "tId", "Cost", "amount"})
+                params.set(key, junk);
+            for (const char* command : {"sit", "act", "betJackpot", "buyEmo", "getCardOptions", "acceptBuddy",
+                                        "getRoomInfo2", "createRoom", "updateRoom", "editRoom", "superJoin", "standUp"})
+                demo.send(command, params);
+            for (const char* command : {"getDeposit", "getSeeMemo", "getReadMemo", "getSendMemo", "getDeleteMemo"})
+                demo.send(command, params, "menu_ext");
+        }
+    }
+    EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
+    EXPECT_EQ(house.account("demo").total(), 1'000'000);
+
+    QTcpSocket browser;
+    browser.connectToHost(QHostAddress::LocalHost, quint16(QUrl(house.webAddress()).port()));
+    browser.write("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n");
+    EXPECT_TRUE(waitUntil([&] { return browser.peek(4'096).contains("1.1.42#"); }));
+}
+
+} // namespace
+} // namespace holdem::house
