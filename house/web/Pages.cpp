@@ -302,7 +302,7 @@ WebReply Pages::picture(const QString& path)
     const Account* account = backend_.accounts.find(own.match(path).captured(1));
     if (!account)
         return WebReply::error(404);
-    return image(account->picture.isEmpty() ? pictures::portrait(account->name) : account->picture, "image/jpeg");
+    return image(account->picture.isEmpty() ? pictures::portrait(account->id) : account->picture, "image/jpeg");
 }
 
 } // namespace holdem::house

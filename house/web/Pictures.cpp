@@ -45,9 +45,10 @@ QByteArray encode(const QImage& image, const char* format, int quality = 92)
 
 } // namespace
 
-QByteArray portrait(const QString& name)
+QByteArray portrait(int accountId)
 {
-    const int hue = qChecksum(name.toLower().toUtf8()) % 360;
+    // Steps of the golden angle keep the tints of neighbours apart, starting from gold.
+    const int hue = (45 + 137 * (accountId - 1)) % 360;
     return encode(silhouette({side, side}, hue, 76), "JPEG");
 }
 

@@ -6,8 +6,8 @@
 /// The profile pictures that the house serves. They are drawn without text, so no display or font is needed.
 namespace holdem::house::pictures {
 
-/// A silhouette in a tint that `name` picks, as JPEG.
-QByteArray portrait(const QString& name);
+/// A silhouette in the account's own tint, as JPEG.
+QByteArray portrait(int accountId);
 /// The grey silhouette that stands for a missing picture, as JPEG.
 QByteArray defaultPortrait();
 
