@@ -29,6 +29,7 @@ inline constexpr QColor kOutline = rgb(0x2C3A47);
 inline constexpr QColor kWell = rgb(0x0E151C);
 inline constexpr QColor kControl = rgb(0x22303D);
 inline constexpr QColor kControlOutline = rgb(0x3A4B5B);
+inline constexpr QColor kMarkOutline = rgb(0x4A5D6F); ///< around an empty check box
 inline constexpr QColor kScrim = rgb(0x05080B, 0.72); ///< dims what lies under a cover
 
 inline constexpr QColor kText = rgb(0xF2EFE6);

@@ -1,0 +1,77 @@
+#include "platform/controls/TextInput.h"
+
+#include "platform/scene/Stage.h"
+
+#include <QLineEdit>
+
+namespace holdem {
+
+TextInput::TextInput(const QRectF& rect) : TextInput(new QLineEdit, rect) {}
+
+TextInput::TextInput(QLineEdit* editor, const QRectF& rect) : TextField(editor, rect), editor_(editor)
+{
+    editor_->setFrame(false);
+    TextInput::restyle();
+
+    connect(editor_, &QLineEdit::textChanged, this, [this] { admit(editor_->text(), editor_->cursorPosition()); });
+    connect(this, &Node::keyPressed, this, [this](const KeyEvent& event) {
+        if (event.isEnter() && !event.autoRepeat)
+            emit submitted();
+    });
+    connect(this, &Node::focusChanged, this, [this](bool focused) {
+        if (!focused)
+            editor_->deselect();
+        else if (Stage::current().isFocusVisible())
+            editor_->selectAll();
+    });
+}
+
+void TextInput::setMasked(bool masked)
+{
+    editor_->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextInput::setHint(const QString& hint)
+{
+    editor_->setPlaceholderText(hint);
+}
+
+void TextInput::setReadOnly(bool readOnly)
+{
+    editor_->setReadOnly(readOnly);
+}
+
+void TextInput::selectAll()
+{
+    editor_->selectAll();
+}
+
+QString TextInput::selectedText() const
+{
+    return editor_->selectedText();
+}
+
+QList<ShownText> TextInput::shownTexts() const
+{
+    const QString shown = text().isEmpty() ? editor_->placeholderText() : editor_->displayText();
+    return shown.isEmpty() ? QList<ShownText>() : QList<ShownText>{{shown, contentRect()}};
+}
+
+void TextInput::write(const QString& text, int cursor)
+{
+    editor_->setText(text);
+    editor_->setCursorPosition(cursor);
+}
+
+void TextInput::restyle()
+{
+    const int margin = surface() == Surface::Bare ? 0 : contentRect().height() < 28 ? 5 : 9;
+    const Align align = style().align;
+    editor_->setTextMargins(margin, 0, margin, 0);
+    editor_->setAlignment(Qt::AlignVCenter | (align == Align::Left     ? Qt::AlignLeft
+                                              : align == Align::Center ? Qt::AlignHCenter
+                                                                       : Qt::AlignRight));
+    TextField::restyle();
+}
+
+} // namespace holdem

@@ -1,0 +1,83 @@
+#include "platform/controls/TextArea.h"
+#include "platform/controls/TextInput.h"
+#include "platform/scene/Shape.h"
+#include "support/StageTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace holdem {
+namespace {
+
+using testing::ElementsAre;
+
+struct TextFieldTest : StageTest {
+    TextInput* input = root.add<TextInput>(u"input"_s, QRectF(10, 10, 200, 32));
+
+    void paste(const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        driver.key(u"Ctrl+V"_s);
+    }
+};
+
+TEST_F(TextFieldTest, RestrictionAndLimitBindTheUserButNotTheCode)
+{
+    input->setRestrict(TextField::kDigits);
+    input->setMaxChars(5);
+    QStringList heard;
+    QObject::connect(input, &TextInput::changed, [&](const QString& text) { heard.append(text); });
+
+    input->setText(u"1,000,000"_s);
+    EXPECT_THAT(driver.texts(), ElementsAre(u"1,000,000"_s));
+
+    input->takeFocus();
+    input->selectAll();
+    driver.type(u"x"_s);
+    EXPECT_EQ(input->selectedText(), u"1,000,000"_s);
+    driver.type(u"1a2"_s);
+    driver.key(u"Left"_s);
+    paste(u"7,8 9 0"_s);
+    driver.type(u"5"_s);
+    EXPECT_THAT(heard, ElementsAre(u"1"_s, u"12"_s, u"17892"_s));
+    EXPECT_THAT(driver.texts(), ElementsAre(u"17892"_s));
+}
+
+TEST_F(TextFieldTest, AMaskedTextIsNeitherShownNorCopied)
+{
+    input->setMasked(true);
+    QGuiApplication::clipboard()->clear();
+    driver.fill(u"input"_s, u"secret"_s);
+    driver.key(u"Ctrl+A"_s);
+    driver.key(u"Ctrl+C"_s);
+
+    EXPECT_EQ(input->text(), u"secret"_s);
+    EXPECT_FALSE(driver.sees(u"secret"_s));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+}
+
+TEST_F(TextFieldTest, KeysFollowTheFocusAndStopAtACover)
+{
+    auto* area = root.add<TextArea>(u"area"_s, QRectF(10, 50, 200, 80));
+    area->setMaxChars(5);
+    int submits = 0;
+    QObject::connect(input, &TextInput::submitted, [&] { ++submits; });
+
+    driver.fill(u"input"_s, u"one"_s);
+    driver.key(u"Return"_s);
+    driver.key(u"Tab"_s);
+    driver.type(u"ab"_s);
+    driver.key(u"Return"_s);
+    driver.type(u"cde"_s);
+    driver.key(u"Tab"_s);
+    root.add<Shape>(u"cover"_s, Stage::kRect, theme::kScrim);
+    driver.type(u"two"_s);
+    driver.key(u"Return"_s);
+
+    EXPECT_EQ(input->text(), u"one"_s);
+    EXPECT_EQ(area->text(), u"ab\ncd"_s);
+    EXPECT_EQ(submits, 1);
+}
+
+} // namespace
+} // namespace holdem
