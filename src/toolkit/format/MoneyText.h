@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Convert.h"
+
+#include <optional>
+
+namespace holdem {
+
+/// An amount brought to whole cents and taken apart into digits: what every money format is put together from.
+/// What is no finite number counts as 0.
+class MoneyText {
+public:
+    /// Thousands, millions, thousand millions and million millions.
+    static constexpr size_t kBands = 4;
+
+    explicit MoneyText(Amount amount);
+
+    /// "-1,234", with the cents cut off.
+    QString grouped() const;
+    /// "-1,234.50".
+    QString groupedWithCents() const;
+
+    /// From 0 for the thousands; nothing for an amount too small or too large to abbreviate.
+    std::optional<size_t> band() const;
+    /// The amount in its band's unit, cut to one decimal. Only the thousands drop a ".0".
+    QString leadingPart() const;
+
+private:
+    QString sign_;
+    QString digits_;
+    QString cents_;
+};
+
+} // namespace holdem
