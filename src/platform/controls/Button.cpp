@@ -81,6 +81,8 @@ TextStyle Button::labelStyle() const
                     .color = ButtonFace::of(kind_).ink,
                     .weight = QFont::DemiBold,
                     .align = Align::Center};
+    if (!isEnabled() && kind_ == ButtonKind::Gold)
+        style.color = theme::kText; // dark ink is lost on the faded plate
     if (kind_ == ButtonKind::Link) {
         style.size = labelSize_.value_or(12);
         style.weight = QFont::Medium;
@@ -107,7 +109,7 @@ void Button::restyle()
         icon_->setColor(style.color);
     }
     content_->setY(state().pressed ? 1 : 0);
-    content_->setOpacity(isEnabled() ? 1 : kind_ == ButtonKind::Gold ? 0.8 : kDisabledOpacity);
+    content_->setOpacity(isEnabled() ? 1 : kind_ == ButtonKind::Gold ? 0.7 : kDisabledOpacity);
     update();
 }
 

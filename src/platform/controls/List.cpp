@@ -9,15 +9,17 @@ namespace {
 class LabelCell : public Shape {
 public:
     LabelCell(double width, Surface surface)
-        : Shape(QRectF(3, 2, width - 6, List::kRowHeight - 4), Qt::NoBrush, 5), surface_(surface),
+        : surface_(surface),
           label_(add<Text>(u"label"_s, QString(), theme::kBody,
                            QRectF(10, 0, width - 10 - ScrollBar::kWidth, List::kRowHeight), Text::Overflow::Shrink))
     {
+        setHitArea({0, 0, width, List::kRowHeight});
         setHandCursor(true);
     }
 
-    void fill(const QString& label, CellState state)
+    void fill(const QString& label, CellState state, double right)
     {
+        setRect({3, 3, right - 3, List::kRowHeight - 6}, 5);
         const bool paper = surface_ == Surface::Paper;
         const QColor selected = paper ? theme::kPaperSelected : rgb(0xE3B85C, 0.16);
         const QColor hovered = paper ? rgb(0x000000, 0.08) : theme::kControl;
@@ -36,8 +38,11 @@ private:
 List::List(const QRectF& rect, Surface surface) : TileList(rect, {rect.width(), kRowHeight}), surface_(surface)
 {
     scrollBar().setSurface(surface);
-    setCells<LabelCell>([this](LabelCell& cell, CellState state) { cell.fill(labels_[state.index], state); },
-                        rect.width(), surface);
+    setCells<LabelCell>(
+        [this](LabelCell& cell, CellState state) {
+            cell.fill(labels_[state.index], state, size().width() - (maxScrollPosition() > 0 ? ScrollBar::kWidth : 3));
+        },
+        rect.width(), surface);
     connect(this, &Node::focusChanged, this, [this] { update(); });
 }
 

@@ -3,8 +3,24 @@
 #include "platform/scene/Stage.h"
 
 #include <QLineEdit>
+#include <QProxyStyle>
 
 namespace holdem {
+namespace {
+
+/// Masks with a small bullet; the platform's own dot is as large as a capital in our face.
+class BulletStyle : public QProxyStyle {
+public:
+    explicit BulletStyle(QObject* owner) { setParent(owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        return hint == SH_LineEdit_PasswordCharacter ? u'•' : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
+} // namespace
 
 TextInput::TextInput(const QRectF& rect) : TextInput(new QLineEdit, rect) {}
 
@@ -28,6 +44,8 @@ TextInput::TextInput(QLineEdit* editor, const QRectF& rect) : TextField(editor, 
 
 void TextInput::setMasked(bool masked)
 {
+    if (masked && !editor_->testAttribute(Qt::WA_SetStyle))
+        editor_->setStyle(new BulletStyle(this));
     editor_->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
 }
 

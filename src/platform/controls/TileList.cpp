@@ -62,6 +62,7 @@ void TileList::setCount(qsizetype count)
 {
     count_ = static_cast<int>(count);
     selected_ = -1;
+    pressed_ = -1; // a click must not land on an entry that came under the pointer after the press
     ++generation_;
     refresh();
 }

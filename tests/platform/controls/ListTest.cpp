@@ -36,7 +36,9 @@ TEST_F(DataGridTest, ReportsTheClickBeforeTheSelectionAndNothingThatCodeDid)
     driver.key(u"Down"_s);
     driver.drag({50, 40}, {50, 140});
     grid->setSelectedIndex(4);
+    driver.press({50, 40});
     grid->setRows(grid->rows());
+    driver.release({50, 40});
 
     EXPECT_THAT(heard, ElementsAre(u"click 1"_s, u"select 1"_s, u"click 1"_s, u"select 2"_s));
     EXPECT_EQ(grid->selectedIndex(), -1);
