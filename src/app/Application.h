@@ -1,5 +1,6 @@
 #pragma once
 
+#include "login/LoginRoot.h"
 #include "platform/scene/Stage.h"
 
 namespace holdem {
@@ -8,11 +9,15 @@ namespace holdem {
 class Application {
 public:
     Application();
+    /// With something else in the place of the poker client.
+    explicit Application(login::LoginRoot::ClientFactory makeClient);
 
     Stage& stage() { return stage_; }
+    login::LoginRoot& frontEnd() { return *frontEnd_; }
 
 private:
     Stage stage_;
+    login::LoginRoot* frontEnd_;
 };
 
 } // namespace holdem

@@ -99,4 +99,10 @@ void SafeImageLoader::receive(const QString& address, const QByteArray& bytes)
     emit complete();
 }
 
+HttpCall fetchPicture(const QString& address, QObject* owner, std::function<void(const QImage&)> done)
+{
+    return Http::current().download(address, SafeImageLoader::kMostBytes, owner,
+                                    [done = std::move(done)](const HttpReply& reply) { done(decode(reply.body)); });
+}
+
 } // namespace holdem

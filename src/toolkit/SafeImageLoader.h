@@ -37,4 +37,8 @@ private:
     std::unique_ptr<QObject> pending_; ///< owns the load under way
 };
 
+/// Fetches a picture from the web under the same rules, for a caller that shows it later or has its own fallback.
+/// `done` gets a null image when there is none.
+HttpCall fetchPicture(const QString& address, QObject* owner, std::function<void(const QImage&)> done);
+
 } // namespace holdem

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/controls/Button.h"
+
+namespace holdem::login {
+
+/// Lets the player pick one of the operator's game servers before logging in.
+class ServerChooser : public Node {
+    Q_OBJECT
+
+public:
+    ServerChooser();
+
+    /// Shows a button for each of the first `count` servers, the first one marked as chosen.
+    void offer(int count);
+
+signals:
+    void chosen(int server);
+
+private:
+    void mark(int server);
+
+    std::vector<Button*> buttons_;
+};
+
+} // namespace holdem::login

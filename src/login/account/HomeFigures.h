@@ -1,0 +1,32 @@
+#pragma once
+
+#include "login/site/HomeFeed.h"
+#include "platform/core/Timer.h"
+
+namespace holdem::login {
+
+/// The part of the home data that the menu shows and uses. It is taken at each menu entry; after that only the first
+/// jackpot follows the back end.
+class HomeFigures : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HomeFigures(HomeFeed& feed);
+
+    void loadHome();
+    const HomeData& data() const { return data_; }
+
+signals:
+    void changed();
+
+private:
+    void take();
+    void refresh();
+
+    HomeFeed& feed_;
+    HomeData data_;
+    bool waiting_ = false; ///< for the first reply, which had not come at the entry
+    Timer refresh_;
+};
+
+} // namespace holdem::login

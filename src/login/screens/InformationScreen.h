@@ -1,0 +1,20 @@
+#pragma once
+
+#include "login/kit/Notice.h"
+#include "platform/net/Http.h"
+
+namespace holdem::login {
+
+/// Points the player to the operator's web site.
+class InformationScreen : public Notice {
+public:
+    explicit InformationScreen(const QString& webSite)
+        : Notice(u"Information"_s, u"login/promo"_s, u"News, rules and bank hours are on our web site."_s, {})
+    {
+        addButton(
+            u"txtinfoclick"_s, QUrl(webSite).host(), {140, 216, 240, 36}, [webSite] { Http::current().open(webSite); },
+            ButtonKind::Gold);
+    }
+};
+
+} // namespace holdem::login
