@@ -1,0 +1,47 @@
+#pragma once
+
+#include "poker/client/duties/Duty.h"
+#include "poker/friends/QshimModel.h"
+#include "poker/records/FriendEntry.h"
+
+namespace holdem {
+
+struct RNewBuddy;
+
+/// Owns the friends store and keeps it, and the count of friends in the shared state, as the server reports them.
+class FriendKeeping : Duty {
+public:
+    using Duty::Duty;
+
+    QshimModel& store() const { return *store_; }
+
+    void onMessage(const Message& message);
+    /// Replaces the store with one of the login answer's friends.
+    void onInitQuadrin(const QList<FriendEntry>& friends);
+    /// Empties the store and fills it with the friends of an account refresh.
+    void refill(const QList<FriendEntry>& friends);
+    /// Has the store's readers look at it again, with the viewer's whereabouts up to date.
+    void updateViewer() const { store_->updatePlayer(viewerPresence()); }
+    /// The table's friends button.
+    void toggleFriendSelector();
+
+    // For a presence bridge's reports.
+    void onQuadrinAddFriend(const UserPresence& presence);
+    void onQuadrinUpdate(UserPresence presence) const;
+    void onQuadrinRemoveFriend(const UserPresence& presence);
+    void onQuadrinClear();
+
+    UserPresence viewerPresence() const;
+    QString getNetworkName(const QString& networkIds) const;
+    QString getUserStatus(const QString& serverId, int roomId) const;
+    int countFriendsAtServer(const QString& serverType) const;
+
+private:
+    void addAll(const QList<FriendEntry>& friends, const QString& roomText);
+    UserPresence presenceOf(const FriendEntry& entry, const QString& roomText) const;
+    void onNewBuddy(const RNewBuddy& buddy);
+
+    std::unique_ptr<QshimModel> store_ = std::make_unique<QshimModel>();
+};
+
+} // namespace holdem

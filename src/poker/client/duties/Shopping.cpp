@@ -1,0 +1,33 @@
+#include "poker/client/duties/Shopping.h"
+
+#include "poker/core/PokerStatsManager.h"
+#include "poker/protocol/Message.h"
+#include "poker/protocol/Request.h"
+
+namespace holdem {
+
+void Shopping::onMessage(const Message& message)
+{
+    if (!screens.popups)
+        return;
+    message.match([this](const REmoPrices&) { screens.popups->refreshEmoTab(); },
+                  [this](const RGiftPrices2&) { screens.popups->refreshDrinksTab(); },
+                  [this](const RUserGifts2& held) { screens.popups->updateProfileItems(held.gifts); });
+}
+
+void Shopping::onBuyEmo(int category, int emoId, const QString& qid, int sit, const QString& name) const
+{
+    const bool tableAnimation = QString::number(emoId).startsWith(u'2');
+    if (screens.table && tableAnimation)
+        screens.table->sendChat(u"*Send %1*"_s.arg(name));
+    send(SBuyEmo{double(category), double(emoId), qid, double(sit), name});
+}
+
+void Shopping::onBuyGift(int category, int giftId, const QString& qid) const
+{
+    if (pControl.pStats)
+        pControl.pStats->rec(u"table"_s, u"onBuyGift"_s);
+    send(SBuyGift{double(category), double(giftId), qid});
+}
+
+} // namespace holdem
