@@ -9,12 +9,16 @@
 #include "login/screens/ComposeScreen.h"
 #include "login/screens/DepositNotice.h"
 #include "login/screens/DepositScreen.h"
+#include "login/screens/GameListScreen.h"
 #include "login/screens/HomeScreen.h"
+#include "login/screens/HowToScreen.h"
 #include "login/screens/InboxScreen.h"
+#include "login/screens/InformationScreen.h"
 #include "login/screens/MissingQuestionNotice.h"
 #include "login/screens/OutboxScreen.h"
 #include "login/screens/PasswordScreen.h"
 #include "login/screens/ReadMemoScreen.h"
+#include "login/screens/ReferralListScreen.h"
 #include "login/screens/WithdrawalNotice.h"
 #include "login/screens/WithdrawalScreen.h"
 
@@ -226,6 +230,26 @@ void AccountMenu::onHelp()
 {
     menuList->open<ComposeScreen>(*this);
     memos.memo(MemoBox::Compose);
+}
+
+void AccountMenu::doHowTo()
+{
+    menuList->open<HowToScreen>();
+}
+
+void AccountMenu::onGameList()
+{
+    menuList->open<GameListScreen>(*this);
+}
+
+void AccountMenu::onReferral()
+{
+    menuList->open<ReferralListScreen>(*this);
+}
+
+void AccountMenu::onInformation()
+{
+    menuList->open<InformationScreen>(site.webSite);
 }
 
 } // namespace holdem::login

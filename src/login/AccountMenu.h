@@ -47,6 +47,12 @@ public:
     void onOutbox();
     void onHelp();
 
+    // No control of the menu leads to these.
+    void doHowTo();
+    void onGameList();
+    void onReferral();
+    void onInformation();
+
     const Site& site;
 
 private:

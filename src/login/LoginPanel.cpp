@@ -136,6 +136,7 @@ void LoginPanel::logOut()
 {
     login_.logOut();
     setVisible(true);
+    password_txt->takeFocus();
 }
 
 void LoginPanel::selRegis()

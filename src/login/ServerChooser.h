@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/Button.h"
+#include "platform/scene/Shape.h"
 
 namespace holdem::login {
 
@@ -20,7 +21,9 @@ signals:
 private:
     void mark(int server);
 
+    Panel* card_;
     std::vector<Button*> buttons_;
+    Node* btn_regis;
 };
 
 } // namespace holdem::login

@@ -1,6 +1,7 @@
 // Deposits, withdrawals and the balance.
 
 #include "journeys/FrontEndJourney.h"
+#include "support/FakeWebServer.h"
 
 namespace holdem {
 namespace {
@@ -170,6 +171,25 @@ TEST_F(CashierJourney, AWithdrawalWithoutAVerdictIsReportedAndTheBalanceAskedAga
         EXPECT_THAT(house.webRequests(kWithdrawalPage), SizeIs(1));
         EXPECT_THAT(house.gameRequests("getUserInfo2"), SizeIs(balanceRequests));
     }
+}
+
+TEST_F(CashierJourney, AWithdrawalIsNotRepeatedWhenTheBackEndHangsUp)
+{
+    FakeWebServer web;
+    web.answer("/flash_txh.php",
+               QString("1.1.42#127.0.0.1:%1:%2:A#1#########").arg(house.gamePort()).arg(house.zoneName()).toUtf8());
+    web.answer("/koneksi_login.php", "");
+    web.answer("/koneksi_menu.php", "#######1000000###" + demo().credential.toUtf8() + "#1");
+    web.script(kWithdrawalPage.toUtf8(), {.manner = FakeWebServer::Answer::Manner::HangUp});
+    environment.settings.serviceHost = web.address();
+
+    logIn();
+    fillWithdrawal("50000");
+    driver().click("btn_transfer2");
+    driver().advance(40s);
+    EXPECT_EQ(alert(), "Connection failed.");
+    EXPECT_TRUE(driver().isShown("btn_transfer2"));
+    EXPECT_THAT(web.requestsTo(kWithdrawalPage.toUtf8()), SizeIs(1));
 }
 
 TEST_F(CashierJourney, AWithdrawalTakenAfterThePlayerLeftStillUpdatesTheBalance)

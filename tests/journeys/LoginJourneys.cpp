@@ -254,6 +254,21 @@ TEST_F(LoginJourney, AMenuThatCannotOpenLeadsBackToTheLogin)
     logIn();
 }
 
+TEST_F(LoginJourney, AGameServerThatIsSilentOrGoneLeadsBackToTheLogin)
+{
+    house.ignoreCommand("joinRoom");
+    sendLogin();
+    EXPECT_TRUE(driver().isShown("front.waiting"));
+    driver().advance(31s);
+    EXPECT_EQ(takeMessage(), "Connection failed.");
+
+    house.overridePage("/flash_txh.php", WebReply::text("1.1.42#127.0.0.1:1:zone:A#1#########"));
+    start();
+    sendLogin();
+    EXPECT_EQ(takeMessage(), "Connection failed.");
+    EXPECT_TRUE(driver().isShown("mc_login"));
+}
+
 TEST_F(LoginJourney, OnlyAHandheldStaysAwakeAndEndsOnBack)
 {
     for (const bool handheld : {false, true}) {

@@ -4,9 +4,6 @@
 #include "login/AccountMenu.h"
 #include "login/LoginPanel.h"
 #include "login/MCMenuList.h"
-#include "login/screens/GameListScreen.h"
-#include "login/screens/InformationScreen.h"
-#include "login/screens/ReferralListScreen.h"
 #include "platform/scene/Raster.h"
 
 #include <QDirIterator>
@@ -354,7 +351,7 @@ TEST_F(MenuJourney, AMissingPictureFallsBackOnceAndAnIdCannotLeaveItsFolder)
 TEST_F(MenuJourney, TheReferralScreensReportAndTheHighOneCanBeDragged)
 {
     logIn();
-    menu().screens().open<login::ReferralListScreen>(menu());
+    menu().onReferral();
     push("getReferral", {{"_datauser", Value::list({"ann"})},
                          {"_tdate", Value::list({"2024-05-01"})},
                          {"_tover", Value::list({"9,000"})},
@@ -388,6 +385,7 @@ TEST_F(MenuJourney, TheReferralScreensReportAndTheHighOneCanBeDragged)
 
 TEST_F(MenuJourney, TheScreensThatNoControlOpensWork)
 {
+    environment.settings.domains = {"http://example.com"};
     start();
     application().frontEnd().loginPanel().doHowTo();
     driver().keepShot("login-how-to");
@@ -397,12 +395,12 @@ TEST_F(MenuJourney, TheScreensThatNoControlOpensWork)
 
     demo().status = "2";
     logIn();
-    menu().screens().open<login::InformationScreen>("http://example.com");
+    menu().onInformation();
     driver().keepShot("menu-information");
     driver().click("txtinfoclick");
     EXPECT_THAT(environment.desktop.opened, ElementsAre(QUrl("http://example.com")));
 
-    menu().screens().open<login::GameListScreen>(menu());
+    menu().onGameList();
     driver().settle();
     driver().keepShot("menu-game-list");
     EXPECT_TRUE(driver().isShown("plist0"));

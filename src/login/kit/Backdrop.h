@@ -18,9 +18,14 @@ public:
         add<Text>(u"name"_s, kGameName, theme::kTitle.sized(36).weighted(QFont::ExtraBold).centered())
             ->setPos(183, 165);
         add<Art>(u"aces"_s, u"login/aces"_s)->setPos(206, 342);
-        add<Panel>(u"card"_s, kLoginCard);
-        add<Text>(u"title"_s, title, theme::kTitle)->setPos(kLoginCard.x() + kPadding, kLoginCard.y() + 21);
+        card_ = add<Panel>(u"card"_s, kLoginCard);
+        card_->add<Text>(u"title"_s, title, theme::kTitle)->setPos(kLoginCard.x() + kPadding, kLoginCard.y() + 21);
     }
+
+    Panel& card() const { return *card_; }
+
+private:
+    Panel* card_;
 };
 
 } // namespace holdem::login

@@ -2,6 +2,9 @@
 
 #include "platform/controls/Spinner.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace holdem::login {
 
 Text* addLabel(Node& form, const QString& label, const QRectF& place)
@@ -9,20 +12,16 @@ Text* addLabel(Node& form, const QString& label, const QRectF& place)
     return form.add<Text>({}, label, theme::kLabel, QRectF(place.x(), place.y() - 20, place.width(), 16));
 }
 
-MessageLine::MessageLine(const QRectF& box, Align align) : Text({}, theme::kMessage.aligned(align), box, Overflow::Wrap)
+MessageLine::MessageLine(const QRectF& box, Align align)
+    : Text({}, theme::kMessage.aligned(align), box, Overflow::Wrap), box_(box)
 {
 }
 
-void MessageLine::report(const QString& text, bool good)
+void MessageLine::write(const QString& text, const QColor& color)
 {
-    setColor(good ? theme::kSuccess : theme::kWarning);
+    setColor(color);
     setText(text);
-}
-
-void MessageLine::inform(const QString& text)
-{
-    setColor(theme::kGold);
-    setText(text);
+    setY(box_.y() + std::max(0.0, std::round((box_.height() - textSize().height()) / 2)));
 }
 
 SendButton::SendButton(const QString& label, const QRectF& rect, WhileWaiting manner)

@@ -10,15 +10,21 @@ namespace holdem::login {
 /// Writes the label of a field above its place.
 Text* addLabel(Node& form, const QString& label, const QRectF& place);
 
-/// The place where a form says why it was not sent, or what the server answered.
+/// The place where a form says why it was not sent, or what the server answered. The text is centred in the
+/// height of the box, and nothing else moves when it appears.
 class MessageLine : public Text {
 public:
     explicit MessageLine(const QRectF& box, Align align = Align::Left);
 
     void warn(const QString& text) { report(text, false); }
-    void report(const QString& text, bool good);
+    void report(const QString& text, bool good) { write(text, good ? theme::kSuccess : theme::kWarning); }
     /// For a text that may be good news or bad.
-    void inform(const QString& text);
+    void inform(const QString& text) { write(text, theme::kGold); }
+
+private:
+    void write(const QString& text, const QColor& color);
+
+    QRectF box_;
 };
 
 /// A form's main button. From the press until the reply it cannot be pressed again.

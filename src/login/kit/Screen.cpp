@@ -89,7 +89,7 @@ void FormScreen::addFooter(const QString& buttonName, const QString& label, Send
                            std::function<Refusal()> send, const QString& lineName)
 {
     const QRectF button(sheetSize().width() - kPadding - 140, sheetSize().height() - 58, 140, 38);
-    alert_ = add<MessageLine>(lineName, QRectF(kPadding, button.y() + 2, button.x() - kPadding - 16, 48));
+    alert_ = add<MessageLine>(lineName, QRectF(kPadding, button.y() - 5, button.x() - kPadding - 16, 48));
     send_ = add<SendButton>(buttonName, label, button, manner);
     appendToTabOrder(send_);
 

@@ -24,14 +24,14 @@ ComposeScreen::ComposeScreen(AccountMenu& menu, const std::optional<Memo>& answe
     place.setBottom(kContent.bottom());
     if (answered) {
         subject->setText(u"RE : "_s + answered->subject);
-        addPassage(u"quotez"_s, answered->asQuote(), place.adjusted(0, place.height() - 54, 0, 0), theme::kMuted);
-        place.adjust(0, 0, 0, -62);
+        addPassage(u"quotez"_s, answered->asQuote(), place.adjusted(0, place.height() - 62, 0, 0), theme::kMuted);
+        place.adjust(0, 0, 0, -70);
     }
     addLabel(*this, u"Message"_s, place);
     auto* body = add<TextArea>(u"memo_comment"_s, place);
     appendToTabOrder(body);
 
-    auto* alert = add<MessageLine>(u"alert_txt"_s, QRectF(kContent.x(), buttonPlace(0).y() + 10, 400, 32));
+    auto* alert = add<MessageLine>(u"alert_txt"_s, QRectF(kContent.x(), buttonPlace(0).y(), 400, 38));
     const auto onCekMemo = [=, &menu] {
         const QString name = to->selectedLabel() == kOtherUser ? user->text() : to->selectedLabel();
         alert->warn(menu.memos.cekmemo(name, subject->text(), body->text(), answered).value_or(QString()));

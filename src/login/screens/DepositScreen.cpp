@@ -44,6 +44,8 @@ void DepositScreen::addDestination(Column column)
     val_acct_x = addReadout(u"val_acct_x"_s, u"Account holder"_s, column.next());
     val_rekt_x = addReadout(u"val_rekt_x"_s, u"Account number"_s, column.next());
     val_rekt_x->setSelectable(true);
+    addParagraph(u"Make the transfer first. Your coins arrive once the operator has seen it."_s,
+                 column.next().adjusted(0, -12, 0, 16));
 
     showDestination(destinations_.value(0));
     connect(val_bnt_x, &ComboBox::changed, this,

@@ -12,7 +12,7 @@ public:
         : Notice(u"Information"_s, u"login/promo"_s, u"News, rules and bank hours are on our web site."_s, {})
     {
         addButton(
-            u"txtinfoclick"_s, QUrl(webSite).host(), {140, 216, 240, 36}, [webSite] { Http::current().open(webSite); },
+            u"txtinfoclick"_s, QUrl(webSite).host(), {170, 204, 240, 38}, [webSite] { Http::current().open(webSite); },
             ButtonKind::Gold);
     }
 };

@@ -82,7 +82,7 @@ void PictureScreen::addUpload()
     progressBar = progres->add<Shape>(u"progressBar"_s, QRectF(), theme::kGold);
     uploadMsg =
         progres->add<Text>(u"uploadMsg"_s, u"Uploading…"_s, theme::kLabel.centered(), QRectF(0, 14, kBarWidth, 16));
-    stat_txt = add<MessageLine>(u"stat_txt"_s, QRectF(kPadding, 264, 142, 48), Align::Center);
+    stat_txt = add<MessageLine>(u"stat_txt"_s, QRectF(kPadding, 258, 142, 34), Align::Center);
 
     connect(&pictures_, &Pictures::uploading, this, &PictureScreen::showProgress);
     connect(&pictures_, &Pictures::uploaded, this, [this] { showOutcome(u"Upload Success"_s, true); });
