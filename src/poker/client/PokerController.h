@@ -86,7 +86,7 @@ public:
     void onGiftChips(Amount amount, const QString& networkId);
     void onBuyGift(int category, int giftId, const QString& qid) { shopping_.onBuyGift(category, giftId, qid); }
     void onUpdateChatPresence();
-    void JSCall_OnDailyBonus(const QString& function) const { pgData_.callPage(function); }
+    void JSCall_OnDailyBonus(const QString& function) const { pgData_.callPageOffer(function); }
     void initFBJS(const HostPage& bridge, const QString& name);
     void initBuddyInvites() { pgData_.removeAllBuddyInvites(); }
     void loadLobby(const QString& module) const;

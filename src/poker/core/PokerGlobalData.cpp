@@ -71,6 +71,14 @@ void PokerGlobalData::callPage(const QString& function, const HostPage::Argument
         page.call(function, arguments);
 }
 
+void PokerGlobalData::callPageOffer(const QString& function, const HostPage::Arguments& arguments) const
+{
+    if (sn_id != SN_FACEBOOK && jsCallType == u"fbbridge")
+        page.call(function, arguments);
+    else
+        callPage(function, arguments);
+}
+
 void PokerGlobalData::callFBJS(const QString& function, const HostPage::Arguments& arguments) const
 {
     if (!connectionNameOut.isEmpty())

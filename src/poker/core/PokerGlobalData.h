@@ -66,6 +66,8 @@ struct PokerGlobalData : TableBackgrounds {
 
     /// Calls a function of the hosting page in the way that `jsCallType` says, if there is a way.
     void callPage(const QString& function, const HostPage::Arguments& arguments = {}) const;
+    /// The same for the page's offers, which go over the page bridge only on `SN_FACEBOOK`.
+    void callPageOffer(const QString& function, const HostPage::Arguments& arguments = {}) const;
     /// Calls it over the page bridge, if one is open.
     void callFBJS(const QString& function, const HostPage::Arguments& arguments = {}) const;
     void EnsurePHPPopupsAreClosed() const { callPage(u"close_all"_s); }

@@ -53,7 +53,7 @@ void ServerNotices::updateGiftTooExpensive(const RGiftTooExpensive& refusal)
         pgData.points = refusal.uMyCurrentChipTotal;
 
     if (pgData.jsCallType != u"none") {
-        pgData.callPage(pgData.buychips_popup.isEmpty() ? u"popBuyChip"_s : pgData.buychips_popup,
+        pgData.callPageOffer(pgData.buychips_popup.isEmpty() ? u"popBuyChip"_s : pgData.buychips_popup,
                         {refusal.uCostOfGift, refusal.uMyCurrentChipTotal});
         return;
     }
