@@ -309,12 +309,7 @@ void Stage::resizeEvent(QResizeEvent* event)
 
 void Stage::drawBackground(QPainter* painter, const QRectF&)
 {
-    paintRoom(*painter);
-}
-
-void Stage::paintRoom(QPainter& painter)
-{
-    room_.draw(painter, kRect, {}, [](const QRectF& area, double scale) {
+    room_.draw(*painter, kRect, {}, [](const QRectF& area, double scale) {
         const QImage room = PixelCache::paintImage(area, scale, [](QPainter& into) {
             QRadialGradient light(QPointF(0.5, 0.45), 0.72);
             light.setCoordinateMode(QGradient::ObjectMode);

@@ -23,9 +23,6 @@ public:
     /// A second tree above the root, for pop-up lists and tooltips. Whoever puts a node here takes it away again.
     Node& topLayer() const { return *topLayer_; }
 
-    /// Paints the stage's backdrop, for a node that is to hide everything beneath it.
-    void paintRoom(QPainter& painter);
-
     /// Device pixels to the unit.
     double pixelScale() const;
     QPointF pointerPosition() const { return pointer_; }

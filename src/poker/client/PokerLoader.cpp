@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/net/LoadUrlVars.h"
 #include "platform/scene/Markup.h"
-#include "platform/scene/Stage.h"
 #include "poker/client/PokerController.h"
 #include "poker/client/loader/ErrorScreen.h"
 #include "poker/client/loader/HandOver.h"
@@ -59,7 +58,6 @@ PokerLoader::PokerLoader(ClientParts parts, Value loadParameters)
     for (const Step& step : steps_)
         files += int(step.modules.size());
 
-    setContentRect(Stage::kRect);
     mcLoader_ = add<ProgressDisplay>(u"mcLoader"_s, files, langs["l_loading"]);
     mc_run_ = add<RunningText>(u"mc_run"_s);
 
@@ -146,12 +144,6 @@ void PokerLoader::handleActivate()
 void PokerLoader::handleDeactivate()
 {
     Desktop::current().exit();
-}
-
-void PokerLoader::paintContent(QPainter& painter)
-{
-    // The account front-end lives on beneath the client, and nothing of it may show through.
-    Stage::current().paintRoom(painter);
 }
 
 void PokerLoader::countStart()

@@ -79,8 +79,6 @@ private:
         bool loaded = false;
     };
 
-    void paintContent(QPainter& painter) override;
-
     void countStart();
     void loadLists();
     void onListsLoaded();
