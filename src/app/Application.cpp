@@ -2,12 +2,23 @@
 
 #include "platform/core/Desktop.h"
 #include "platform/scene/Art.h"
+#include "poker/client/PokerLoader.h"
 
 #include <QIcon>
 
 namespace holdem {
+namespace {
 
-Application::Application() : Application([](login::LoginRoot&) { return nullptr; }) {}
+std::unique_ptr<Node> makePokerClient(login::LoginRoot& frontEnd)
+{
+    auto client = std::make_unique<PokerLoader>();
+    QObject::connect(client.get(), &PokerLoader::handedBack, &frontEnd, &login::LoginRoot::exitTXH);
+    return client;
+}
+
+} // namespace
+
+Application::Application() : Application(makePokerClient) {}
 
 Application::Application(login::LoginRoot::ClientFactory makeClient)
 {

@@ -54,7 +54,7 @@ void ServerNotices::updateGiftTooExpensive(const RGiftTooExpensive& refusal)
 
     if (pgData.jsCallType != u"none") {
         pgData.callPageOffer(pgData.buychips_popup.isEmpty() ? u"popBuyChip"_s : pgData.buychips_popup,
-                        {refusal.uCostOfGift, refusal.uMyCurrentChipTotal});
+                             {refusal.uCostOfGift, refusal.uMyCurrentChipTotal});
         return;
     }
     const QString section = u"gifttooexpensive"_s;
