@@ -1,6 +1,17 @@
 #include "poker/client/ClientParts.h"
 
 #include "platform/core/Literals.h"
+#include "poker/popups/PopupController.h"
+#include "poker/popups/PopupView.h"
+#include "poker/popups/modules/ChangePass.h"
+#include "poker/popups/modules/CreateTable.h"
+#include "poker/popups/modules/ErrorPop.h"
+#include "poker/popups/modules/EventPanel.h"
+#include "poker/popups/modules/ReportErrorPanel.h"
+#include "poker/popups/modules/SingleInputGenericPanel.h"
+#include "poker/popups/modules/TableCashier.h"
+#include "poker/popups/modules/TransferChips.h"
+#include "poker/popups/modules/UpdateTable.h"
 
 namespace holdem {
 namespace {
@@ -9,6 +20,8 @@ Screens makeScreens([[maybe_unused]] const ClientContext& context)
 {
     Screens screens;
 
+    if (screens.table && screens.lobby)
+        screens.popups = std::make_unique<PopupController>(context, *screens.table, *screens.lobby);
     return screens;
 }
 
@@ -18,7 +31,18 @@ ClientParts ClientParts::shipped()
 {
     ClientParts parts{.makeScreens = holdem::makeScreens};
 
-    parts.popupModules = {};
+    parts.popupModules = {
+        {u"popupView"_s, PopupView::kClassName},
+        {u"TableCashier"_s, TableCashier::kClassName},
+        {u"CreateTable"_s, CreateTable::kClassName},
+        {u"SingleInputGenericPanel"_s, SingleInputGenericPanel::kClassName},
+        {u"TransferChips"_s, TransferChips::kClassName},
+        {u"ErrorPop"_s, ErrorPop::kClassName},
+        {u"ChangePass"_s, ChangePass::kClassName},
+        {u"ReportError"_s, ReportErrorPanel::kClassName},
+        {u"EventPanel"_s, EventPanel::kClassName},
+        {u"UpdateTable"_s, UpdateTable::kClassName},
+    };
 
     parts.tableModules = {};
 

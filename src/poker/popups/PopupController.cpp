@@ -1,0 +1,79 @@
+#include "poker/popups/PopupController.h"
+
+#include "platform/core/Overloaded.h"
+#include "poker/popups/roads/ChipRoads.h"
+#include "poker/popups/roads/MessageRoads.h"
+#include "poker/popups/roads/PromptRoads.h"
+#include "poker/popups/roads/RentalRoads.h"
+
+namespace holdem {
+
+struct PopupController::Groups {
+    Groups(const ClientContext& client, TableControl& tControl)
+        : stack(client.mainDisp, *client.pgData.lbPopup), context{stack, client.pgData, client.pControl, tControl}
+    {
+    }
+
+    PopupStack stack;
+    PopupContext context;
+
+    ChipRoads chips{context};
+    RentalRoads rentals{context};
+    PromptRoads prompt{context};
+    MessageRoads messages{context};
+    std::vector<Roads*> all{&chips, &rentals, &prompt, &messages};
+};
+
+PopupController::PopupController(const ClientContext& context, TableControl& tControl, LobbyControl& lControl)
+    : context_(context), tControl_(tControl), lControl_(lControl)
+{
+}
+
+PopupController::~PopupController() = default;
+
+void PopupController::startPopupController()
+{
+    groups_ = std::make_unique<Groups>(context_, tControl_);
+    connect(&context_.pControl, &PokerControl::lobbyJoined, this, &PopupController::onRoomJoined);
+    connect(&context_.pControl, &PokerControl::tableJoined, this, &PopupController::onRoomJoined);
+}
+
+void PopupController::regonPopup(const PopupRequest& request)
+{
+    Groups& to = *groups_;
+    std::visit(Overloaded{
+                   [&](const TableBuyInRequest& buyIn) { to.chips.show(buyIn); },
+                   [&](const TransferChipsRequest& transfer) { to.chips.show(transfer); },
+                   [&](const ErrorPopupRequest& error) { to.messages.show(error); },
+                   [&](const TopEventRequest& event) { to.messages.show(event); },
+                   [&](const ReportRequest& report) { to.messages.show(report); },
+                   [&](const EnterPasswordRequest& password) { to.prompt.show(password); },
+                   [&](const InviteMessagesRequest& invitation) { to.prompt.show(invitation); },
+                   [&](const CreateTableRequest& rental) {
+                       // The prompt's answer would now go to this table instead of the one it was asked for.
+                       if (rental.tid)
+                           to.prompt.close();
+                       to.rentals.show(rental);
+                   },
+                   [&](const UpdateTableRequest& update) { to.rentals.show(update); },
+                   [&](const EditTableRequest& edit) { to.rentals.show(edit); },
+                   [](const auto&) {},
+               },
+               request);
+}
+
+void PopupController::removeBuyin()
+{
+    for (Roads* roads : groups_->all)
+        roads->seatLeft();
+}
+
+void PopupController::onRoomJoined()
+{
+    // What a form holds was meant for the room in which it was opened.
+    removeBuyin();
+    for (Roads* roads : groups_->all)
+        roads->roomChanged();
+}
+
+} // namespace holdem

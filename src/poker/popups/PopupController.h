@@ -1,0 +1,42 @@
+#pragma once
+
+#include "poker/core/ClientContext.h"
+#include "poker/core/PopupControl.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace holdem {
+
+class LobbyControl;
+class TableControl;
+
+/// The one component that shows popups. It hands each request to the group of roads that serves it (see
+/// roads/Roads.h). Popups are made once and then filled, shown and hidden in place: no queue, and no modality.
+class PopupController : public QObject, public PopupControl {
+public:
+    PopupController(const ClientContext& context, TableControl& tControl, LobbyControl& lControl);
+    ~PopupController() override;
+
+    /// The other operations need this one first.
+    void startPopupController() override;
+    void regonPopup(const PopupRequest& request) override;
+    void removeBuyin() override;
+    void refreshEmoTab() override {}
+    void refreshDrinksTab() override {}
+    void updateProfileItems(const QList<HeldGift>&) override {}
+    void hideInterstitial() override {}
+
+private:
+    struct Groups;
+
+    void onRoomJoined();
+
+    ClientContext context_;
+    TableControl& tControl_;
+    LobbyControl& lControl_;
+    std::unique_ptr<Groups> groups_;
+};
+
+} // namespace holdem
