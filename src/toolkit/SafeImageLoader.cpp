@@ -9,11 +9,6 @@
 namespace holdem {
 namespace {
 
-bool isWebAddress(const QString& address)
-{
-    return address.startsWith(u"http://", Qt::CaseInsensitive) || address.startsWith(u"https://", Qt::CaseInsensitive);
-}
-
 /// Empty for an address that names nothing inside the program's data folder.
 QByteArray readBundled(const QString& address)
 {
@@ -36,7 +31,14 @@ QByteArray formatOf(const QByteArray& bytes)
     return bytes.startsWith("\x89PNG\r\n\x1A\n") ? "png" : "";
 }
 
-QImage decode(QByteArray bytes)
+} // namespace
+
+bool isWebAddress(const QString& address)
+{
+    return address.startsWith(u"http://", Qt::CaseInsensitive) || address.startsWith(u"https://", Qt::CaseInsensitive);
+}
+
+QImage decodePicture(QByteArray bytes)
 {
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty())
@@ -50,8 +52,6 @@ QImage decode(QByteArray bytes)
         return {};
     return reader.read();
 }
-
-} // namespace
 
 SafeImageLoader::SafeImageLoader(const QString& defaultImageUrl)
     : defaultImageUrl_(defaultImageUrl.isEmpty() ? DEFAULT_PROFILE_IMAGE_URL : defaultImageUrl)
@@ -87,7 +87,7 @@ void SafeImageLoader::request(const QString& address)
 void SafeImageLoader::receive(const QString& address, const QByteArray& bytes)
 {
     pending_.release()->deleteLater(); // it is still delivering this call
-    const QImage picture = decode(bytes);
+    const QImage picture = decodePicture(bytes);
     if (picture.isNull()) {
         if (address != defaultImageUrl_)
             request(defaultImageUrl_);
@@ -101,8 +101,9 @@ void SafeImageLoader::receive(const QString& address, const QByteArray& bytes)
 
 HttpCall fetchPicture(const QString& address, QObject* owner, std::function<void(const QImage&)> done)
 {
-    return Http::current().download(address, SafeImageLoader::kMostBytes, owner,
-                                    [done = std::move(done)](const HttpReply& reply) { done(decode(reply.body)); });
+    return Http::current().download(
+        address, SafeImageLoader::kMostBytes, owner,
+        [done = std::move(done)](const HttpReply& reply) { done(decodePicture(reply.body)); });
 }
 
 } // namespace holdem

@@ -37,6 +37,11 @@ private:
     std::unique_ptr<QObject> pending_; ///< owns the load under way
 };
 
+bool isWebAddress(const QString& address);
+
+/// The picture in those bytes, under the same rules; a null image when there is none.
+QImage decodePicture(QByteArray bytes);
+
 /// Fetches a picture from the web under the same rules, for a caller that shows it later or has its own fallback.
 /// `done` gets a null image when there is none.
 HttpCall fetchPicture(const QString& address, QObject* owner, std::function<void(const QImage&)> done);

@@ -25,6 +25,8 @@ public:
     /// The length of one round of the animation; zero for a still drawing.
     Milliseconds duration() const { return duration_; }
     void play();
+    /// Holds the animation where it is.
+    void stop() { stopAt(time_); }
     /// Holds the animation at that moment.
     void stopAt(Milliseconds time);
     bool isPlaying() const { return playing_; }

@@ -8,6 +8,16 @@ namespace holdem {
 
 void Shopping::onMessage(const Message& message)
 {
+    message.match([this](const REmoInfo& info) { emoticons_.AddInfoList(info.oJSON); },
+                  [this](const RGiftInfo2& info) { gifts_.AddInfoList(info.oJSON); },
+                  [this](const REmoPrices& prices) {
+                      emoticons_.AddPriceList(prices.emoType, prices.emoArray);
+                      emoticons_.AddCategoryList(prices.catArray);
+                  },
+                  [this](const RGiftPrices2& prices) {
+                      gifts_.AddPriceList(prices.giftType, prices.giftArray);
+                      gifts_.AddCategoryList(prices.catArray);
+                  });
     if (!screens.popups)
         return;
     message.match([this](const REmoPrices&) { screens.popups->refreshEmoTab(); },

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "poker/catalog/EmoLibrary.h"
+#include "poker/catalog/GiftLibrary.h"
 #include "poker/client/duties/Duty.h"
 
 namespace holdem {
 
-/// Emoticons and gifts: what is on offer, on its way to the panels that show it, and the player's purchases.
+/// Emoticons and gifts: the two catalogues, kept filled for the panels that show them, and the player's purchases.
 class Shopping : Duty {
 public:
     using Duty::Duty;
@@ -13,6 +15,10 @@ public:
 
     void onBuyEmo(int category, int emoId, const QString& qid, int sit, const QString& name) const;
     void onBuyGift(int category, int giftId, const QString& qid) const;
+
+private:
+    EmoLibrary emoticons_;
+    GiftLibrary gifts_;
 };
 
 } // namespace holdem
