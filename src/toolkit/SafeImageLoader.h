@@ -23,6 +23,8 @@ public:
     void load(const QString& address);
     /// Crops every picture from now on to fill that size. Without it a picture has one unit to the pixel.
     void fitTo(QSizeF size, double cornerRadius = 0);
+    /// From now on a failure leaves the loader empty.
+    void dropDefault() { defaultImageUrl_.clear(); }
 
 signals:
     /// A picture, the default included, has arrived and shows.

@@ -55,7 +55,7 @@ public:
         const Style& style = grid_.style_;
         for (qsizetype index = 0; index < texts_.size(); ++index) {
             const auto& [column, left, width] = grid_.spans_[index];
-            const QString text = grid_.rows_[state.index].value(column.field);
+            const QString text = grid_.cellText_(state.index, column.field);
             texts_[index]->setStyle((state.hovered ? style.hoveredCell : style.cell).aligned(column.align));
             texts_[index]->setBox({left + kCellPadding, 0, width - 2 * kCellPadding, style.rowHeight},
                                   column.numeric || isFigure(text) ? Text::Overflow::Shrink : Text::Overflow::Elide);
@@ -109,7 +109,16 @@ void DataGrid::setRows(QList<Row> rows)
     rows_ = std::move(rows);
     if (sortsItself_ && !sortField_.isEmpty())
         setSortMark({}, false);
+    cellText_ = [this](int row, const QString& field) { return rows_.at(row).value(field); };
     body_->setCount(rows_.size());
+}
+
+void DataGrid::setRowSource(qsizetype count, CellText cellText)
+{
+    rows_.clear();
+    sortsItself_ = false;
+    cellText_ = std::move(cellText);
+    body_->setCount(count);
 }
 
 void DataGrid::setSortMark(const QString& field, bool descending)

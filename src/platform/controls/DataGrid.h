@@ -26,6 +26,7 @@ public:
 
     /// Field to text. It may hold fields that no column shows.
     using Row = QHash<QString, QString>;
+    using CellText = std::function<QString(int row, const QString& field)>;
 
     struct Style {
         double headerHeight = 26;
@@ -44,6 +45,8 @@ public:
     /// Shows the rows in the order given, with none selected.
     void setRows(QList<Row> rows);
     const QList<Row>& rows() const { return rows_; }
+    /// Instead of `setRows`, for a long list that its owner keeps and sorts: only the cells in view are asked for.
+    void setRowSource(qsizetype count, CellText cellText);
 
     /// -1 when no row is selected.
     int selectedIndex() const { return body_->selectedIndex(); }
@@ -86,6 +89,7 @@ private:
     QList<Column> columns_;
     QList<Span> spans_;
     QList<Row> rows_;
+    CellText cellText_;
     TileList* body_;
     Node* header_;
     QString sortField_;

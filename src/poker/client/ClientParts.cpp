@@ -1,6 +1,8 @@
 #include "poker/client/ClientParts.h"
 
 #include "platform/core/Literals.h"
+#include "poker/lobby/LobbyController.h"
+#include "poker/lobby/view/LobbyView.h"
 #include "poker/popups/PopupController.h"
 #include "poker/popups/PopupView.h"
 #include "poker/popups/modules/ChangePass.h"
@@ -16,9 +18,10 @@
 namespace holdem {
 namespace {
 
-Screens makeScreens([[maybe_unused]] const ClientContext& context)
+Screens makeScreens(const ClientContext& context)
 {
     Screens screens;
+    screens.lobby = std::make_unique<LobbyController>(context);
 
     if (screens.table && screens.lobby)
         screens.popups = std::make_unique<PopupController>(context, *screens.table, *screens.lobby);
@@ -46,7 +49,7 @@ ClientParts ClientParts::shipped()
 
     parts.tableModules = {};
 
-    parts.lobbyModules = {};
+    parts.lobbyModules = {{u"lobbyView"_s, LobbyView::kClassName}};
 
     return parts;
 }
