@@ -68,6 +68,14 @@ struct GiftPopupEvent {
     QList<HeldGift> gifts;
 };
 
+/// The form that reports that player.
+struct ReportUserPopupEvent {
+    static inline const QString kType = QStringLiteral("showReportUser");
+
+    QString sQid;
+    QString sUserName;
+};
+
 /// The wish for a dialog popup. Dialog popups are defined by data, so `type` is the name that one is registered under:
 ///
 ///     emit popupEvent({u"onErrorPopup"_s, ErrorPopupEvent{title, text}});
@@ -77,7 +85,7 @@ struct PopupEvent {
     QString type;
     std::variant<std::monostate, InterstitialPopupEvent, ErrorPopupEvent, TBPopupEvent, TourneyBuyInPopupEvent,
                  TourneyCongratsPopupEvent, ShootoutCongratsPopupEvent, MyspacePopupEvent, MSTourneyPopupEvent,
-                 VIPPopupEvent, GiftPopupEvent>
+                 VIPPopupEvent, GiftPopupEvent, ReportUserPopupEvent>
         details;
 };
 

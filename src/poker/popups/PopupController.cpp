@@ -1,6 +1,9 @@
 #include "poker/popups/PopupController.h"
 
 #include "platform/core/Overloaded.h"
+#include "poker/core/LobbyControl.h"
+#include "poker/popups/dialogs/NoticeDialogs.h"
+#include "poker/popups/dialogs/TournamentDialogs.h"
 #include "poker/popups/roads/ChipRoads.h"
 #include "poker/popups/roads/MessageRoads.h"
 #include "poker/popups/roads/PromptRoads.h"
@@ -9,19 +12,24 @@
 namespace holdem {
 
 struct PopupController::Groups {
-    Groups(const ClientContext& client, TableControl& tControl)
-        : stack(client.mainDisp, *client.pgData.lbPopup), context{stack, client.pgData, client.pControl, tControl}
+    Groups(const ClientContext& client, TableControl& tControl, LobbyControl& lControl)
+        : stack(client.mainDisp, *client.pgData.lbPopup),
+          dialogs({{u"table"_s, &tControl}, {u"lobby"_s, &lControl}, {u"poker"_s, &client.pControl}}),
+          context{stack, dialogs, client.pgData, client.pControl, tControl}
     {
     }
 
     PopupStack stack;
+    DialogRouter dialogs;
     PopupContext context;
 
     ChipRoads chips{context};
     RentalRoads rentals{context};
     PromptRoads prompt{context};
     MessageRoads messages{context};
-    std::vector<Roads*> all{&chips, &rentals, &prompt, &messages};
+    NoticeDialogs notices{context};
+    TournamentDialogs tournaments{context};
+    std::vector<Roads*> all{&chips, &rentals, &prompt, &messages, &notices, &tournaments};
 };
 
 PopupController::PopupController(const ClientContext& context, TableControl& tControl, LobbyControl& lControl)
@@ -33,7 +41,7 @@ PopupController::~PopupController() = default;
 
 void PopupController::startPopupController()
 {
-    groups_ = std::make_unique<Groups>(context_, tControl_);
+    groups_ = std::make_unique<Groups>(context_, tControl_, lControl_);
     connect(&context_.pControl, &PokerControl::lobbyJoined, this, &PopupController::onRoomJoined);
     connect(&context_.pControl, &PokerControl::tableJoined, this, &PopupController::onRoomJoined);
 }
@@ -57,6 +65,7 @@ void PopupController::regonPopup(const PopupRequest& request)
                    },
                    [&](const UpdateTableRequest& update) { to.rentals.show(update); },
                    [&](const EditTableRequest& edit) { to.rentals.show(edit); },
+                   [&](const PopupEvent& event) { to.dialogs.show(event); },
                    [](const auto&) {},
                },
                request);
@@ -66,6 +75,21 @@ void PopupController::removeBuyin()
 {
     for (Roads* roads : groups_->all)
         roads->seatLeft();
+}
+
+void PopupController::hideInterstitial()
+{
+    dialogs().hide(InterstitialPopupEvent::INTERSITIAL);
+}
+
+PopupView& PopupController::ppView() const
+{
+    return groups_->stack.view();
+}
+
+DialogRouter& PopupController::dialogs() const
+{
+    return groups_->dialogs;
 }
 
 void PopupController::onRoomJoined()

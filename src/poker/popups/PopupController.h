@@ -9,7 +9,9 @@
 
 namespace holdem {
 
+class DialogRouter;
 class LobbyControl;
+class PopupView;
 class TableControl;
 
 /// The one component that shows popups. It hands each request to the group of roads that serves it (see
@@ -26,7 +28,11 @@ public:
     void refreshEmoTab() override {}
     void refreshDrinksTab() override {}
     void updateProfileItems(const QList<HeldGift>&) override {}
-    void hideInterstitial() override {}
+    void hideInterstitial() override;
+
+    // For whoever adds a dialog popup: its box goes into the view, and its record to the router.
+    PopupView& ppView() const;
+    DialogRouter& dialogs() const;
 
 private:
     struct Groups;

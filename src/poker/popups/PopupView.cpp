@@ -1,14 +1,13 @@
 #include "poker/popups/PopupView.h"
 
 #include "platform/scene/Shape.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/Tween.h"
 #include "toolkit/dialog/DialogLayer.h"
 #include "toolkit/scroll/ScrollEvent.h"
 
 namespace holdem {
 namespace {
-
-constexpr QRectF kClientArea{0, 0, 760, 530};
 
 void popupShow(Node& box)
 {
@@ -60,9 +59,9 @@ PopupView::PopupView() : layer_(addLayer(u"layer"_s)), layerIS_(addLayer(u"layer
 
 DialogLayer* PopupView::addLayer(const QString& name)
 {
-    auto panel = std::make_unique<Shape>(kClientArea, theme::kScrim);
+    auto panel = std::make_unique<Shape>(Stage::kRect, theme::kScrim);
     panel->setOpacity(0);
-    return add<DialogLayer>(name, kClientArea.width(), kClientArea.height(), std::move(panel), panelShow, panelHide);
+    return add<DialogLayer>(name, Stage::kRect.width(), Stage::kRect.height(), std::move(panel), panelShow, panelHide);
 }
 
 DialogBox* PopupView::addDialog(const DialogSettings& settings, std::unique_ptr<Node> module)

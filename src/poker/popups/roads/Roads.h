@@ -4,12 +4,14 @@
 #include "poker/core/PokerGlobalData.h"
 #include "poker/core/TableControl.h"
 #include "poker/popups/PopupStack.h"
+#include "poker/popups/dialogs/DialogRouter.h"
 
 namespace holdem {
 
 /// What the popups work with. All of it outlives them.
 struct PopupContext {
     PopupStack& stack;
+    DialogRouter& dialogs;
     PokerGlobalData& pgData;
     PokerControl& pControl;
     TableControl& tControl;
@@ -26,10 +28,11 @@ public:
 
 protected:
     explicit Roads(const PopupContext& context)
-        : pgData(context.pgData), pControl(context.pControl), tControl(context.tControl)
+        : dialogs(context.dialogs), pgData(context.pgData), pControl(context.pControl), tControl(context.tControl)
     {
     }
 
+    DialogRouter& dialogs;
     PokerGlobalData& pgData;
     PokerControl& pControl;
     TableControl& tControl;
