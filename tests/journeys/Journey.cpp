@@ -41,6 +41,20 @@ void Journey::play()
         << driver_->textOf({}).toStdString();
 }
 
+void Journey::enterLobby(const QString& name)
+{
+    logIn(name);
+    play();
+    awaitLobby();
+}
+
+void Journey::awaitLobby()
+{
+    ASSERT_TRUE(driver_->waitFor([this] {
+        return driver_->isShown(u"lobbyGrid"_s) && !driver_->isShown(u"mc_loading"_s);
+    })) << driver_->textOf({}).toStdString();
+}
+
 QString Journey::takeMessage()
 {
     if (!driver_->isShown(u"front.error"_s))

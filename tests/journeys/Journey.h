@@ -31,6 +31,9 @@ protected:
     void logIn(const QString& name = u"demo"_s, const QString& password = u"poker"_s);
     /// Presses Play and waits for the poker client.
     void play();
+    /// Logs in, presses Play and waits for the list of tables.
+    void enterLobby(const QString& name = u"demo"_s);
+    void awaitLobby();
 
     /// The text of the front-end's error box, which is then closed with OK. Empty when none shows.
     QString takeMessage();

@@ -10,20 +10,6 @@ using testing::UnorderedElementsAre;
 
 class LobbyJourney : public Journey {
 protected:
-    void enterLobby(const QString& name = u"demo"_s)
-    {
-        logIn(name);
-        play();
-        awaitLobby();
-    }
-
-    void awaitLobby()
-    {
-        ASSERT_TRUE(driver().waitFor([this] {
-            return driver().isShown(u"lobbyGrid"_s) && !driver().isShown(u"mc_loading"_s);
-        })) << driver().textOf({}).toStdString();
-    }
-
     /// The texts of one column as they stand on the screen, from the top down.
     QStringList column(const QString& field)
     {
