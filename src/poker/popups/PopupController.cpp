@@ -13,13 +13,14 @@ namespace holdem {
 
 struct PopupController::Groups {
     Groups(const ClientContext& client, TableControl& tControl, LobbyControl& lControl)
-        : stack(client.mainDisp, *client.pgData.lbPopup),
+        : stack(client.mainDisp, *client.pgData.lbPopup), drag(client.mainDisp, stack.view()),
           dialogs({{u"table"_s, &tControl}, {u"lobby"_s, &lControl}, {u"poker"_s, &client.pControl}}),
-          context{stack, dialogs, client.pgData, client.pControl, tControl}
+          context{stack, drag, dialogs, client.pgData, client.pControl, tControl}
     {
     }
 
     PopupStack stack;
+    PanelDrag drag;
     DialogRouter dialogs;
     PopupContext context;
 
@@ -73,6 +74,7 @@ void PopupController::regonPopup(const PopupRequest& request)
 
 void PopupController::removeBuyin()
 {
+    groups_->drag.stop();
     for (Roads* roads : groups_->all)
         roads->seatLeft();
 }

@@ -3,6 +3,7 @@
 #include "poker/core/PokerControl.h"
 #include "poker/core/PokerGlobalData.h"
 #include "poker/core/TableControl.h"
+#include "poker/popups/PanelDrag.h"
 #include "poker/popups/PopupStack.h"
 #include "poker/popups/dialogs/DialogRouter.h"
 
@@ -11,6 +12,7 @@ namespace holdem {
 /// What the popups work with. All of it outlives them.
 struct PopupContext {
     PopupStack& stack;
+    PanelDrag& drag;
     DialogRouter& dialogs;
     PokerGlobalData& pgData;
     PokerControl& pControl;
