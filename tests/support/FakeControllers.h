@@ -128,6 +128,7 @@ public:
     void resetJackpotBet() override { note(__func__); }
     void onShowFriendSelectorTC() override { note(__func__); }
     void onHideFriendSelectorTC() override { note(__func__); }
+    bool isUserMuted(const QString& qid) const override { return muted.contains(qid); }
     void muteToggle(const QString& qid, bool mute) override { note(__func__, qid, mute); }
     void onAddBuddy(const QString& qid) override { note(__func__, qid); }
     void updateInbox() override { note(__func__); }
@@ -158,6 +159,7 @@ private:
         }
         return nullptr;
     }
+    QStringList muted;
 };
 
 class FakePopupControl : public PopupControl, public CallLog, public PopupLog {

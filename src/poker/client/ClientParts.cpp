@@ -5,6 +5,7 @@
 #include "poker/lobby/view/LobbyView.h"
 #include "poker/popups/PopupController.h"
 #include "poker/popups/PopupView.h"
+#include "poker/popups/modules/BaseballCard.h"
 #include "poker/popups/modules/ChangePass.h"
 #include "poker/popups/modules/CreateTable.h"
 #include "poker/popups/modules/ErrorPop.h"
@@ -14,6 +15,7 @@
 #include "poker/popups/modules/TableCashier.h"
 #include "poker/popups/modules/TransferChips.h"
 #include "poker/popups/modules/UpdateTable.h"
+#include "poker/popups/modules/buddy/BuddyDialog.h"
 
 namespace holdem {
 namespace {
@@ -42,6 +44,8 @@ ClientParts ClientParts::shipped()
         {u"TransferChips"_s, TransferChips::kClassName},
         {u"ErrorPop"_s, ErrorPop::kClassName},
         {u"ChangePass"_s, ChangePass::kClassName},
+        {u"BaseballCard"_s, BaseballCard::kClassName},
+        {u"BuddyDialog"_s, BuddyDialog::kClassName},
         {u"ReportError"_s, ReportErrorPanel::kClassName},
         {u"EventPanel"_s, EventPanel::kClassName},
         {u"UpdateTable"_s, UpdateTable::kClassName},

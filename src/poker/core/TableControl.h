@@ -43,6 +43,7 @@ public:
     virtual std::shared_ptr<const PokerUser> getUserByQid(const QString& qid) const = 0;
     virtual std::shared_ptr<const PokerUser> getUserBySit(int sit) const = 0;
     virtual bool isViewerAllowedToSeeGiftId(int giftId) const = 0;
+    virtual bool isUserMuted(const QString& qid) const = 0;
     virtual void muteToggle(const QString& qid, bool mute) = 0;
     /// Shows the viewer's buddy request on its way to that player.
     virtual void onAddBuddy(const QString& qid) = 0;

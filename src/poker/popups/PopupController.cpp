@@ -4,6 +4,8 @@
 #include "poker/core/LobbyControl.h"
 #include "poker/popups/dialogs/NoticeDialogs.h"
 #include "poker/popups/dialogs/TournamentDialogs.h"
+#include "poker/popups/roads/BuddyRoads.h"
+#include "poker/popups/roads/CardRoads.h"
 #include "poker/popups/roads/ChipRoads.h"
 #include "poker/popups/roads/MessageRoads.h"
 #include "poker/popups/roads/PromptRoads.h"
@@ -24,13 +26,15 @@ struct PopupController::Groups {
     DialogRouter dialogs;
     PopupContext context;
 
+    CardRoads card{context};
+    BuddyRoads buddies{context};
     ChipRoads chips{context};
     RentalRoads rentals{context};
     PromptRoads prompt{context};
     MessageRoads messages{context};
     NoticeDialogs notices{context};
     TournamentDialogs tournaments{context};
-    std::vector<Roads*> all{&chips, &rentals, &prompt, &messages, &notices, &tournaments};
+    std::vector<Roads*> all{&card, &buddies, &chips, &rentals, &prompt, &messages, &notices, &tournaments};
 };
 
 PopupController::PopupController(const ClientContext& context, TableControl& tControl, LobbyControl& lControl)
@@ -51,6 +55,8 @@ void PopupController::regonPopup(const PopupRequest& request)
 {
     Groups& to = *groups_;
     std::visit(Overloaded{
+                   [&](const BaseballCardRequest& card) { to.card.show(card); },
+                   [&](const BuddyDialogRequest& buddies) { to.buddies.show(buddies); },
                    [&](const TableBuyInRequest& buyIn) { to.chips.show(buyIn); },
                    [&](const TransferChipsRequest& transfer) { to.chips.show(transfer); },
                    [&](const ErrorPopupRequest& error) { to.messages.show(error); },

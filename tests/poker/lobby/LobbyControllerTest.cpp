@@ -1,9 +1,8 @@
 #include "poker/lobby/LobbyTest.h"
 
 #include "support/FakeWebServer.h"
+#include "support/Pictures.h"
 #include "toolkit/SafeImageLoader.h"
-
-#include <QBuffer>
 
 namespace holdem {
 namespace {
@@ -169,13 +168,8 @@ TEST_F(LobbyTest, NoticesAreRaisedAsEventsAndNeverAsPopups)
 
 TEST_F(LobbyTest, LongAndMarkedUpTextsShowPlainly)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    QImage wide(120, 90, QImage::Format_RGB32);
-    wide.fill(Qt::darkCyan);
-    wide.save(&buffer, "png");
     FakeWebServer web;
-    web.answer("/ann.png", png);
+    web.answer("/ann.png", pngOf({120, 90}));
 
     pgData.pic_url = web.address(u"/ann.png"_s);
     pgData.name = u"Wolfeschlegelsteinhausenbergerdorff"_s;

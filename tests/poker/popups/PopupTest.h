@@ -33,6 +33,15 @@ struct PopupTest : ControllerTest {
     }
 
     void show(const PopupRequest& request) { popups.regonPopup(request); }
+    /// Seats a player at the table.
+    std::shared_ptr<PokerUser> seat(const QString& qid, int sit)
+    {
+        auto player = std::make_shared<PokerUser>(qid);
+        player->sUserName = qid;
+        player->nSit = sit;
+        tControl.table->aUsers.append(player);
+        return player;
+    }
     /// What the main controller has been asked since the last look.
     QString sent() { return pControl.takeCalls().join(u"; "); }
 
