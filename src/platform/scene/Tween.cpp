@@ -31,11 +31,6 @@ double eased(Ease ease, double part)
     return part >= 1 ? 1 : kCurves[static_cast<size_t>(ease)].valueForProgress(part);
 }
 
-Milliseconds fromSeconds(double seconds)
-{
-    return Milliseconds(std::max(0, toWhole(nearest(seconds * 1000))));
-}
-
 /// One tween: a child of its target that deletes itself when it is done.
 class Tween final : public QObject {
 public:
@@ -180,6 +175,11 @@ Track track(const QString& property, Kind goal, Get get, Set set)
 }
 
 } // namespace
+
+Milliseconds fromSeconds(double seconds)
+{
+    return Milliseconds(std::max(0, toWhole(nearest(seconds * 1000))));
+}
 
 void tween(Node* node, const Goals& goals, Timing timing)
 {

@@ -16,6 +16,9 @@ namespace holdem {
 /// The period of tweens and of anything else that moves every frame (`Timer::startRepeating(kFramePeriod, ...)`).
 inline constexpr Milliseconds kFramePeriod{16};
 
+/// For a timer that keeps time with tweens. Anything but a positive number gives zero.
+Milliseconds fromSeconds(double seconds);
+
 enum class Ease { Linear, In, InSine, OutSine, InOutSine, OutBack, OutExpo };
 
 struct Timing {

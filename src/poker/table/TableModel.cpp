@@ -1,0 +1,200 @@
+#include "poker/table/TableModel.h"
+
+#include "platform/core/Literals.h"
+
+#include <algorithm>
+
+namespace holdem {
+namespace {
+
+template <class Key, class Field>
+PokerUser* findPlayer(const QList<TableModel::Player>& players, const Key& key, Field field)
+{
+    const auto found = std::ranges::find(players, key, field);
+    return found != players.end() ? found->get() : nullptr;
+}
+
+} // namespace
+
+TableModel::TableModel(const QList<PokerUser>& players, User tableViewer, RoomItemPtr tableRoom)
+    : viewer(std::move(tableViewer)), room(std::move(tableRoom)), nSmallblind(room->smallBlind), nBigblind(room->bigBlind),
+      nMinBuyIn(room->minBuyin()), nMaxBuyIn(room->maxBuyin), nBuyFee(room->entryFee), nOwner(room->tabowner)
+{
+    for (const PokerUser& player : players)
+        addUser(player);
+    aUsersInHand = aUsers;
+}
+
+PokerUser* TableModel::getUserBySit(int seat, bool inHand) const
+{
+    return findPlayer(inHand ? aUsersInHand : aUsers, seat, &PokerUser::nSit);
+}
+
+PokerUser* TableModel::getUserByQid(const QString& qid, bool inHand) const
+{
+    return findPlayer(inHand ? aUsersInHand : aUsers, qid, &PokerUser::qid);
+}
+
+const Pot* TableModel::getPotById(int id) const
+{
+    const auto pot = std::ranges::find(aPots, id, &Pot::nPotId);
+    return pot != aPots.end() ? &*pot : nullptr;
+}
+
+bool TableModel::isViewerSeat(int seat) const
+{
+    const PokerUser* player = getUserBySit(seat);
+    return player && player->qid == viewer.qid;
+}
+
+Amount TableModel::getPlayerChips(const QString& qid) const
+{
+    const PokerUser* player = getUserByQid(qid);
+    return player ? player->nChips : 0;
+}
+
+Amount TableModel::getPlayerTotalChips(const QString& qid) const
+{
+    const PokerUser* player = getUserByQid(qid);
+    return player ? player->nTotalPoints : 0;
+}
+
+const QList<UserPresence>& TableModel::joinList(JoinList list) const
+{
+    return list == JoinList::Friends ? aJoinFriends : aJoinNetworks;
+}
+
+void TableModel::addUser(const PokerUser& player)
+{
+    aUsers.append(std::make_shared<PokerUser>(player));
+}
+
+void TableModel::removeUser(int seat)
+{
+    aUsers.removeIf([seat](const Player& player) { return player->nSit == seat; });
+}
+
+void TableModel::resetModel()
+{
+    aUsersInHand = aUsers;
+    for (const Player& player : std::as_const(aUsers)) {
+        player->sStatusText.clear();
+        player->nCurBet = 0;
+    }
+    aPots.clear();
+    clearHoleCards();
+    board = {};
+    nMinBet = nMaxBet = nCallAmt = 0;
+    nCurrentTurn = kNoSeat;
+}
+
+void TableModel::setupNewHand(const CardData& first, const CardData& second, int firstSeat)
+{
+    holeCard1 = first;
+    holeCard2 = second;
+    if (!seatIndex(firstSeat))
+        return;
+    aDealOrder.clear();
+    for (int step = 0; step < kSeatCount; ++step) {
+        const int seat = (firstSeat + step) % kSeatCount;
+        if (const auto player = std::ranges::find(aUsersInHand, seat, &PokerUser::nSit); player != aUsersInHand.end())
+            aDealOrder.append(*player);
+    }
+}
+
+void TableModel::clearHoleCards()
+{
+    holeCard1.reset();
+    holeCard2.reset();
+}
+
+void TableModel::setFlopCards(const CardData& first, const CardData& second, const CardData& third)
+{
+    board[0] = first;
+    board[1] = second;
+    board[2] = third;
+}
+
+void TableModel::setPot(int id, Amount amount)
+{
+    if (const auto pot = std::ranges::find(aPots, id, &Pot::nPotId); pot != aPots.end())
+        pot->nAmt = amount;
+    else
+        aPots.append({id, amount});
+}
+
+PokerUser* TableModel::restack(int seat, Amount chips)
+{
+    PokerUser* player = getUserBySit(seat);
+    if (player)
+        player->nOldChips = std::exchange(player->nChips, chips);
+    return player;
+}
+
+void TableModel::updateBlind(int seat, Amount blind, Amount chips)
+{
+    if (PokerUser* player = restack(seat, chips))
+        player->nBlind = player->nCurBet = blind;
+}
+
+void TableModel::setPlayerStatus(int seat, const QString& status)
+{
+    if (PokerUser* player = getUserBySit(seat))
+        player->sStatusText = status;
+}
+
+void TableModel::setHoleCards(int seat, const CardData& first, const CardData& second)
+{
+    if (PokerUser* player = getUserBySit(seat)) {
+        player->holecard1 = first;
+        player->holecard2 = second;
+    }
+}
+
+void TableModel::updatePlayerAction(int seat, Amount chips, Amount bet, const QString& status)
+{
+    if (PokerUser* player = restack(seat, chips)) {
+        player->nCurBet = bet;
+        player->sStatusText = status;
+    }
+}
+
+void TableModel::updateWinner(int seat, Amount chips, const CardData& first, const CardData& second,
+                              const QStringList& handCards, const QString& handWording)
+{
+    setHoleCards(seat, first, second);
+    if (PokerUser* player = restack(seat, chips)) {
+        player->aHandString = handCards;
+        player->sStatusText = u"winner"_s;
+        player->sWinningHand = handWording;
+    }
+}
+
+void TableModel::updateDefaultWinner(int seat, Amount chips, const QList<Amount>& potsWon)
+{
+    if (PokerUser* player = restack(seat, chips)) {
+        player->sStatusText = u"winner"_s;
+        player->aPotsWon = potsWon;
+    }
+}
+
+void TableModel::updateUserTotal(int seat, Amount chips, Amount total)
+{
+    if (PokerUser* player = restack(seat, chips))
+        player->nTotalPoints = total;
+}
+
+void TableModel::updateBlinds(Amount small, Amount big)
+{
+    room->smallBlind = nSmallblind = small;
+    room->bigBlind = nBigblind = big;
+}
+
+void TableModel::muteToggle(const QString& qid, MuteAction action)
+{
+    aBlockedUsers.removeAll(qid);
+    if (action == MuteAction::Add)
+        aBlockedUsers.append(qid);
+}
+
+} // namespace holdem

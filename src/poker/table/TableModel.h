@@ -1,0 +1,119 @@
+#pragma once
+
+#include "poker/records/BuddyInvite.h"
+#include "poker/records/CardData.h"
+#include "poker/records/Langs.h"
+#include "poker/records/PokerUser.h"
+#include "poker/records/Pot.h"
+#include "poker/records/RoomItem.h"
+#include "poker/records/UserPresence.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace holdem {
+
+enum class MuteAction { Add, Remove };
+enum class JoinList { Friends, Networks };
+
+/// The state of the joined table. The table controller makes one for every table and is its writer; the screen and
+/// the popups read it. An update for an empty seat changes nothing.
+struct TableModel {
+    /// The seated players and the players of the hand are the same records, and a player may leave in mid-hand.
+    using Player = std::shared_ptr<PokerUser>;
+
+    static constexpr int kBoardSize = 5;
+
+    TableModel(const QList<PokerUser>& players, User tableViewer, RoomItemPtr tableRoom);
+
+    // Null when there is none.
+    PokerUser* getUserBySit(int seat, bool inHand = false) const;
+    PokerUser* getUserByQid(const QString& qid, bool inHand = false) const;
+    PokerUser* viewerUser() const { return getUserByQid(viewer.qid); }
+    const Pot* getPotById(int id) const;
+
+    bool isViewerSeat(int seat) const;
+    bool checkUserInRoom(const QString& qid) const { return aUsersInRoom.contains(qid); }
+    bool isUserMuted(const QString& qid) const { return aBlockedUsers.contains(qid); }
+    // 0 for someone who has no seat.
+    Amount getPlayerChips(const QString& qid) const;
+    Amount getPlayerTotalChips(const QString& qid) const;
+    QString getRankName(int rank) const { return aRankNames.value(rank); }
+    qsizetype getTotalPlayers() const { return aUsers.size(); }
+    const QList<UserPresence>& joinList(JoinList list) const;
+
+    void addUser(const PokerUser& player);
+    void removeUser(int seat);
+
+    /// Starts a hand with everyone who is seated.
+    void resetModel();
+    /// Takes the viewer's hole cards and, unless `firstSeat` is `kNoSeat`, orders the deal from that seat.
+    void setupNewHand(const CardData& first, const CardData& second, int firstSeat = kNoSeat);
+    void clearHoleCards();
+    void setFlopCards(const CardData& first, const CardData& second, const CardData& third);
+    void setStreetCard(const CardData& card) { board[3] = card; }
+    void setRiverCard(const CardData& card) { board[4] = card; }
+    void setPot(int id, Amount amount);
+
+    void updateBlind(int seat, Amount blind, Amount chips);
+    void setPlayerStatus(int seat, const QString& status);
+    void setHoleCards(int seat, const CardData& first, const CardData& second);
+    void updatePlayerAction(int seat, Amount chips, Amount bet, const QString& status);
+    void updateWinner(int seat, Amount chips, const CardData& first, const CardData& second,
+                      const QStringList& handCards, const QString& handWording);
+    void updateDefaultWinner(int seat, Amount chips, const QList<Amount>& potsWon);
+    void updateUserTotal(int seat, Amount chips, Amount total);
+    /// Also writes the room's record, so the lobby sees the new blinds. The buy-in limits stay.
+    void updateBlinds(Amount small, Amount big);
+    void muteToggle(const QString& qid, MuteAction action);
+
+    User viewer;
+    RoomItemPtr room;
+    Langs langs;
+    QStringList aRankNames;
+    const QList<BuddyInvite>* aBuddyInvites = nullptr; ///< The shared state's list, which outlives the model.
+    QString sTableUrl;                                 ///< The background picture.
+    int nTourneyId = -1;
+    QString sTourneyMode;
+    bool isShootout = false; ///< The lobby's display mode at the join was "shootout".
+    bool bTableSoundMute = false;
+    double nQuadrinFriends = 0;
+
+    QList<Player> aUsers;       ///< The seated players, in order of arrival.
+    QList<Player> aUsersInHand; ///< Those who were seated when the hand began.
+    QList<Player> aDealOrder;
+    int nDealerSit = kNoSeat;
+    int nCurrentTurn = kNoSeat; ///< `kNoSeat` also once the viewer has acted.
+    int nHandId = 0;
+
+    std::optional<CardData> holeCard1;
+    std::optional<CardData> holeCard2;
+    std::array<std::optional<CardData>, kBoardSize> board; ///< The flop, the turn and the river.
+    QList<Pot> aPots;
+
+    Amount nCallAmt = 0;
+    Amount nMinBet = 0;
+    Amount nMaxBet = 0;
+    Amount nSmallblind = 0;
+    Amount nBigblind = 0;
+    Amount nMinBuyIn = 0;
+    Amount nMaxBuyIn = 0;
+    Amount nBuyFee = 0;
+    QString nOwner; ///< The qid of whoever rents the table; "" or "null" when nobody does.
+
+    QStringList aBlockedUsers; ///< The qids whose chat the viewer has muted.
+    QStringList aUsersInRoom;  ///< The server lists each user by one text, which is both qid and name.
+    QStringList aUsersWaiting;
+    QList<UserPresence> aJoinFriends;
+    QList<UserPresence> aJoinNetworks;
+
+private:
+    /// Gives the player at the seat a new stack, remembering the old one. Null for an empty seat.
+    PokerUser* restack(int seat, Amount chips);
+};
+
+} // namespace holdem

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Convert.h"
+#include "poker/records/Seats.h"
+
+#include <QString>
+
+#include <array>
+
+namespace holdem {
+
+class ChipStack;
+class Node;
+
+/// The chips on the felt: the bets of the round, the pots, and chips on their way to a seat. It only draws.
+/// It lives as long as one table is shown, and empties its layer when it ends. Seats and pot ids are valid indexes.
+class ChipController {
+public:
+    explicit ChipController(Node& chipCont) : chipCont_(chipCont) {}
+    ~ChipController();
+    Q_DISABLE_COPY_MOVE(ChipController)
+
+    /// A new bet in front of the seat, thrown in from it or, when `instant`, standing there at once.
+    void makeChipsFromPlayer(int seat, Amount amount, bool instant = false);
+    /// The seat's whole bet of the round has become `bet` by that action.
+    void updateChipsFromPlayer(int seat, Amount bet, const QString& action);
+    /// The bets fly to the middle and dissolve.
+    void pushChipStacksToPot();
+    void makePot(int id, Amount amount, bool instant);
+    /// Chips fly from the pot to the seat. Paying the main pot clears the felt.
+    void payoutChips(int seat, int pot, Amount amount);
+    void sendChips(Amount amount, int fromSeat, int toSeat);
+
+    void dissolvePot(int id);
+    void clearAllUserChips();
+    void clearChips();
+
+private:
+    Node& chipCont_;
+    std::array<ChipStack*, kSeatCount> bets_{};
+    std::array<ChipStack*, kPotCount> aPots_{};
+};
+
+} // namespace holdem
