@@ -91,6 +91,8 @@ void SafeImageLoader::receive(const QString& address, const QByteArray& bytes)
     if (picture.isNull()) {
         if (address != defaultImageUrl_)
             request(defaultImageUrl_);
+        else
+            emit failed();
         return;
     }
     setImage(picture);

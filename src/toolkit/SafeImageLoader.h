@@ -29,6 +29,8 @@ public:
 signals:
     /// A picture, the default included, has arrived and shows.
     void complete();
+    /// The default picture could not be shown either.
+    void failed();
 
 private:
     void request(const QString& address);

@@ -1,0 +1,146 @@
+#include "poker/table/asset/BettingControls.h"
+
+#include "platform/controls/Button.h"
+#include "platform/scene/Shape.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/Tween.h"
+#include "poker/records/Langs.h"
+#include "poker/table/asset/CheckGroup.h"
+#include "poker/table/asset/SliderControl.h"
+#include "toolkit/format/StringUtility.h"
+
+namespace holdem {
+namespace {
+
+constexpr QRectF kFoldButton{0, 0, 120, 54};
+constexpr QRectF kCallButton{132, 0, 120, 54};
+constexpr QRectF kRaiseButton{264, 0, 120, 54};
+constexpr double kLabelSize = 17;
+constexpr TextStyle kCallStyle = theme::kHeading.sized(kLabelSize).centered();
+
+} // namespace
+
+BettingControls::BettingControls()
+    : flasher_(add<Shape>(u"flasher"_s, (kFoldButton | kRaiseButton).adjusted(-3, -3, 3, 3), rgb(0xE3B85C, 0.55), 10)),
+      prebetControls_(add<PrebetControl>(u"prebetControls"_s)), betButtons_(add(u"betButtons"_s)),
+      callButton_(betButtons_->add<Button>(u"callButton"_s, QString(), kCallButton, ButtonKind::Call)),
+      raiseButton_(betButtons_->add<Button>(u"raiseButton"_s, QString(), kRaiseButton, ButtonKind::Gold)),
+      calltxt_(callButton_->add<Text>(u"calltxt"_s, QString(), kCallStyle)),
+      valTxt_(callButton_->add<Text>(u"valTxt"_s, QString(), kCallStyle, QRectF(6, 28, 108, 20), Text::Overflow::Shrink)),
+      slider_(betButtons_->add<SliderControl>(u"slider"_s))
+{
+    auto* foldButton = betButtons_->addChild(std::make_unique<Button>(u"Fold"_s, kFoldButton, ButtonKind::Fold), 0);
+    foldButton->setObjectName(u"foldButton"_s);
+    foldButton->setLabelSize(kLabelSize);
+    raiseButton_->setLabelSize(kLabelSize);
+    slider_->setPos(kRaiseButton.right() - 22, -288);
+    // The glow is blurred once and then only faded: blurring it anew for every frame would cost most of a frame.
+    flasher_->setFilters({.blur = 25});
+    flasher_->setPointerEnabled(false);
+
+    connect(foldButton, &Node::clicked, this, [this] {
+        if (claimAction())
+            emit foldPressed();
+    });
+    connect(callButton_, &Node::clicked, this, [this] {
+        if (claimAction())
+            emit callPressed();
+    });
+    connect(raiseButton_, &Node::clicked, this, &BettingControls::onRaiseButton);
+    connect(slider_, &SliderControl::raiseAction, this, &BettingControls::onRaiseButton);
+    connect(slider_, &SliderControl::closeRequested, this, [this] {
+        if (!runButton_)
+            slider_->hide();
+    });
+    reset();
+}
+
+void BettingControls::setLabels(const Langs& langs)
+{
+    calltext_ = langs["l_call"];
+    cektext_ = langs["l_cek"];
+    raiseButton_->setLabel(langs["l_raise"]);
+    prebetControls_->setLabels(cektext_, calltext_, langs["l_fold2"]);
+}
+
+void BettingControls::reset()
+{
+    runButton_ = true;
+    slider_->hide();
+    stopTweens(flasher_);
+    flasher_->setOpacity(0);
+    prebetControls_->clearChecks();
+    showPreBet(true);
+}
+
+void BettingControls::showRaiseOption(Amount minimum, Amount maximum, Amount callAmount, Amount bigBlind)
+{
+    setCallButton(!(callAmount > 0), callAmount);
+    slider_->init(minimum, maximum, bigBlind);
+    raiseButton_->show();
+}
+
+void BettingControls::showCallOption(Amount callAmount)
+{
+    setCallButton(false, callAmount);
+    raiseButton_->hide();
+}
+
+void BettingControls::setCallButton(bool check, Amount amount)
+{
+    const QString text = StringUtility::StringToMoney(amount, true);
+    valTxt_->setStyle(kCallStyle.sized(text.size() > 8 ? 12 : text.size() > 4 ? 13 : 15));
+    valTxt_->setText(text);
+    valTxt_->setVisible(!check);
+    calltxt_->setText(check ? cektext_ : calltext_);
+    calltxt_->setBox(check ? QRectF(6, 0, 108, 54) : QRectF(6, 7, 108, 22), Text::Overflow::Shrink);
+    slider_->hide();
+    runButton_ = false;
+}
+
+void BettingControls::showPreBet(bool boxes)
+{
+    prebetControls_->setVisible(boxes);
+    betButtons_->setVisible(!boxes);
+    if (!boxes)
+        triggerFlash();
+}
+
+void BettingControls::triggerFlash()
+{
+    stopTweens(flasher_);
+    flasher_->setOpacity(0);
+    tween(flasher_, {.alpha = 1}, {.time = 0.5, .ease = Ease::OutSine});
+    tween(flasher_, {.alpha = 0}, {.time = 0.4, .delay = 0.8, .ease = Ease::OutSine});
+}
+
+void BettingControls::takeTurn(Amount callAmount)
+{
+    using enum PrebetControl::Action;
+    const auto action = prebetControls_->action();
+    prebetControls_->clearChecks();
+    const bool facingBet = callAmount != 0;
+    if (!action || (action == Check && facingBet))
+        showPreBet(false);
+    else if (action == CheckFold && facingBet)
+        emit foldPressed();
+    else
+        emit callPressed();
+}
+
+bool BettingControls::claimAction()
+{
+    return !std::exchange(runButton_, true);
+}
+
+void BettingControls::onRaiseButton()
+{
+    if (!slider_->isVisibleTo(betButtons_)) {
+        slider_->show();
+    } else if (claimAction()) {
+        slider_->killBIFocus();
+        emit raisePressed(slider_->betAmount());
+    }
+}
+
+} // namespace holdem

@@ -1,0 +1,67 @@
+#include "poker/table/asset/CheckGroup.h"
+
+#include "platform/controls/CheckBox.h"
+#include "platform/scene/Shape.h"
+#include "platform/scene/Theme.h"
+
+#include <algorithm>
+
+namespace holdem {
+
+std::optional<int> CheckGroup::whichChecked() const
+{
+    const auto chosen = std::ranges::find_if(boxes_, &CheckBox::isSelected);
+    return chosen != boxes_.end() ? std::optional(static_cast<int>(chosen - boxes_.begin())) : std::nullopt;
+}
+
+void CheckGroup::clearChecks()
+{
+    for (CheckBox* each : boxes_)
+        each->setSelected(false);
+}
+
+void CheckGroup::addBox(const QString& name, const QRectF& rect)
+{
+    CheckBox* added = boxes_.emplace_back(add<CheckBox>(name, QString(), rect));
+    connect(added, &CheckBox::toggled, this, [this, added](bool selected) {
+        clearChecks();
+        added->setSelected(selected);
+        emit choiceChanged();
+    });
+}
+
+PrebetControl::PrebetControl()
+{
+    for (int index = 0; const QString& name : {u"cb1"_s, u"cb3"_s, u"cb4"_s}) {
+        const QRectF plate(132 * index, 0, 120, 54);
+        add<Shape>({}, plate, theme::kWell, theme::kControlRadius, QPen(theme::kOutline));
+        addBox(name, plate.adjusted(12, 0, -4, 0));
+        box(index++).setLabelStyle(theme::kStrong);
+    }
+}
+
+void PrebetControl::setLabels(const QString& check, const QString& callAny, const QString& checkFold)
+{
+    for (int index = 0; const QString& label : {check, callAny, checkFold})
+        box(index++).setLabel(label);
+}
+
+std::optional<PrebetControl::Action> PrebetControl::action() const
+{
+    return whichChecked() ? std::optional(static_cast<Action>(*whichChecked())) : std::nullopt;
+}
+
+BetjackControl::BetjackControl()
+{
+    for (int index = 0; index < 3; ++index)
+        addBox(u"bj%1"_s.arg(index + 1), {0, 28.0 * index, 80, 26});
+}
+
+void BetjackControl::setBoxesText(const QString& amounts)
+{
+    const QStringList labels = amounts.split(u',');
+    for (int index = 0; index < 3; ++index)
+        box(index).setLabel(labels.value(index));
+}
+
+} // namespace holdem

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+#include <optional>
+
+namespace holdem {
+
+class CheckBox;
+
+/// Check boxes that choose like radio buttons, except that a click on the chosen one leaves none chosen.
+class CheckGroup : public Node {
+    Q_OBJECT
+
+public:
+    /// The chosen box, counted from 0 in the order they were added.
+    std::optional<int> whichChecked() const;
+    /// Leaves no box chosen, and reports nothing.
+    void clearChecks();
+
+signals:
+    /// The player clicked a box.
+    void choiceChanged();
+
+protected:
+    void addBox(const QString& name, const QRectF& rect);
+    CheckBox& box(int index) const { return *boxes_.at(index); }
+
+private:
+    std::vector<CheckBox*> boxes_;
+};
+
+/// The three pre-action boxes: what to do when the viewer's turn comes.
+class PrebetControl : public CheckGroup {
+public:
+    enum class Action { Check, CallAny, CheckFold };
+
+    PrebetControl();
+
+    void setLabels(const QString& check, const QString& callAny, const QString& checkFold);
+    std::optional<Action> action() const;
+};
+
+/// The three sizes of the jackpot side bet.
+class BetjackControl : public CheckGroup {
+public:
+    BetjackControl();
+
+    /// Labels the boxes with three amounts separated by ",".
+    void setBoxesText(const QString& amounts);
+    /// 1 to 3, or -1 when no box is ticked.
+    int selection() const { return whichChecked() ? *whichChecked() + 1 : -1; }
+};
+
+} // namespace holdem

@@ -1,0 +1,62 @@
+#include "poker/table/asset/OptionsPanel.h"
+
+#include "platform/controls/Button.h"
+#include "platform/scene/Shape.h"
+#include "platform/scene/Stage.h"
+#include "poker/table/TableModel.h"
+
+namespace holdem {
+namespace {
+
+constexpr QPointF kCorner{10, 44};
+constexpr QRectF kButton{0, 0, 128, 34};
+constexpr double kGap = 8;
+
+} // namespace
+
+OptionsPanel::OptionsPanel()
+{
+    connect(add<Shape>(u"panelBack"_s, Stage::kRect), &Node::clicked, this, &Node::hide);
+    plate_ = add<Panel>({}, QRectF(), Panel::Kind::Floating);
+    const auto addButton = [this](const QString& name, void (OptionsPanel::*signal)()) {
+        auto* button = add<Button>(name, QString(), kButton);
+        connect(button, &Node::clicked, this, [this, signal] {
+            hide();
+            emit(this->*signal)();
+        });
+        return button;
+    };
+    leaveButton_ = addButton(u"leaveButton"_s, &OptionsPanel::leavePressed);
+    standButton_ = addButton(u"standButton"_s, &OptionsPanel::standPressed);
+    updateButton_ = addButton(u"updateButton"_s, &OptionsPanel::updatePressed);
+    updateButton_->setLabel(u"Update Table"_s);
+    hide();
+}
+
+void OptionsPanel::setTable(const TableModel& model)
+{
+    leaveButton_->setLabel(model.langs["l_lobby"]);
+    standButton_->setLabel(model.langs["l_stand"]);
+    updateButton_->setVisible(model.room->isRentable() && !model.room->isFree());
+    showStandButton(model.viewerUser() && model.nTourneyId <= -1 && model.room->gameType != u"Tournament");
+}
+
+void OptionsPanel::showStandButton(bool shown)
+{
+    standButton_->setVisible(shown);
+    arrange();
+}
+
+void OptionsPanel::arrange()
+{
+    QPointF next = kCorner + QPointF(kGap, kGap);
+    for (Button* button : {leaveButton_, standButton_, updateButton_}) {
+        if (button->isVisibleTo(this)) {
+            button->setPos(next);
+            next.ry() += kButton.height() + kGap;
+        }
+    }
+    plate_->setRect({kCorner, next + QPointF(kButton.width() + kGap, 0)});
+}
+
+} // namespace holdem

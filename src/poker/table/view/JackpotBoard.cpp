@@ -1,0 +1,83 @@
+#include "poker/table/view/JackpotBoard.h"
+
+#include "platform/scene/Text.h"
+#include "poker/table/asset/CheckGroup.h"
+#include "poker/table/asset/Jackpot.h"
+
+namespace holdem {
+namespace {
+
+constexpr QRectF kJackpot{339, 8, 120, 38};
+constexpr QRectF kBetJackpot{264, 430, 120, 38};
+constexpr int kBoxLabelsEntry = 14;
+
+} // namespace
+
+JackpotBoard::JackpotBoard(Node& overlay)
+    : mcPaylist_(overlay.add<PayList>(u"mcPaylist"_s, PayList::Kind::Rate, QPointF(kJackpot.center().x(), kJackpot.bottom() + 6))),
+      mcPaylist2_(overlay.add<PayList>(u"mcPaylist2"_s, PayList::Kind::Multiplier, QPointF(kBetJackpot.center().x(), kBetJackpot.top() - 6))),
+      mcCongrat_(overlay.add<CongratPanel>(u"mcCongrat"_s)),
+      mcJackpot_(add<JackpotDisplay>(u"mcJackpot"_s, u"JACKPOT"_s, kJackpot, *mcPaylist_)),
+      mcJackpot2_(add<JackpotDisplay>(u"mcJackpot2"_s, u"JACKPOT BET"_s, kBetJackpot, *mcPaylist2_)),
+      betjackControls_(add<BetjackControl>(u"betjackControls"_s)),
+      mcBuyjack_(add<Text>(u"mc_buyjack"_s, QString(), theme::kLabel.colored(theme::kSuccess).centered(),
+                           QRectF(kBetJackpot.left(), 472, kBetJackpot.width(), 18), Text::Overflow::Shrink))
+{
+    betjackControls_->setPos(180, 432);
+    connect(betjackControls_, &CheckGroup::choiceChanged, this, [this] { emit betJackpotPressed(betjackControls_->selection()); });
+}
+
+void JackpotBoard::reset()
+{
+    mcPaylist_->hide();
+    mcPaylist2_->hide();
+    mcCongrat_->close();
+    showBoxes(false);
+    clearViewJackpot();
+}
+
+void JackpotBoard::setJackpot(Amount amount)
+{
+    mcJackpot_->setAmount(amount);
+}
+
+void JackpotBoard::setBetJackpot(Amount amount)
+{
+    mcJackpot2_->setAmount(amount);
+}
+
+void JackpotBoard::setPayRates(const QStringList& payRate)
+{
+    mcPaylist_->setRates(payRate);
+    mcPaylist2_->setRates(payRate);
+    betjackControls_->setBoxesText(payRate.value(kBoxLabelsEntry));
+}
+
+void JackpotBoard::showBoxes(bool shown)
+{
+    betjackControls_->setVisible(shown);
+}
+
+void JackpotBoard::clearBoxes()
+{
+    betjackControls_->clearChecks();
+}
+
+void JackpotBoard::showBuyJackpot(const QString& amount)
+{
+    mcBuyjack_->setText(u"Beli Jackpot "_s + amount);
+    mcBuyjack_->show();
+}
+
+void JackpotBoard::clearViewJackpot()
+{
+    mcBuyjack_->setText({});
+    mcBuyjack_->hide();
+}
+
+void JackpotBoard::showCongrat(const QString& title, const QString& names, Amount amount)
+{
+    mcCongrat_->showCongrat(title, names, amount);
+}
+
+} // namespace holdem

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+#include "poker/table/TableModel.h"
+
+#include <memory>
+
+namespace holdem {
+
+class BettingControls;
+class DealerPuck;
+class JackpotBoard;
+class OptionsPanel;
+class TableInfo;
+class Text;
+class TurnClock;
+struct WinningCards;
+
+/// The table screen. One instance shows one table after another: `initView`, the operations, `cleanupTable`.
+///
+/// It reads the model, hands the work to a controller for each kind of widget, and reports the player's input through
+/// its signals; it never talks to the server. Seat and pot numbers may be anything that the server sent: an operation
+/// on one that does not exist, on a seat without the player it needs, or between two tables, does nothing.
+class TableView : public Node {
+    Q_OBJECT
+
+public:
+    static constexpr QStringView kClassName = u"com.quarven.poker.table.TableView";
+
+    TableView();
+    ~TableView() override;
+
+    void initView(std::shared_ptr<TableModel> model);
+    void cleanupTable();
+    /// Takes the table down and reports `leaveTable`, as the Lobby button does.
+    void leave();
+
+    // Seats and the turn.
+    void playerSat(int seat);
+    /// The model still holds the player.
+    void playerLeft(int seat);
+    void updateUserTotal(int seat);
+    void showUserVIP(const QString& qid);
+    /// A hand begins: shows its period and its dealer, and the pre-action boxes to a viewer who is dealt in.
+    void startHand(const QString& period);
+    /// Times are in seconds.
+    void startPlayerTurn(int seat, double time, double elapsed);
+    void killClock();
+    void stopAllClock();
+
+    // Betting.
+    void showViewerBet();
+    void showBetControls();
+    /// Carries out a ticked pre-action box, inside this call, when the seat is the viewer's.
+    void handleBetting(int seat);
+    void setRaiseOption();
+    void setCallOption();
+    void clearPreAction();
+    void updatePlayerAction(int seat);
+    void playerFolded(int seat);
+    void postBlind(int seat);
+
+    // Cards.
+    void dealHoleCards(int ownSeat);
+    void dealFlop();
+    void dealStreet() { dealBoardCard(3); }
+    void dealRiver() { dealBoardCard(4); }
+    void showHoleCards(int seat);
+    void replayHoles(int seat);
+    void replayComCard(int index);
+    void replayUserCards(int seat);
+    void showWinningCards(const WinningCards& winning);
+
+    // Chips, pots and winners.
+    /// The main pot also gathers the bets.
+    void makePot(int id);
+    void replayPot(int id);
+    void clearBets();
+    void clearTable();
+    void showWinner(int seat, int pot, bool first);
+    void showDefaultWinner(int seat);
+    void showWinbg(int seat, const QString& hand, Amount amount, Amount fee);
+    void sendChips(Amount amount, int fromSeat, int toSeat);
+
+    // Chat.
+    void newChatMessage(const QString& name, const QString& text, const QString& qid);
+    void sendChat(const QString& text);
+    void showMuteList();
+    void showWaitList();
+
+    // Buddy requests and friends.
+    void incomingBI(const QString& qid);
+    void outgoingBI(const QString& qid);
+    void updateInbox();
+    void refreshJoinUser(JoinList list);
+    void showJoinRefresh(JoinList list, bool shown);
+    void showFriendSelectorOpen(bool open);
+
+    // The panels.
+    JackpotBoard& jackpots() const { return *jackpots_; }
+    void updateBlinds();
+    /// Moves the end of the room's rental on by that many days.
+    void upExpDate(int days);
+
+signals:
+    void sitPressed(int seat);
+    void callPressed();
+    void foldPressed();
+    void raisePressed(holdem::Amount amount);
+    /// 1 to 3, or -1 for none.
+    void betJackpotPressed(int selection);
+    /// The view has cleaned itself up.
+    void leaveTable();
+    void standUp();
+    void updateTable();
+    void chatEntered(const QString& line);
+    void emoPressed();
+    void invitePressed();
+    void vipBadgePressed();
+    void cardDealt();
+    /// The turn clock asks for a sound at that seat.
+    void clockSound(const QString& handler, int seat);
+
+    // The controls behind these are never shown.
+    void muteMod(const QString& qid, holdem::MuteAction action);
+    void toggleMuteSound(bool mute);
+    void refreshJoinUserPressed(holdem::JoinList list);
+    void joinUserPressed(const holdem::UserPresence& contact);
+    void friendNetPressed();
+    void reportPressed();
+
+private:
+    struct Table;
+
+    void buildLayers();
+    void buildControls();
+    void connectTable();
+    void loadBackground(int attemptsLeft);
+    bool hasSeat(int seat) const { return table_ && seatIndex(seat); }
+    const PokerUser* playerAt(int seat) const;
+    void setDealer(int seat);
+    void stopClockAt(int seat);
+    void dealBoardCard(int index);
+    void payWinner(const PokerUser& winner, const QString& action, int pot);
+    void onEmoPressed();
+    void sendEnvelope(const QString& fromQid, const QString& toQid);
+
+    std::unique_ptr<Table> table_; ///< Null between two tables.
+
+    // The layers that a table's controllers fill.
+    Node* bgCont_ = nullptr;
+    Node* seatCont_ = nullptr;
+    Node* dummyCards_ = nullptr;
+    Node* cardCont_ = nullptr;
+    Node* chipCont_ = nullptr;
+    Node* winCont_ = nullptr;
+    Node* giftCont_ = nullptr;
+    Node* emoCont_ = nullptr;
+    Node* statCont_ = nullptr;
+    Node* invCont_ = nullptr;
+    Node* bubleCont_ = nullptr;
+    Node* btnCont_ = nullptr;
+    Node* joinCont_ = nullptr;
+    Node* chatCont_ = nullptr;
+
+    Node* controls_ = nullptr;
+    Node* overlay_ = nullptr;
+    TurnClock* clock_ = nullptr;
+    DealerPuck* dealerPuck_ = nullptr;
+    TableInfo* tableInfo_ = nullptr;
+    Text* curChat_ = nullptr;
+    JackpotBoard* jackpots_ = nullptr;
+    BettingControls* betControls_ = nullptr;
+    OptionsPanel* opPanel_ = nullptr;
+};
+
+} // namespace holdem

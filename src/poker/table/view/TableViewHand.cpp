@@ -1,0 +1,315 @@
+// What the table screen does while hands are played: seats, turns, bets, cards, pots and winners.
+
+#include "poker/table/asset/BettingControls.h"
+#include "poker/table/asset/CheckGroup.h"
+#include "poker/table/asset/Chicklet.h"
+#include "poker/table/asset/DealerPuck.h"
+#include "poker/table/asset/OptionsPanel.h"
+#include "poker/table/asset/TableInfo.h"
+#include "poker/table/asset/TurnClock.h"
+#include "poker/table/view/JackpotBoard.h"
+#include "poker/table/view/TableLayout.h"
+#include "poker/table/view/TableViewParts.h"
+
+#include <cmath>
+
+namespace holdem {
+
+void TableView::playerSat(int seat)
+{
+    const PokerUser* player = playerAt(seat);
+    if (!player)
+        return;
+    table_->chickletCtrl.seat(seat).setPlayerInfo(*player);
+    if (table_->ptModel->isViewerSeat(seat)) {
+        opPanel_->showStandButton(true);
+        table_->chickletCtrl.showAvailableSits(false);
+    }
+}
+
+void TableView::playerLeft(int seat)
+{
+    if (!hasSeat(seat))
+        return;
+    stopClockAt(seat);
+    table_->chickletCtrl.resetSitAction(seat);
+    table_->chickletCtrl.seat(seat).showLeave();
+    if (const TableModel& model = *table_->ptModel; model.isViewerSeat(seat) || !model.viewerUser()) {
+        betControls_->reset();
+        betControls_->hide();
+        opPanel_->showStandButton(false);
+        table_->chickletCtrl.showAvailableSits(true);
+    }
+    table_->cardCtrl.clearPlayerCards(seat);
+    table_->cardCtrl.foldDummyCard(seat);
+}
+
+void TableView::updateUserTotal(int seat)
+{
+    if (const PokerUser* player = playerAt(seat))
+        table_->chickletCtrl.seat(seat).updateChips(player->nChips);
+}
+
+void TableView::showUserVIP(const QString& qid)
+{
+    if (const PokerUser* player = table_ ? table_->ptModel->getUserByQid(qid) : nullptr; player && hasSeat(player->nSit))
+        table_->chickletCtrl.seat(player->nSit).setVip(player->bIsVip);
+}
+
+void TableView::startHand(const QString& period)
+{
+    if (!table_)
+        return;
+    tableInfo_->setPeriod(period);
+    setDealer(table_->ptModel->nDealerSit);
+    betControls_->reset();
+    showViewerBet();
+}
+
+void TableView::setDealer(int seat)
+{
+    table_->chickletCtrl.resetSitActions();
+    const bool wasShown = dealerPuck_->isVisibleTo(this);
+    dealerPuck_->setVisible(hasSeat(seat));
+    if (!hasSeat(seat))
+        return;
+    if (!wasShown)
+        dealerPuck_->setPos(table_layout::kDealOrigin);
+    dealerPuck_->movePuck(table_layout::kSeats[seat].dealer);
+}
+
+void TableView::startPlayerTurn(int seat, double time, double elapsed)
+{
+    if (!hasSeat(seat))
+        return;
+    table_->chickletCtrl.resetSitAction(seat);
+    clock_->startCount(time, seat, elapsed);
+}
+
+void TableView::killClock()
+{
+    clock_->resetClock();
+}
+
+void TableView::stopAllClock()
+{
+    clock_->stopCount();
+}
+
+void TableView::stopClockAt(int seat)
+{
+    if (clock_->curSit() == seat)
+        clock_->stopCount();
+}
+
+void TableView::showViewerBet()
+{
+    if (!table_)
+        return;
+    const TableModel& model = *table_->ptModel;
+    const PokerUser* viewer = model.viewerUser();
+    betControls_->setVisible(viewer && (model.getUserByQid(viewer->qid, true) == viewer || viewer->reSit == u"1"));
+}
+
+void TableView::showBetControls()
+{
+    betControls_->setVisible(table_ != nullptr);
+}
+
+void TableView::handleBetting(int seat)
+{
+    const PokerUser* player = playerAt(seat);
+    if (!player || !table_->ptModel->isViewerSeat(seat))
+        betControls_->showPreBet(true);
+    else if (player->sStatusText == u"allin")
+        betControls_->hide();
+    else if (player->nChips > 0)
+        betControls_->takeTurn(table_->ptModel->nCallAmt);
+    else
+        betControls_->showPreBet(false);
+}
+
+void TableView::setRaiseOption()
+{
+    if (!table_)
+        return;
+    const TableModel& model = *table_->ptModel;
+    betControls_->showRaiseOption(model.nMinBet, model.nMaxBet, model.nCallAmt, model.nBigblind);
+}
+
+void TableView::setCallOption()
+{
+    if (table_)
+        betControls_->showCallOption(table_->ptModel->nCallAmt);
+}
+
+void TableView::clearPreAction()
+{
+    betControls_->prebetControls().clearChecks();
+}
+
+void TableView::updatePlayerAction(int seat)
+{
+    const PokerUser* player = playerAt(seat);
+    if (!player)
+        return;
+    updateUserTotal(seat);
+    table_->chickletCtrl.setPlayerAction(seat, player->sStatusText);
+    stopClockAt(seat);
+    if (player->sStatusText == u"fold")
+        playerFolded(seat);
+    else if (player->nCurBet > 0)
+        table_->chipCtrl.updateChipsFromPlayer(seat, player->nCurBet, player->sStatusText);
+}
+
+void TableView::playerFolded(int seat)
+{
+    if (!playerAt(seat))
+        return;
+    if (table_->ptModel->isViewerSeat(seat)) {
+        betControls_->hide();
+        table_->cardCtrl.dimPlayerCards(seat);
+    } else {
+        table_->cardCtrl.foldPlayerCards(seat);
+    }
+    table_->cardCtrl.foldDummyCard(seat);
+    table_->chickletCtrl.setPlayerAction(seat, u"fold"_s);
+    stopClockAt(seat);
+}
+
+void TableView::postBlind(int seat)
+{
+    const PokerUser* player = playerAt(seat);
+    if (!player || std::isnan(player->nChips))
+        return;
+    updateUserTotal(seat);
+    table_->chipCtrl.makeChipsFromPlayer(seat, player->nCurBet);
+}
+
+void TableView::dealHoleCards(int ownSeat)
+{
+    if (table_)
+        table_->cardCtrl.dealHoleCards(ownSeat);
+}
+
+void TableView::dealFlop()
+{
+    if (!table_)
+        return;
+    table_->chickletCtrl.resetSitActions();
+    table_->cardCtrl.dealFlop();
+}
+
+void TableView::dealBoardCard(int index)
+{
+    if (!table_)
+        return;
+    table_->chickletCtrl.resetSitActions();
+    table_->cardCtrl.dealComCard(index);
+}
+
+void TableView::showHoleCards(int seat)
+{
+    if (const PokerUser* player = playerAt(seat); player && !table_->ptModel->isViewerSeat(seat))
+        table_->cardCtrl.showWinningHand(*player);
+}
+
+void TableView::replayHoles(int seat)
+{
+    if (hasSeat(seat))
+        table_->cardCtrl.replayDeal(seat);
+}
+
+void TableView::replayComCard(int index)
+{
+    if (table_)
+        table_->cardCtrl.dealComCard(index, true);
+}
+
+void TableView::replayUserCards(int seat)
+{
+    if (hasSeat(seat))
+        table_->cardCtrl.showPlayerCards(seat);
+}
+
+void TableView::showWinningCards(const WinningCards& winning)
+{
+    if (playerAt(winning.sit))
+        table_->cardCtrl.showWinningCards(winning);
+}
+
+void TableView::makePot(int id)
+{
+    const Pot* pot = table_ && potIndex(id) ? table_->ptModel->getPotById(id) : nullptr;
+    if (!pot)
+        return;
+    if (id == 0) {
+        table_->chickletCtrl.resetSitActions();
+        table_->chipCtrl.pushChipStacksToPot();
+    }
+    table_->chipCtrl.makePot(id, pot->nAmt, false);
+}
+
+void TableView::replayPot(int id)
+{
+    if (const Pot* pot = table_ && potIndex(id) ? table_->ptModel->getPotById(id) : nullptr)
+        table_->chipCtrl.makePot(id, pot->nAmt, true);
+}
+
+void TableView::clearBets()
+{
+    if (table_)
+        table_->chipCtrl.clearAllUserChips();
+}
+
+void TableView::clearTable()
+{
+    if (!table_)
+        return;
+    table_->chickletCtrl.resetSitActions();
+    table_->cardCtrl.clearCards();
+    table_->chipCtrl.clearChips();
+    jackpots_->clearViewJackpot();
+}
+
+void TableView::showWinner(int seat, int pot, bool first)
+{
+    if (table_ && first)
+        table_->chickletCtrl.resetSitActions();
+    if (const PokerUser* winner = playerAt(seat)) {
+        showHoleCards(seat);
+        payWinner(*winner, u"hand"_s, pot);
+    }
+}
+
+void TableView::showDefaultWinner(int seat)
+{
+    if (const PokerUser* winner = playerAt(seat)) {
+        table_->chickletCtrl.resetSitActions();
+        payWinner(*winner, winner->sStatusText, 0);
+    }
+}
+
+void TableView::payWinner(const PokerUser& winner, const QString& action, int pot)
+{
+    betControls_->hide();
+    clock_->stopCount();
+    updateUserTotal(winner.nSit);
+    table_->chickletCtrl.setPlayerAction(winner.nSit, action);
+    if (potIndex(pot))
+        table_->chipCtrl.payoutChips(winner.nSit, pot, winner.nChips - winner.nOldChips);
+}
+
+void TableView::showWinbg(int seat, const QString& hand, Amount amount, Amount fee)
+{
+    if (playerAt(seat))
+        table_->chickletCtrl.winPanel(seat).showWin(hand, amount, fee);
+}
+
+void TableView::sendChips(Amount amount, int fromSeat, int toSeat)
+{
+    if (playerAt(fromSeat) && playerAt(toSeat))
+        table_->chipCtrl.sendChips(amount, fromSeat, toSeat);
+}
+
+} // namespace holdem
