@@ -16,7 +16,7 @@ constexpr double kGap = 8;
 
 OptionsPanel::OptionsPanel()
 {
-    connect(add<Shape>(u"panelBack"_s, Stage::kRect), &Node::clicked, this, &Node::hide);
+    connect(add<Shape>(u"panelBack"_s, Stage::kRect), &Node::clicked, this, [this] { hide(); });
     plate_ = add<Panel>({}, QRectF(), Panel::Kind::Floating);
     const auto addButton = [this](const QString& name, void (OptionsPanel::*signal)()) {
         auto* button = add<Button>(name, QString(), kButton);

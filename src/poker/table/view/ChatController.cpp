@@ -47,7 +47,7 @@ ChatController::ChatController(const TableModel& model, Node& chatCont, Node& bu
 
     auto* closeChat = panel->add<Button>(u"closeChat"_s, QString(), QRectF(756, 192, 34, 32));
     closeChat->setIcon(u"common/close"_s, 14);
-    connect(closeChat, &Node::clicked, &chatCont, &Node::hide);
+    connect(closeChat, &Node::clicked, this, [this] { chatCont_.hide(); });
 }
 
 ChatController::~ChatController()

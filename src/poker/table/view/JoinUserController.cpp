@@ -24,7 +24,7 @@ void JoinUserController::addPanel(const TableModel& model, JoinList list, const 
     connect(panel, &JoinUserPanel::tabClicked, panel, &Node::bringToFront);
     connect(panel, &JoinUserPanel::refreshPressed, this, [this, list] { emit refreshPressed(list); });
     connect(panel, &JoinUserPanel::joinPressed, this, &JoinUserController::joinPressed);
-    connect(panel, &JoinUserPanel::closePressed, &cont_, &Node::hide);
+    connect(panel, &JoinUserPanel::closePressed, this, [this] { cont_.hide(); });
 }
 
 void JoinUserController::updateJoinUserList(JoinList list)

@@ -91,7 +91,7 @@ void TableView::buildControls()
     connect(opPanel_, &OptionsPanel::updatePressed, this, &TableView::updateTable);
     auto* menu = controls_->add<Button>(u"btn_oppanel"_s, QString(), QRectF(10, 8, 34, 30));
     menu->setIcon(u"tableView/menu"_s);
-    connect(menu, &Node::clicked, opPanel_, &Node::show);
+    connect(menu, &Node::clicked, this, [this] { opPanel_->show(); });
 }
 
 void TableView::initView(std::shared_ptr<TableModel> model)

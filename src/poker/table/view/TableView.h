@@ -122,6 +122,8 @@ signals:
     void clockSound(const QString& handler, int seat);
 
     // The controls behind these are never shown.
+    void editTable();
+    void mutePressed();
     void muteMod(const QString& qid, holdem::MuteAction action);
     void toggleMuteSound(bool mute);
     void refreshJoinUserPressed(holdem::JoinList list);
