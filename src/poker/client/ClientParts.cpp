@@ -16,6 +16,8 @@
 #include "poker/popups/modules/TransferChips.h"
 #include "poker/popups/modules/UpdateTable.h"
 #include "poker/popups/modules/buddy/BuddyDialog.h"
+#include "poker/table/TableController.h"
+#include "poker/table/view/TableView.h"
 
 namespace holdem {
 namespace {
@@ -24,6 +26,7 @@ Screens makeScreens(const ClientContext& context)
 {
     Screens screens;
     screens.lobby = std::make_unique<LobbyController>(context);
+    screens.table = std::make_unique<TableController>(context);
 
     if (screens.table && screens.lobby)
         screens.popups = std::make_unique<PopupController>(context, *screens.table, *screens.lobby);
@@ -51,7 +54,7 @@ ClientParts ClientParts::shipped()
         {u"UpdateTable"_s, UpdateTable::kClassName},
     };
 
-    parts.tableModules = {};
+    parts.tableModules = {{u"tableView"_s, TableView::kClassName}};
 
     parts.lobbyModules = {{u"lobbyView"_s, LobbyView::kClassName}};
 

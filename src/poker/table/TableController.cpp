@@ -1,6 +1,7 @@
 #include "poker/table/TableController.h"
 
 #include "assetlib/Library.h"
+#include "poker/catalog/GiftLibrary.h"
 #include "poker/core/PokerControl.h"
 #include "poker/core/PokerGlobalData.h"
 #include "poker/protocol/Message.h"
@@ -301,7 +302,7 @@ qsizetype TableController::isFriendPlayingCount() const
 
 bool TableController::isViewerAllowedToSeeGiftId(int giftId) const
 {
-    const auto gift = GiftLibrary::GetInst().GetGift(QString::number(giftId));
+    const GiftItem* gift = GiftLibrary::GetInst().GetGift(QString::number(giftId));
     return pgData_.nHideGifts == 0 || !gift || !gift->mbUserFilter;
 }
 

@@ -33,7 +33,7 @@ BettingControls::BettingControls()
     foldButton->setObjectName(u"foldButton"_s);
     foldButton->setLabelSize(kLabelSize);
     raiseButton_->setLabelSize(kLabelSize);
-    slider_->setPos(kRaiseButton.right() - 22, -288);
+    slider_->setPos(kRaiseButton.right() - 22, -286);
     // The glow is blurred once and then only faded: blurring it anew for every frame would cost most of a frame.
     flasher_->setFilters({.blur = 25});
     flasher_->setPointerEnabled(false);

@@ -16,10 +16,10 @@ constexpr Milliseconds kExpiryNotice = 48h;
 } // namespace
 
 TableInfo::TableInfo()
-    : tableTf_(add<Text>(u"tableTf"_s, QString(), theme::kHeading.sized(13), QRectF(16, 428, 150, 18))),
-      txtblind_(add<Text>(u"txtblind"_s, u"Blinds"_s, theme::kLabel, QRectF(16, 446, 38, 16))),
-      blindsTf_(add<Text>(u"blindsTf"_s, QString(), theme::kLabel, QRectF(54, 446, 112, 16), Text::Overflow::Shrink)),
-      periodeTf_(add<Text>(u"periodeTf"_s, QString(), theme::kLabel, QRectF(16, 462, 150, 16))),
+    : tableTf_(add<Text>(u"tableTf"_s, QString(), theme::kHeading.sized(13), QRectF(16, 426, 150, 18))),
+      txtblind_(add<Text>(u"txtblind"_s, u"Blinds"_s, theme::kLabel, QRectF(16, 444, 38, 16))),
+      blindsTf_(add<Text>(u"blindsTf"_s, QString(), theme::kLabel, QRectF(54, 444, 112, 16), Text::Overflow::Shrink)),
+      periodeTf_(add<Text>(u"periodeTf"_s, QString(), theme::kLabel, QRectF(16, 460, 150, 16))),
       dateoutTf_(add<Text>(u"dateoutTf"_s, QString(), theme::kMessage.aligned(Align::Right), QRectF(624, 10, 164, 16)))
 {
 }

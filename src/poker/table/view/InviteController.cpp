@@ -11,19 +11,20 @@ namespace {
 
 using namespace table_layout;
 
-constexpr QRectF kInboxRect{-29, -13, 58, 26};
+/// It stands on its place: below that runs the running text.
+constexpr QRectF kInboxRect{-29, -24, 58, 24};
 
 } // namespace
 
 InviteController::InviteController(const TableModel& model, Node& invCont)
     : model_(model), cont_(invCont),
       inbox_(invCont.add<Shape>(u"inbox"_s, kInboxRect, theme::kControl, theme::kControlRadius, QPen(theme::kGold))),
-      count_(inbox_->add<Text>(u"count"_s, QString(), theme::kAmount.sized(14).centered(), QRectF(4, -13, 23, 26),
+      count_(inbox_->add<Text>(u"count"_s, QString(), theme::kAmount.sized(14).centered(), QRectF(4, -24, 23, 24),
                                Text::Overflow::Shrink)),
       envCont_(invCont.add(u"envCont"_s)), hitter_(invCont.add<Shape>(u"hitter"_s, kInboxRect.translated(kInbox)))
 {
     inbox_->setPos(kInbox);
-    inbox_->add<Art>(u"enve"_s, u"tableView/envelope"_s)->setX(-10);
+    inbox_->add<Art>(u"enve"_s, u"tableView/envelope"_s)->setPos(-10, -12);
     envCont_->setPointerEnabled(false);
     hitter_->setHandCursor(true);
     connect(hitter_, &Node::pointerEntered, this, [this] { tween(inbox_, {.scale = 1.25}, {.time = 0.25, .ease = Ease::OutBack}); });

@@ -8,7 +8,7 @@ namespace holdem {
 namespace {
 
 constexpr QRectF kJackpot{339, 8, 120, 38};
-constexpr QRectF kBetJackpot{264, 430, 120, 38};
+constexpr QRectF kBetJackpot{264, 427, 120, 38};
 constexpr int kBoxLabelsEntry = 14;
 
 } // namespace
@@ -21,9 +21,9 @@ JackpotBoard::JackpotBoard(Node& overlay)
       mcJackpot2_(add<JackpotDisplay>(u"mcJackpot2"_s, u"JACKPOT BET"_s, kBetJackpot, *mcPaylist2_)),
       betjackControls_(add<BetjackControl>(u"betjackControls"_s)),
       mcBuyjack_(add<Text>(u"mc_buyjack"_s, QString(), theme::kLabel.colored(theme::kSuccess).centered(),
-                           QRectF(kBetJackpot.left(), 472, kBetJackpot.width(), 18), Text::Overflow::Shrink))
+                           QRectF(kBetJackpot.left(), 466, kBetJackpot.width(), 18), Text::Overflow::Shrink))
 {
-    betjackControls_->setPos(180, 432);
+    betjackControls_->setPos(180, 428);
     connect(betjackControls_, &CheckGroup::choiceChanged, this, [this] { emit betJackpotPressed(betjackControls_->selection()); });
 }
 
