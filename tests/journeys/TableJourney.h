@@ -1,0 +1,33 @@
+#pragma once
+
+#include "journeys/Journey.h"
+
+namespace holdem {
+
+/// A journey to table 5, "Opal" (blinds 100 and 200), in a house without house players and without fees.
+/// No hand starts there until `deal`.
+class TableJourney : public Journey {
+protected:
+    static constexpr int kTable = 5;
+
+    explicit TableJourney(house::Options options = {.housePlayers = false, .feePercent = 0});
+
+    /// Logs in and goes to the table.
+    void goToTable();
+    /// From the lobby.
+    void joinTable(const QString& name = u"Opal"_s);
+    void sit(int seat, house::Chips buyIn);
+    /// Clicks a button of the table's corner menu.
+    void chooseOption(const QString& button);
+    /// Lets the house deal, and waits for the first turn.
+    void deal();
+    /// Waits until that seat is to act.
+    void awaitTurn(int seat);
+
+    house::Dealer& dealer() { return house.dealer(kTable); }
+    QString chipsAt(int seat) { return driver().textOf(u"dp%1.chipsTF"_s.arg(seat)); }
+    /// The viewer's actions as the house received them: "c 200", "r 600", "f -1".
+    QStringList actions() const;
+};
+
+} // namespace holdem

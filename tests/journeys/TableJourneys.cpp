@@ -1,0 +1,337 @@
+#include "journeys/TableJourney.h"
+#include "platform/core/Random.h"
+#include "toolkit/format/StringUtility.h"
+
+namespace holdem {
+namespace {
+
+using house::Action;
+using house::Control;
+using testing::ElementsAre;
+
+constexpr int kOwnSeat = 7;
+
+struct HandJourney : TableJourney {
+    /// The viewer has the button and the small blind against Ann, at seat 2, so the viewer acts first.
+    void headsUp(house::Chips stack = 10'000)
+    {
+        house.seat(u"Ann"_s, kTable, 2, 10'000);
+        dealer().placeButton(kOwnSeat);
+        goToTable();
+        sit(kOwnSeat, stack);
+        deal();
+    }
+
+    void annActs(Action action)
+    {
+        awaitTurn(2);
+        ASSERT_FALSE(dealer().act(2, action));
+        driver().settle();
+    }
+
+    void awaitWin(int seat)
+    {
+        ASSERT_TRUE(driver().waitFor([&] { return driver().isShown(u"winbg%1"_s.arg(seat)); }, 60s));
+    }
+
+    QString winAt(int seat) { return driver().textOf(u"winbg%1"_s.arg(seat)); }
+    QString label(const QString& stack) { return driver().textOf(stack + u".theLabel"_s); }
+};
+
+TEST_F(HandJourney, AHandIsPlayedToTheShowdown)
+{
+    dealer().stackDeck({{kOwnSeat, "Ah Kh"}, {2, "9c 9d"}}, "As 7d 2c Ks 4h");
+    headsUp();
+    EXPECT_EQ(chipsAt(kOwnSeat), "9900");
+    EXPECT_EQ(label("bet2"), "200");
+    EXPECT_EQ(driver().textOf("newcard70") + driver().textOf("newcard71"), "AK");
+    EXPECT_FALSE(driver().isShown("newcard20"));
+    EXPECT_EQ(driver().textOf("callButton"), "Call 100");
+
+    driver().click("callButton");
+    driver().click("callButton");
+    annActs(Action::call());
+    annActs(Action::call());
+    EXPECT_EQ(driver().textOf("callButton"), "Check");
+    driver().advance(2s);
+    EXPECT_EQ(label("pot0"), "400");
+
+    // By the slider: its top is the whole stack, its foot the least raise.
+    driver().click("raiseButton");
+    const QRectF track = driver().find("slider.hitter")->sceneBoundingRect();
+    driver().drag(track.center(), {0, 0});
+    driver().advance(1s);
+    EXPECT_EQ(driver().textOf("betDisplay"), "9,800");
+    driver().drag(track.center(), {700, 529});
+    driver().advance(1s);
+    EXPECT_EQ(driver().textOf("betDisplay"), "200");
+    driver().click("raiseButton");
+    annActs(Action::call());
+
+    // By typing.
+    annActs(Action::call());
+    driver().click("raiseButton");
+    driver().click("betHitter");
+    driver().type("1,2x34\n");
+    annActs(Action::call());
+
+    annActs(Action::call());
+    driver().click("callButton");
+    awaitWin(kOwnSeat);
+    EXPECT_THAT(actions(), ElementsAre("c 100", "r 200", "r 1234", "c 0"));
+    EXPECT_EQ(winAt(kOwnSeat), "Two Pair 3,268 Fee (0)");
+    EXPECT_EQ(chipsAt(kOwnSeat), "11634");
+    EXPECT_EQ(chipsAt(2), "8366");
+}
+
+TEST_F(HandJourney, AFoldEndsTheHandWithoutAShowdown)
+{
+    headsUp();
+    driver().click("foldButton");
+    awaitWin(2);
+    EXPECT_THAT(actions(), ElementsAre("f -1"));
+    EXPECT_EQ(winAt(2), "winner 200 Fee (0)");
+    EXPECT_FALSE(driver().isShown("newcard20"));
+    EXPECT_FALSE(driver().isShown("betControls"));
+}
+
+TEST_F(HandJourney, EachPreActionBoxActsOnceAtTheViewersTurn)
+{
+    headsUp();
+    driver().click("callButton");
+    annActs(Action::call());
+
+    const auto tickThen = [this](const QString& box, Action action) {
+        awaitTurn(2);
+        driver().click(box);
+        annActs(action);
+        driver().advance(600ms);
+    };
+    tickThen("cb1", Action::call());       // Check checks,
+    tickThen("cb1", Action::raiseTo(300)); // but leaves a bet to the player.
+    EXPECT_EQ(driver().textOf("callButton"), "Call 300");
+    driver().click("raiseButton");
+    driver().click("raiseButton");
+    tickThen("cb3", Action::raiseTo(1500));
+    tickThen("cb4", Action::raiseTo(700));
+
+    EXPECT_THAT(actions(), ElementsAre("c 100", "c 0", "r 600", "c 900", "f -1"));
+}
+
+TEST_F(HandJourney, ATickedBoxDoesNotOutliveItsHand)
+{
+    headsUp();
+    driver().click("callButton");
+    awaitTurn(2);
+    driver().click("cb3");
+    annActs(Action::fold());
+    annActs(Action::raiseTo(5000));
+    awaitTurn(kOwnSeat);
+    EXPECT_THAT(actions(), ElementsAre("c 100"));
+    EXPECT_EQ(driver().textOf("callButton"), "Call 4.8 K");
+}
+
+TEST_F(HandJourney, NothingIsSentOnceTheTurnHasRunOut)
+{
+    headsUp();
+    driver().click("callButton");
+    annActs(Action::call());
+    annActs(Action::call());
+    awaitTurn(kOwnSeat);
+    ASSERT_TRUE(driver().waitFor([this] { return dealer().turn() != kOwnSeat; }, 30s));
+    driver().clickAt({590, 480});
+    EXPECT_THAT(actions(), ElementsAre("c 100"));
+}
+
+TEST_F(HandJourney, ASplitPotLightsAndPaysBothWinners)
+{
+    dealer().stackDeck({{kOwnSeat, "Ah 3c"}, {2, "Ad 4c"}}, "Ks Qd Jc Ts 7h");
+    headsUp();
+    driver().click("callButton");
+    for (int round = 0; round < 4; ++round) {
+        annActs(Action::call());
+        if (round > 0)
+            driver().click("callButton");
+    }
+    awaitWin(2);
+    driver().advance(1s);
+    for (const int seat : {2, kOwnSeat}) {
+        EXPECT_EQ(winAt(seat), "Straight 200 Fee (0)");
+        EXPECT_EQ(driver().find(u"newcard%1%2"_s.arg(seat).arg(0))->opacity(), 1);
+        EXPECT_EQ(driver().find(u"newcard%1%2"_s.arg(seat).arg(1))->opacity(), 0.5);
+    }
+}
+
+TEST_F(HandJourney, NineSeatsGoAllInWithSidePots)
+{
+    const QStringList names{"Maya", "Dimas", "Bartholomew", "Sari", "Wulan", "Agus", "Rina", "", "Budi"};
+    for (int seat = 0; seat < 9; ++seat) {
+        if (seat != kOwnSeat)
+            house.seat(names[seat], kTable, seat, seat == 0 ? 2'000 : seat == 3 ? 5'000 : 9'000);
+    }
+    dealer().stackDeck({{0, "Ah Ad"}, {3, "Kh Kd"}, {kOwnSeat, "Qh Qd"}, {1, "3c 4d"}, {2, "3d 5c"}, {4, "3h 5d"},
+                        {5, "4c 5h"}, {6, "4h 8c"}, {8, "8d 4s"}},
+                       "As Ks Qc 9h 9d");
+    dealer().placeButton(1);
+    goToTable();
+    driver().keepShot("table-watching");
+    sit(kOwnSeat, 9'000);
+    dealer().setDealing(true);
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("back8"); }, 30s));
+    driver().keepShot("table-deal");
+
+    const auto playUntil = [this](const std::function<bool()>& done, const std::function<Action(int)>& choice) {
+        ASSERT_TRUE(driver().waitFor(
+            [&] {
+                if (const auto seat = dealer().turn(); seat && seat != kOwnSeat && !done()) {
+                    EXPECT_FALSE(dealer().act(*seat, choice(*seat)));
+                }
+                return done();
+            },
+            60s));
+    };
+    const auto ownTurn = [this] { return dealer().turn() == kOwnSeat; };
+    playUntil(ownTurn, [](int seat) { return seat == 5 ? Action::raiseTo(700) : Action::call(); });
+    driver().advance(6s);
+    driver().click("raiseButton");
+    driver().keepShot("table-turn");
+    driver().click("callButton");
+    playUntil(ownTurn, [](int) { return Action::call(); });
+    driver().advance(1500ms);
+    EXPECT_EQ(label("pot0"), "6.3 K");
+    driver().keepShot("table-flop");
+
+    driver().click("raiseButton");
+    driver().click("betHitter");
+    driver().type("99999\n");
+    playUntil([this] { return dealer().pots().size() == 3; }, [](int) { return Action::call(); });
+    driver().advance(2800ms);
+    EXPECT_EQ(label("pot0") + label("pot1") + label("pot2"), "18 K24 K28 K");
+    driver().keepShot("table-allin");
+
+    awaitWin(kOwnSeat);
+    EXPECT_EQ(winAt(kOwnSeat), "Full House 28,000 Fee (0)");
+    awaitWin(3);
+    EXPECT_EQ(winAt(3), "Full House 24,000 Fee (0)");
+    driver().advance(700ms);
+    driver().keepShot("table-sidepot");
+    awaitWin(0);
+    driver().advance(1200ms);
+    driver().keepShot("table-showdown");
+    EXPECT_EQ(chipsAt(0) + ' ' + chipsAt(3) + ' ' + chipsAt(kOwnSeat), "18000 24000 28000");
+    EXPECT_THAT(actions(), ElementsAre("c 700", "r 8300"));
+}
+
+TEST_F(HandJourney, AJackpotBetAndAChatLineReachTheHouse)
+{
+    headsUp();
+    driver().click("bj2");
+    driver().click("chatIcon");
+    driver().type("<b>hi</b> & all\n");
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("bubble7"); }));
+    house.table(kTable).say(house.account("Ann"), "good luck to you");
+    driver().click("chatIcon");
+    EXPECT_THAT(driver().textOf("mainChat").toStdString(), testing::HasSubstr(": <b>hi</b> & all\nAnn: good luck to you"));
+    driver().keepShot("table-chat");
+    driver().click("closeChat");
+
+    driver().click("foldButton");
+    EXPECT_TRUE(driver().waitForText("Beli Jackpot 500", 30s));
+    driver().hover("mcJackpot2");
+    EXPECT_TRUE(driver().sees("Royal Flush"));
+    driver().keepShot("table-jackpot");
+    driver().click("bj2");
+    const auto bets = house.gameRequests("betJackpot");
+    ASSERT_EQ(bets.size(), 2);
+    EXPECT_EQ(bets[0].params["action"].toText() + bets[1].params["action"].toText(), "2-1");
+}
+
+TEST_F(HandJourney, AJoinerSeesTheHandUnderWayAndTheNextTableNothingOfIt)
+{
+    house.seat("Ann", kTable, 2, 10'000);
+    house.seat("Bob", kTable, 5, 10'000, Control::CheckCall);
+    dealer().stackDeck({}, "As Td 2c");
+    dealer().placeButton(2);
+    dealer().setDealing(true);
+    for (const Action action : {Action::call(), Action::raiseTo(600)}) {
+        ASSERT_TRUE(house.advanceUntil([this] { return dealer().turn() == 2; }));
+        ASSERT_FALSE(dealer().act(2, action));
+    }
+    goToTable();
+    driver().advance(300ms);
+    EXPECT_EQ(driver().textOf("cardCont"), "A 10 2");
+    EXPECT_EQ(label("pot0") + ' ' + label("bet2"), "400 600");
+    EXPECT_TRUE(driver().isShown("back2") && driver().isShown("back5"));
+
+    house.table(kTable).say(house.account("Ann"), "hello");
+    driver().click("btn_oppanel");
+    driver().keepShot("table-options");
+    driver().click("leaveButton");
+    awaitLobby();
+    joinTable("Ruby");
+    for (const char* layer : {"cardCont", "chipCont", "bubleCont", "curChat", "periodeTf"})
+        EXPECT_EQ(driver().textOf(layer), "") << layer;
+    for (const char* node : {"back2", "clock", "dealerPuck", "dp2.player"})
+        EXPECT_FALSE(driver().isShown(node)) << node;
+}
+
+TEST_F(HandJourney, StandingUpFreesTheSeatAndReturnsTheChips)
+{
+    const house::Chips before = house.account("demo").balance;
+    headsUp();
+    chooseOption("standButton");
+    EXPECT_TRUE(driver().isShown("dp7.playerSit"));
+    EXPECT_FALSE(driver().isShown("betControls") || driver().isShown("betjackControls") || driver().isShown("newcard70"));
+    chooseOption("leaveButton");
+    awaitLobby();
+    EXPECT_EQ(driver().textOf("userInfo.points"), StringUtility::StringToMoney(double(before - 100)));
+}
+
+struct LongGameJourney : TableJourney {
+    LongGameJourney() : TableJourney({.housePlayers = false}) {}
+};
+
+TEST_F(LongGameJourney, EveryStackAndPotOnTheScreenIsTheHouses)
+{
+    for (const int seat : {0, 1, 3, 4, 6})
+        house.seat(u"Bot%1"_s.arg(seat), kTable, seat, 20'000, Control::House);
+    goToTable();
+    sit(kOwnSeat, 30'000);
+    deal();
+
+    Random whim(7);
+    qsizetype turns = 0;
+    const auto shortForm = [](house::Chips chips) { return StringUtility::StringToMoney(double(chips), true); };
+    for (int hands = 0; hands < 25 && !HasFailure();) {
+        ASSERT_TRUE(driver().waitFor([&] { return dealer().turn() == kOwnSeat || dealer().handCount() > hands; }, 10min));
+        if (dealer().handCount() > hands) {
+            hands = dealer().handCount();
+            for (const auto& [seat, chips] : house.table(kTable).stacks())
+                EXPECT_EQ(chipsAt(seat), QString::number(chips)) << "hand " << hands << ", seat " << seat;
+            if (!house.table(kTable).stacks().contains(kOwnSeat))
+                sit(kOwnSeat, 30'000);
+            continue;
+        }
+
+        driver().advance(3s);
+        for (int id = 0; const house::Chips pot : dealer().pots())
+            EXPECT_EQ(driver().textOf(u"pot%1"_s.arg(id++)), shortForm(pot));
+        for (const auto& [seat, bet] : dealer().bets())
+            EXPECT_EQ(driver().textOf(u"bet%1"_s.arg(seat)), shortForm(bet));
+
+        const int choice = whim.below(6);
+        if (choice == 0 && driver().isShown("raiseButton")) {
+            driver().click("raiseButton");
+            const QString shown = driver().textOf("betDisplay").remove(u',');
+            driver().click("raiseButton");
+            EXPECT_EQ(actions().last(), "r " + shown);
+        } else {
+            driver().click(choice == 1 ? "foldButton" : "callButton");
+        }
+        EXPECT_EQ(actions().size(), ++turns);
+        EXPECT_FALSE(driver().isShown("ErrorPop")) << driver().textOf("ErrorPop").toStdString();
+    }
+}
+
+} // namespace
+} // namespace holdem
