@@ -48,8 +48,9 @@ TEST_F(HandJourney, AHandIsPlayedToTheShowdown)
     EXPECT_FALSE(driver().isShown("newcard20"));
     EXPECT_EQ(driver().textOf("callButton"), "Call 100");
 
-    driver().click("callButton");
-    driver().click("callButton");
+    const QPointF call = driver().find("callButton")->sceneBoundingRect().center();
+    driver().clickAt(call);
+    driver().clickAt(call); // lands on the box that calls any amount
     annActs(Action::call());
     annActs(Action::call());
     EXPECT_EQ(driver().textOf("callButton"), "Check");
@@ -102,10 +103,10 @@ TEST_F(HandJourney, EachPreActionBoxActsOnceAtTheViewersTurn)
     annActs(Action::call());
 
     const auto tickThen = [this](const QString& box, Action action) {
+        driver().advance(600ms);
         awaitTurn(2);
         driver().click(box);
         annActs(action);
-        driver().advance(600ms);
     };
     tickThen("cb1", Action::call());       // Check checks,
     tickThen("cb1", Action::raiseTo(300)); // but leaves a bet to the player.
@@ -122,7 +123,7 @@ TEST_F(HandJourney, ATickedBoxDoesNotOutliveItsHand)
 {
     headsUp();
     driver().click("callButton");
-    awaitTurn(2);
+    driver().advance(600ms);
     driver().click("cb3");
     annActs(Action::fold());
     annActs(Action::raiseTo(5000));

@@ -319,7 +319,9 @@ void Driver::keepShot(const QString& name)
 
 QPoint Driver::toWindow(QPointF point) const
 {
-    return stage_.mapFromScene(point);
+    // Qt Test reads the null point as the middle of the window.
+    const QPoint mapped = stage_.mapFromScene(point);
+    return mapped.isNull() ? QPoint(0, 1) : mapped;
 }
 
 bool Driver::fail(const QString& reason) const
