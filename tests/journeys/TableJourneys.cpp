@@ -170,8 +170,15 @@ TEST_F(HandJourney, NineSeatsGoAllInWithSidePots)
         if (seat != kOwnSeat)
             house.seat(names[seat], kTable, seat, seat == 0 ? 2'000 : seat == 3 ? 5'000 : 9'000);
     }
-    dealer().stackDeck({{0, "Ah Ad"}, {3, "Kh Kd"}, {kOwnSeat, "Qh Qd"}, {1, "3c 4d"}, {2, "3d 5c"}, {4, "3h 5d"},
-                        {5, "4c 5h"}, {6, "4h 8c"}, {8, "8d 4s"}},
+    dealer().stackDeck({{0, "Ah Ad"},
+                        {3, "Kh Kd"},
+                        {kOwnSeat, "Qh Qd"},
+                        {1, "3c 4d"},
+                        {2, "3d 5c"},
+                        {4, "3h 5d"},
+                        {5, "4c 5h"},
+                        {6, "4h 8c"},
+                        {8, "8d 4s"}},
                        "As Ks Qc 9h 9d");
     dealer().placeButton(1);
     goToTable();
@@ -232,7 +239,8 @@ TEST_F(HandJourney, AJackpotBetAndAChatLineReachTheHouse)
     ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("bubble7"); }));
     house.table(kTable).say(house.account("Ann"), "good luck to you");
     driver().click("chatIcon");
-    EXPECT_THAT(driver().textOf("mainChat").toStdString(), testing::HasSubstr(": <b>hi</b> & all\nAnn: good luck to you"));
+    EXPECT_THAT(driver().textOf("mainChat").toStdString(),
+                testing::HasSubstr(": <b>hi</b> & all\nAnn: good luck to you"));
     driver().keepShot("table-chat");
     driver().click("closeChat");
 
@@ -282,7 +290,8 @@ TEST_F(HandJourney, StandingUpFreesTheSeatAndReturnsTheChips)
     headsUp();
     chooseOption("standButton");
     EXPECT_TRUE(driver().isShown("dp7.playerSit"));
-    EXPECT_FALSE(driver().isShown("betControls") || driver().isShown("betjackControls") || driver().isShown("newcard70"));
+    EXPECT_FALSE(driver().isShown("betControls") || driver().isShown("betjackControls") ||
+                 driver().isShown("newcard70"));
     chooseOption("leaveButton");
     awaitLobby();
     EXPECT_EQ(driver().textOf("userInfo.points"), StringUtility::StringToMoney(double(before - 100)));
@@ -304,7 +313,8 @@ TEST_F(LongGameJourney, EveryStackAndPotOnTheScreenIsTheHouses)
     qsizetype turns = 0;
     const auto shortForm = [](house::Chips chips) { return StringUtility::StringToMoney(double(chips), true); };
     for (int hands = 0; hands < 25 && !HasFailure();) {
-        ASSERT_TRUE(driver().waitFor([&] { return dealer().turn() == kOwnSeat || dealer().handCount() > hands; }, 10min));
+        ASSERT_TRUE(
+            driver().waitFor([&] { return dealer().turn() == kOwnSeat || dealer().handCount() > hands; }, 10min));
         if (dealer().handCount() > hands) {
             hands = dealer().handCount();
             for (const auto& [seat, chips] : house.table(kTable).stacks())

@@ -38,7 +38,8 @@ TableController::~TableController()
 
 void TableController::enableProtocol()
 {
-    connect(&context_.pcmConnect, &PokerConnectionManager::onMessage, this, &TableController::onProtocolMessage, Qt::UniqueConnection);
+    connect(&context_.pcmConnect, &PokerConnectionManager::onMessage, this, &TableController::onProtocolMessage,
+            Qt::UniqueConnection);
 }
 
 void TableController::onProtocolMessage(const Message& message)
@@ -50,10 +51,12 @@ void TableController::onProtocolMessage(const Message& message)
 
 bool TableController::handleAnywhere(const Message& message)
 {
-    return message.deliver(this, &TableController::onGameRoomInit, &TableController::onTourneyInit, &TableController::onGoToLobby) ||
+    return message.deliver(this, &TableController::onGameRoomInit, &TableController::onTourneyInit,
+                           &TableController::onGoToLobby) ||
            message.match(
                [this](const RJoinRoomError&) {
-                   context_.pControl.regErrorPopup({.upper = u"Error Join Room"_s, .mess = pgData_.langs["l_roomfailed"]});
+                   context_.pControl.regErrorPopup(
+                       {.upper = u"Error Join Room"_s, .mess = pgData_.langs["l_roomfailed"]});
                },
                [this](const RPointsUpdate& update) {
                    pgData_.points = update.points;
@@ -69,13 +72,15 @@ bool TableController::handleAnywhere(const Message& message)
 
 bool TableController::handleAtTable(const Message& message)
 {
-    return handFlow_.handle(message) || showdown_.handle(message) || seating_.handle(message) || talk_.handle(message) ||
+    return handFlow_.handle(message) || showdown_.handle(message) || seating_.handle(message) ||
+           talk_.handle(message) ||
            message.match([this](const RBoughtJackpot& bet) { ptView_->jackpots().showBuyJackpot(numberText(bet.amt)); },
                          [this](const RBlindChange& change) {
                              ptModel_->updateBlinds(change.blind / 2, change.blind);
                              ptView_->updateBlinds();
                          },
-                         [this](const RPlayerBounced&) { onLeaveTable(); }, [this](const RRoundChanged&) { onLeaveTable(); });
+                         [this](const RPlayerBounced&) { onLeaveTable(); },
+                         [this](const RRoundChanged&) { onLeaveTable(); });
 }
 
 void TableController::onGameRoomInit(const RInitGameRoom& state)
@@ -139,7 +144,8 @@ QString TableController::tableBackground() const
     if (pgData_.tourneyId > -1)
         return pgData_.promoTableBG.isEmpty() ? pgData_.tnyTableBG : pgData_.promoTableBG;
     const QStringList stages{pgData_.so1TableBG, pgData_.so2TableBG, pgData_.so3TableBG};
-    if (const auto stage = toIndex(pgData_.soRound - 1, stages.size()); stage && pgData_.dispMode == DisplayMode::Shootout)
+    if (const auto stage = toIndex(pgData_.soRound - 1, stages.size());
+        stage && pgData_.dispMode == DisplayMode::Shootout)
         return stages[*stage];
     return pgData_.stdTableBG;
 }
@@ -171,7 +177,8 @@ void TableController::makeView()
     on(&TableView::editTable, [&pControl] { pControl.regPopup(EditTableRequest{}); });
     on(&TableView::updateTable, [this, &pControl] {
         const RoomItem& room = *ptModel_->room;
-        pControl.regPopup(UpdateTableRequest{.tid = room.id, .tname = room.roomName, .tbig = room.bigBlind, .tsmall = room.smallBlind});
+        pControl.regPopup(UpdateTableRequest{
+            .tid = room.id, .tname = room.roomName, .tbig = room.bigBlind, .tsmall = room.smallBlind});
     });
     on(&TableView::emoPressed, [this, &pControl] {
         if (const PokerUser* viewer = ptModel_->viewerUser())
@@ -195,10 +202,11 @@ void TableController::remindOfTerms()
     if (pgData_.flashCookie.GetValue(key).toFlag())
         return;
     pgData_.flashCookie.SetValue(key, true);
-    emit popupEvent({u"showTermsOfServiceReminder"_s,
-                     ErrorPopupEvent{u"Terms of Service"_s,
-                                     u"Buying chips from third parties, selling chips and losing hands to pass chips to "
-                                     "another player are forbidden, and we watch for them."_s}});
+    emit popupEvent(
+        {u"showTermsOfServiceReminder"_s,
+         ErrorPopupEvent{u"Terms of Service"_s,
+                         u"Buying chips from third parties, selling chips and losing hands to pass chips to "
+                         "another player are forbidden, and we watch for them."_s}});
 }
 
 void TableController::cleanupTable()
@@ -233,7 +241,8 @@ void TableController::tableJoin(const JoinTarget& target)
     if (!ptModel_)
         return;
     if (target.room_id == pgData_.gameRoomId) {
-        context_.pControl.regErrorPopup({.upper = u"Hold'em Message"_s, .mess = u"Your friend is currently at this table!"_s});
+        context_.pControl.regErrorPopup(
+            {.upper = u"Hold'em Message"_s, .mess = u"Your friend is currently at this table!"_s});
         return;
     }
     context_.pControl.updateLobbyTabs(u"normal"_s);
@@ -297,7 +306,8 @@ std::shared_ptr<const PokerUser> TableController::getUserBySit(int sit) const
 
 qsizetype TableController::isFriendPlayingCount() const
 {
-    return std::ranges::count_if(pgData_.aFriendQids, [this](const QString& qid) { return getUserByQid(qid) != nullptr; });
+    return std::ranges::count_if(pgData_.aFriendQids,
+                                 [this](const QString& qid) { return getUserByQid(qid) != nullptr; });
 }
 
 bool TableController::isViewerAllowedToSeeGiftId(int giftId) const
@@ -331,12 +341,14 @@ void TableController::updateInbox()
 
 void TableController::onBuyEmoPressed(bool forTable)
 {
-    context_.pControl.record(pgData_.GetSignedTrackingUrl(forTable ? u"o:Table:BuyEmoTable:2009-03-17"_s : u"o:Table:BuyEmo:2009-03-17"_s));
+    context_.pControl.record(
+        pgData_.GetSignedTrackingUrl(forTable ? u"o:Table:BuyEmoTable:2009-03-17"_s : u"o:Table:BuyEmo:2009-03-17"_s));
 }
 
 void TableController::onBuyDrinksPressed(bool forTable)
 {
-    context_.pControl.record(pgData_.GetSignedTrackingUrl(forTable ? u"o:Table:BuyDrinksTable:2009-03-17"_s : u"o:Table:BuyDrink:2009-03-17"_s));
+    context_.pControl.record(pgData_.GetSignedTrackingUrl(forTable ? u"o:Table:BuyDrinksTable:2009-03-17"_s
+                                                                   : u"o:Table:BuyDrink:2009-03-17"_s));
 }
 
 } // namespace holdem

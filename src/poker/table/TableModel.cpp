@@ -17,8 +17,9 @@ PokerUser* findPlayer(const QList<TableModel::Player>& players, const Key& key, 
 } // namespace
 
 TableModel::TableModel(const QList<PokerUser>& players, User tableViewer, RoomItemPtr tableRoom)
-    : viewer(std::move(tableViewer)), room(std::move(tableRoom)), nSmallblind(room->smallBlind), nBigblind(room->bigBlind),
-      nMinBuyIn(room->minBuyin()), nMaxBuyIn(room->maxBuyin), nBuyFee(room->entryFee), nOwner(room->tabowner)
+    : viewer(std::move(tableViewer)), room(std::move(tableRoom)), nSmallblind(room->smallBlind),
+      nBigblind(room->bigBlind), nMinBuyIn(room->minBuyin()), nMaxBuyIn(room->maxBuyin), nBuyFee(room->entryFee),
+      nOwner(room->tabowner)
 {
     for (const PokerUser& player : players)
         addUser(player);

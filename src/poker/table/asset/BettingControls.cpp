@@ -27,14 +27,15 @@ BettingControls::BettingControls()
       callButton_(betButtons_->add<Button>(u"callButton"_s, QString(), kCallButton, ButtonKind::Call)),
       raiseButton_(betButtons_->add<Button>(u"raiseButton"_s, QString(), kRaiseButton, ButtonKind::Gold)),
       calltxt_(callButton_->add<Text>(u"calltxt"_s, QString(), kCallStyle)),
-      valTxt_(callButton_->add<Text>(u"valTxt"_s, QString(), kCallStyle, QRectF(6, 28, 108, 20), Text::Overflow::Shrink)),
+      valTxt_(
+          callButton_->add<Text>(u"valTxt"_s, QString(), kCallStyle, QRectF(6, 28, 108, 20), Text::Overflow::Shrink)),
       slider_(betButtons_->add<SliderControl>(u"slider"_s))
 {
     auto* foldButton = betButtons_->addChild(std::make_unique<Button>(u"Fold"_s, kFoldButton, ButtonKind::Fold), 0);
     foldButton->setObjectName(u"foldButton"_s);
     foldButton->setLabelSize(kLabelSize);
     raiseButton_->setLabelSize(kLabelSize);
-    slider_->setPos(kRaiseButton.right() - 22, -286);
+    slider_->setPos(kRaiseButton.right() + 2, -286);
     // The glow is blurred once and then only faded: blurring it anew for every frame would cost most of a frame.
     flasher_->setFilters({.blur = 25});
     flasher_->setPointerEnabled(false);

@@ -39,8 +39,8 @@ QString glyphOf(const CardData& card)
 
 Card::Card()
     : back_(add<Art>(u"back"_s, u"tableView/cardBack"_s)), face_(add<Art>(u"face"_s, u"tableView/cardFace"_s)),
-      cardNumber_(face_->add<Text>(u"cardNumber"_s, QString(), kRankStyle)), smallSuit_(face_->add<Art>(u"smallSuit"_s)),
-      bigSuit_(face_->add<Art>(u"bigSuit"_s))
+      cardNumber_(face_->add<Text>(u"cardNumber"_s, QString(), kRankStyle)),
+      smallSuit_(face_->add<Art>(u"smallSuit"_s)), bigSuit_(face_->add<Art>(u"bigSuit"_s))
 {
     cardNumber_->setPos(-14, -38);
     setPointerEnabled(false);
@@ -52,7 +52,8 @@ void Card::init(const CardData& value)
 {
     value_ = value;
     cardNumber_->setText(glyphOf(value));
-    for (const auto& [suit, rect] : {std::pair{smallSuit_, QRectF(-21, -13, 14, 14)}, {bigSuit_, QRectF(-9, 1, 32, 32)}}) {
+    for (const auto& [suit, rect] :
+         {std::pair{smallSuit_, QRectF(-21, -13, 14, 14)}, {bigSuit_, QRectF(-9, 1, 32, 32)}}) {
         suit->setVisible(value.hasFace());
         if (value.hasFace()) {
             suit->setArt(QString::fromUtf16(kSuits[value.nSuit].art));

@@ -22,7 +22,8 @@ ChatLabel::ChatLabel(const QString& line)
     auto* text = add<Text>(u"text"_s, line, TextStyle{.size = 16, .color = theme::kInk, .align = Align::Center});
     const double width = std::min(std::ceil(text->textSize().width()), kWidestLine) + 1;
     text->setBox({-width / 2, kPadding.top(), width, kMostHeight}, Text::Overflow::Wrap);
-    backing->setRect(QRectF(text->pos(), QSizeF(width, std::min(text->textSize().height(), kMostHeight))) + kPadding, 7);
+    backing->setRect(QRectF(text->pos(), QSizeF(width, std::min(text->textSize().height(), kMostHeight))) + kPadding,
+                     7);
 
     setPointerEnabled(false);
     tween(this, {.alpha = 0}, {.time = 0.25, .delay = 4, .ease = Ease::Linear, .onComplete = [this] { dispose(); }});

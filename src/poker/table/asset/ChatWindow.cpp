@@ -32,8 +32,9 @@ QStringList cutIntoPieces(QStringView text)
 
 ChatWindow::ChatWindow(const QRect& scroller, QString separator) : separator_(std::move(separator))
 {
-    auto textArea = std::make_unique<Text>(QString(), TextStyle{.size = 11, .color = theme::kInk, .leading = 2},
-                                           QRectF(10, 5, scroller.width() - 15, scroller.height() - 5), Text::Overflow::Wrap);
+    auto textArea =
+        std::make_unique<Text>(QString(), TextStyle{.size = 11, .color = theme::kInk, .leading = 2},
+                               QRectF(10, 5, scroller.width() - 15, scroller.height() - 5), Text::Overflow::Wrap);
     textArea->setObjectName(u"textArea"_s);
     textArea->setSelectable(true);
     connect(textArea.get(), &Text::linkActivated, this, &ChatWindow::chatNamePressed);
@@ -46,7 +47,8 @@ ChatWindow::ChatWindow(const QRect& scroller, QString separator) : separator_(st
 void ChatWindow::append(const QStringList& pieces)
 {
     Text& textArea = *scroller_->contents();
-    const bool atEnd = textArea.scrollLine() == textArea.maxScrollLine() || scroller_->getVertHandlePlace() > kNearTheEnd;
+    const bool atEnd =
+        textArea.scrollLine() == textArea.maxScrollLine() || scroller_->getVertHandlePlace() > kNearTheEnd;
     textAreaLines_.append(pieces);
     textAreaLines_.remove(0, std::max<qsizetype>(textAreaLines_.size() - kMostPieces, 0));
     textArea.setMarkup(textAreaLines_.join(separator_));
@@ -92,6 +94,8 @@ void PlayerChatWindow::addChatMessage(const QString& qid, const QString& name, c
     append(pieces);
 }
 
-DealerChatWindow::DealerChatWindow(QSize size) : ChatWindow({0, 18, size.width() - 20, size.height() - 18}, u"<br/>"_s) {}
+DealerChatWindow::DealerChatWindow(QSize size) : ChatWindow({0, 18, size.width() - 20, size.height() - 18}, u"<br/>"_s)
+{
+}
 
 } // namespace holdem

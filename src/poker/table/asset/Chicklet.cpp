@@ -34,13 +34,17 @@ Chicklet::Chicklet() : playerSit_(add<Art>(u"playerSit"_s, u"tableView/sit"_s)),
     playerImg_ = player_->add(u"playerImg"_s);
     playerImg_->setPos(kPicture.topLeft());
     nameTF_ = player_->add<Text>(u"nameTF"_s, QString(), kNameStyle, kNameLine, Text::Overflow::Shrink);
-    popupTF_ = player_->add<Text>(u"popupTF"_s, QString(), kNameStyle.colored(theme::kGold), kNameLine, Text::Overflow::Shrink);
-    chipsTF_ = player_->add<Text>(u"chipsTF"_s, QString(), theme::kAmount.sized(12).centered(), kChipsLine, Text::Overflow::Shrink);
+    popupTF_ = player_->add<Text>(u"popupTF"_s, QString(), kNameStyle.colored(theme::kGold), kNameLine,
+                                  Text::Overflow::Shrink);
+    chipsTF_ = player_->add<Text>(u"chipsTF"_s, QString(), theme::kAmount.sized(12).centered(), kChipsLine,
+                                  Text::Overflow::Shrink);
     player_->setCached(true);
 
     hitter_ = add<Shape>(u"hitter"_s, kRect);
     connect(hitter_, &Node::pressed, this, &Chicklet::seatPressed);
-    const auto growSit = [this](double scale) { tween(playerSit_, {.scale = scale}, {.time = 0.12, .ease = Ease::OutSine}); };
+    const auto growSit = [this](double scale) {
+        tween(playerSit_, {.scale = scale}, {.time = 0.12, .ease = Ease::OutSine});
+    };
     connect(hitter_, &Node::pointerEntered, this, [growSit] { growSit(1.1); });
     connect(hitter_, &Node::pointerLeft, this, [growSit] { growSit(1); });
 
@@ -84,7 +88,8 @@ void Chicklet::loadPicture(const QString& address)
             size.scale(kPicture.size(), Qt::KeepAspectRatio);
         picture->setSize(size);
         picture->setCornerRadius(5);
-        picture->setPos(kPicture.width() / 2 - std::floor(size.width() / 2), kPicture.height() / 2 - std::floor(size.height() / 2));
+        picture->setPos(kPicture.width() / 2 - std::floor(size.width() / 2),
+                        kPicture.height() / 2 - std::floor(size.height() / 2));
     });
     picture->load(address);
 }
@@ -111,7 +116,8 @@ WinPanel::WinPanel()
     add<Shape>({}, kRect, verticalGradient(theme::kGoldTop, theme::kGoldBottom), theme::kControlRadius);
     const auto addLine = [this](const QString& name, double top, double size, QFont::Weight weight) {
         const TextStyle style{.size = size, .color = theme::kOnGold, .weight = weight, .align = Align::Center};
-        return add<Text>(name, QString(), style, QRectF(kRect.left() + 4, top, kRect.width() - 8, 15), Text::Overflow::Shrink);
+        return add<Text>(name, QString(), style, QRectF(kRect.left() + 4, top, kRect.width() - 8, 15),
+                         Text::Overflow::Shrink);
     };
     winTF_ = addLine(u"winTF"_s, 1.5, 12, QFont::DemiBold);
     valTF_ = addLine(u"valTF"_s, 16.5, 15, QFont::ExtraBold);

@@ -123,7 +123,8 @@ std::vector<Amount> ChipCalc::breakdown(Amount amount, size_t most)
 }
 
 Chip::Chip(Amount value, int ridgeRotation)
-    : value_(value), ridgeRotation_((ridgeRotation % kRidgePeriod + kRidgePeriod) % kRidgePeriod / kAngleStep * kAngleStep),
+    : value_(value),
+      ridgeRotation_((ridgeRotation % kRidgePeriod + kRidgePeriod) % kRidgePeriod / kAngleStep * kAngleStep),
       markRotation_(lookOf(value).decoration ? Random::current().below(4) * kAngleStep - 15 : 0)
 {
     refresh({-10, -8, 20, 18}, u"chip %1 %2 %3"_s.arg(numberText(value)).arg(ridgeRotation_).arg(markRotation_));

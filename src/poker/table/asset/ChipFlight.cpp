@@ -43,7 +43,8 @@ ChipFlury::ChipFlury(Amount amount, QPointF start, QPointF end, Kind kind)
         auto* chip = add<Chip>({}, value, rotation);
         chip->setPos(start);
         chip->setOpacity(0);
-        tween(chip, {.x = scattered(end.x()), .y = scattered(end.y())}, {.time = 0.5, .delay = delay, .ease = Ease::InSine});
+        tween(chip, {.x = scattered(end.x()), .y = scattered(end.y())},
+              {.time = 0.5, .delay = delay, .ease = Ease::InSine});
         tween(chip, {.alpha = 1}, {.time = 0.15, .delay = delay, .ease = Ease::InSine});
         tween(chip, {.alpha = 0}, {.time = fade, .delay = delay + kFadeAfter, .ease = Ease::OutSine});
         delay += kChipStagger;

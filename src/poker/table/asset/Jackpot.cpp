@@ -45,9 +45,11 @@ void PayList::setRates(const QStringList& payRate)
         if (entry.isEmpty() || (!row.alwaysShown && toNumber(entry) <= 0))
             continue;
         const QString name = QString::fromLatin1(row.name);
-        rows_->add<Text>(name + u"_txt"_s, QString::fromLatin1(row.hand), theme::kBody, QRectF(12, top, 96, kRowHeight));
+        rows_->add<Text>(name + u"_txt"_s, QString::fromLatin1(row.hand), theme::kBody,
+                         QRectF(12, top, 96, kRowHeight));
         rows_->add<Text>(name + (isRate ? u"_rate"_s : u"_bet"_s), isRate ? entry + u'%' : u'x' + entry,
-                         theme::kAmount.sized(13).aligned(Align::Right), QRectF(108, top, 56, kRowHeight), Text::Overflow::Shrink);
+                         theme::kAmount.sized(13).aligned(Align::Right), QRectF(108, top, 56, kRowHeight),
+                         Text::Overflow::Shrink);
         top += kRowHeight;
     }
     plate_->setRect({0, 0, kListWidth, top + kPadding});
@@ -76,8 +78,8 @@ CongratPanel::CongratPanel()
     const QRectF rect(239, 142, 320, 128);
     add<Panel>({}, rect, Panel::Kind::Floating)->setOutline(QPen(theme::kGold, 2));
     const auto addLine = [&](const QString& name, double top, const TextStyle& style) {
-        return add<Text>(name, QString(), style.centered(), QRectF(rect.left() + 16, rect.top() + top, rect.width() - 32, 30),
-                         Text::Overflow::Shrink);
+        return add<Text>(name, QString(), style.centered(),
+                         QRectF(rect.left() + 16, rect.top() + top, rect.width() - 32, 30), Text::Overflow::Shrink);
     };
     TextStyle title = theme::kHeading.colored(theme::kGold);
     title.letterSpacing = 2.5;

@@ -20,7 +20,8 @@ public:
     JoinUserListItem(const UserPresence& contact, bool showRelationship)
         : backing_(add<Shape>(u"backing"_s, kRow, rgb(0x00FF00, 0.5)))
     {
-        const QString place = showRelationship ? contact.sRoomDesc + u", "_s + contact.sRelationship : contact.sRoomDesc;
+        const QString place =
+            showRelationship ? contact.sRoomDesc + u", "_s + contact.sRelationship : contact.sRoomDesc;
         add<Text>(u"text"_s, QString(), kRowStyle, kRow.adjusted(3, 0, -20, 0))
             ->setRuns({{contact.sFirstName + u' ' + contact.sLastName, kRowStyle},
                        {u" ("_s + place + u')', kRowStyle.colored(rgb(0x666666))}});
@@ -44,8 +45,8 @@ JoinUserPanel::JoinUserPanel(const TableModel& model, JoinList list) : model_(mo
     buildBack();
     add<Shape>(u"listBG"_s, kList, rgb(0xFFFFFF), 0, QPen(rgb(0x666666)));
     const ScrollSystem::Options options{.padX = 4, .horizontal = false, .unitLine = 10, .unitPage = 60};
-    scroller_ = add<ScrollSystem>(u"scroller"_s, std::make_unique<Node>(), kList.width() - 18, kList.height() - 2, options,
-                                  chatScrollSkin());
+    scroller_ = add<ScrollSystem>(u"scroller"_s, std::make_unique<Node>(), kList.width() - 18, kList.height() - 2,
+                                  options, chatScrollSkin());
     scroller_->setPos(7, 23);
 
     const auto addButton = [this](const QString& name, const QString& label, double x, auto action) {

@@ -16,8 +16,9 @@ namespace {
 
 constexpr double kTrackLength = SliderControl::kSlideMinY - SliderControl::kSlideMaxY;
 constexpr double kHandleSpeed = 350; // units a second
-constexpr QRectF kBackPanel{-22, 20, 44, 232};
-constexpr QRectF kAmountBox{-98, 256, 120, 26};
+/// Narrow enough to stand between the right-hand seat and the edge of the stage.
+constexpr QRectF kBackPanel{-13, 14, 26, 240};
+constexpr QRectF kAmountBox{-122, 256, 120, 26};
 /// Every number of this many digits is exact as an amount.
 constexpr int kMostDigits = 15;
 
@@ -30,7 +31,7 @@ SliderControl::SliderControl()
 
     adjButtons_ = add(u"adjButtons"_s);
     const auto addStep = [this](const QString& name, const QString& icon, double y, int direction) {
-        auto* button = adjButtons_->add<Button>(name, QString(), QRectF(-52, y, 26, 26));
+        auto* button = adjButtons_->add<Button>(name, QString(), QRectF(-44, y, 26, 26));
         button->setIcon(icon, 14);
         connect(button, &Node::clicked, this, [this, direction] { updateText(betAmount_ + direction * blindValue_); });
     };
@@ -44,12 +45,14 @@ void SliderControl::buildTrack()
     auto* panelBack = add<Panel>(u"panelBack"_s, kBackPanel, Panel::Kind::Floating);
     connect(panelBack, &Node::clicked, this, &SliderControl::closeRequested);
 
-    add<Shape>(u"track"_s, QRectF(-3, kSlideMaxY - 3, 6, kTrackLength + 6), theme::kWell, 3, QPen(theme::kControlOutline));
+    add<Shape>(u"track"_s, QRectF(-3, kSlideMaxY - 3, 6, kTrackLength + 6), theme::kWell, 3,
+               QPen(theme::kControlOutline));
     level_ = add<Shape>(u"level"_s, QRectF(), theme::kGold);
-    handle_ = add<Shape>(u"handle"_s, QRectF(-13, -8, 26, 16), verticalGradient(theme::kGoldTop, theme::kGoldBottom), 6);
+    handle_ =
+        add<Shape>(u"handle"_s, QRectF(-11, -9, 22, 18), verticalGradient(theme::kGoldTop, theme::kGoldBottom), 6);
     handle_->setShadow(Shadow{.alpha = 0.6, .blur = 4, .distance = 1});
 
-    hitter_ = add<Shape>(u"hitter"_s, QRectF(-15, kSlideMaxY - 10, 30, kTrackLength + 20));
+    hitter_ = add<Shape>(u"hitter"_s, QRectF(-13, kSlideMaxY - 10, 26, kTrackLength + 20));
     hitter_->setHandCursor(true);
     connect(hitter_, &Node::pressed, this, &SliderControl::followPointer);
     connect(hitter_, &Node::dragged, this, &SliderControl::followPointer);
@@ -59,7 +62,8 @@ void SliderControl::buildAmount()
 {
     const TextStyle style = theme::kAmount.sized(15).centered();
     add<Shape>(u"amountBack"_s, kAmountBox, theme::kWell, 6, QPen(theme::kGold));
-    betDisplay_ = add<Text>(u"betDisplay"_s, QString(), style, kAmountBox.adjusted(5, 0, -5, 0), Text::Overflow::Shrink);
+    betDisplay_ =
+        add<Text>(u"betDisplay"_s, QString(), style, kAmountBox.adjusted(5, 0, -5, 0), Text::Overflow::Shrink);
     betHitter_ = add<Shape>(u"betHitter"_s, kAmountBox);
     betHitter_->setPointerCursor(Qt::IBeamCursor);
     connect(betHitter_, &Node::clicked, this, &SliderControl::startTyping);

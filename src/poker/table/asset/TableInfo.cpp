@@ -46,7 +46,8 @@ void TableInfo::updateBlinds(const RoomItem& room)
 void TableInfo::updateExpiry(const RoomItem& room)
 {
     const QDate day = room.expiryDate();
-    const bool near = day.isValid() && std::abs(Clock::current().dateTime().msecsTo(day.startOfDay())) <= kExpiryNotice.count();
+    const bool near =
+        day.isValid() && std::abs(Clock::current().dateTime().msecsTo(day.startOfDay())) <= kExpiryNotice.count();
     dateoutTf_->setText(near ? u"Table Exp : "_s + QLocale::c().toString(day, u"d MMM yyyy") : QString());
 }
 

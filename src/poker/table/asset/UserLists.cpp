@@ -19,7 +19,8 @@ public:
     {
         auto* bg = add<Shape>(u"bg"_s, QRectF({}, kRow), rgb(0x444444));
         bg->setOpacity(0);
-        connect(this, &Node::pointerEntered, bg, [bg] { tween(bg, {.alpha = 1}, {.time = 0.25, .ease = Ease::OutSine}); });
+        connect(this, &Node::pointerEntered, bg,
+                [bg] { tween(bg, {.alpha = 1}, {.time = 0.25, .ease = Ease::OutSine}); });
         connect(this, &Node::pointerLeft, bg, [bg] { tween(bg, {.alpha = 0}, {.time = 0.2, .ease = Ease::OutSine}); });
 
         auto* bubble = add<Art>(u"cBubble"_s, u"tableView/chat"_s);

@@ -94,14 +94,16 @@ void HandFlow::onFold(const RFold& fold)
 void HandFlow::onCall(const RCall& call)
 {
     if (call.bet > 0)
-        act(call.sit, call.chips, call.bet, u"call"_s, model().langs["l_call"] + u' ' + numberText(call.bet), u"sndCall"_s);
+        act(call.sit, call.chips, call.bet, u"call"_s, model().langs["l_call"] + u' ' + numberText(call.bet),
+            u"sndCall"_s);
     else
         act(call.sit, call.chips, call.bet, u"check"_s, model().langs["l_cek"], u"sndCheck"_s);
 }
 
 void HandFlow::onRaise(const RRaise& raise)
 {
-    act(raise.sit, raise.chips, raise.bet, u"raise"_s, model().langs["l_raised"] + u' ' + numberText(raise.bet), u"sndRaise"_s);
+    act(raise.sit, raise.chips, raise.bet, u"raise"_s, model().langs["l_raised"] + u' ' + numberText(raise.bet),
+        u"sndRaise"_s);
 }
 
 void HandFlow::onAllin(const RAllin& allin)
@@ -110,7 +112,8 @@ void HandFlow::onAllin(const RAllin& allin)
         allin.bet > model().nMinBuyIn ? u"sndWinChips"_s : u"sndRaise"_s);
 }
 
-void HandFlow::act(int seat, Amount chips, Amount bet, const QString& status, const QString& words, const QString& sound)
+void HandFlow::act(int seat, Amount chips, Amount bet, const QString& status, const QString& words,
+                   const QString& sound)
 {
     const PokerUser* player = model().getUserBySit(seat);
     if (!player)

@@ -77,7 +77,8 @@ void Seating::onUserLost(const RUserLost& lost)
     view().playerLeft(lost.sit);
     model().removeUser(lost.sit);
 
-    const bool couldBuyInAgain = model().room->gameType == u"Challenge" && pgData.tourneyId <= -1 && pgData.points >= model().nBigblind;
+    const bool couldBuyInAgain =
+        model().room->gameType == u"Challenge" && pgData.tourneyId <= -1 && pgData.points >= model().nBigblind;
     if (!std::exchange(bStandUp_, false) && isViewer && couldBuyInAgain) {
         playSound(u"onUserLost"_s);
         emit table.popupEvent({u"showTableBuyIn"_s, TBPopupEvent{lost.sit}});
@@ -92,7 +93,8 @@ void Seating::onBuyIn(const RBuyIn& order)
 
 void Seating::onSitPermissionRefused(const RSitPermissionRefused&)
 {
-    pControl.regErrorPopup({.upper = u"Can't Sit"_s, .mess = u"This tournament has already started. Feel free to observe the game!"_s});
+    pControl.regErrorPopup(
+        {.upper = u"Can't Sit"_s, .mess = u"This tournament has already started. Feel free to observe the game!"_s});
 }
 
 void Seating::onUpdateChips(const RUpdateChips& update)

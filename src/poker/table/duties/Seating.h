@@ -10,7 +10,8 @@ struct RAchieved;
 struct RSitPermissionRefused;
 struct RUserVip;
 
-/// Who sits where, and with how many chips: taking and leaving seats, and changes of a stack between the moves of a hand.
+/// Who sits where, and with how many chips: taking and leaving seats, and changes of a stack between the moves of a
+/// hand.
 class Seating : public TableDuty {
 public:
     using TableDuty::TableDuty;

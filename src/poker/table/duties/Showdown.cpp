@@ -64,8 +64,8 @@ void Showdown::announceJackpots(const RWinners& showdown)
         const bool automatic = kind == u"0";
         if (entry.count(u':') < 2 || (!automatic && kind != u"1"))
             continue;
-        emit table.newDealerMessage(dealerLine(
-            u"%1 %2 %3 %4 (%5)"_s.arg(name, langs["l_win"], automatic ? u"Auto"_s : u"Bet"_s, langs["l_jackpot"], amount)));
+        emit table.newDealerMessage(dealerLine(u"%1 %2 %3 %4 (%5)"_s.arg(
+            name, langs["l_win"], automatic ? u"Auto"_s : u"Bet"_s, langs["l_jackpot"], amount)));
         if (automatic) {
             congratulated += u"  "_s + name;
             view().jackpots().showCongrat(langs["l_jackpotwin"], congratulated, toNumber(amount));

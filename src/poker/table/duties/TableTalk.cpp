@@ -113,7 +113,8 @@ void TableTalk::onCardOptions(const RCardOptions& options)
     if (!player)
         return;
     const PokerUser* viewer = model().viewerUser();
-    const bool mayAddBuddy = options.msgType == u"addBuddy" && viewer && viewer != player.get() && !pgData.aFriendQids.contains(options.qid);
+    const bool mayAddBuddy =
+        options.msgType == u"addBuddy" && viewer && viewer != player.get() && !pgData.aFriendQids.contains(options.qid);
     pControl.regPopup(BaseballCardRequest{.pokus = player, .popev = mayAddBuddy});
 }
 
@@ -127,8 +128,8 @@ void TableTalk::onBuddyRequest(const RBuddyRequest& request)
 
 void TableTalk::onNewBuddy(const RNewBuddy& buddy)
 {
-    emit table.newDealerMessage(
-        StringUtility::FormatString(u"%userName% is now your Friend"_s, {{u"%userName%"_s, wrapChatQidLink(buddy.qid, buddy.name)}}));
+    emit table.newDealerMessage(StringUtility::FormatString(
+        u"%userName% is now your Friend"_s, {{u"%userName%"_s, wrapChatQidLink(buddy.qid, buddy.name)}}));
 }
 
 } // namespace holdem

@@ -248,7 +248,8 @@ void CardController::foldDummyCard(int seat)
         return;
     Timing timing = kGlide;
     timing.onComplete = [back] { back->dispose(); };
-    tween(back, {.x = kDealOrigin.x(), .y = kDealOrigin.y(), .alpha = 0, .rotation = Random::current().below(361) - 180},
+    tween(back,
+          {.x = kDealOrigin.x(), .y = kDealOrigin.y(), .alpha = 0, .rotation = Random::current().below(361) - 180},
           timing);
 }
 

@@ -72,7 +72,8 @@ void ChatController::addChatMessage(const QString& qid, const QString& name, con
         bubble->setPos(table_layout::kSeats[seat].bubble);
     }
     if (!model_.isUserMuted(qid))
-        mainChat_->addChatMessage(qid, name, text, StringUtility::getUserColor(qid == model_.viewer.qid ? kOwnColor : seat));
+        mainChat_->addChatMessage(qid, name, text,
+                                  StringUtility::getUserColor(qid == model_.viewer.qid ? kOwnColor : seat));
 }
 
 void ChatController::showUsers(const QString& title)

@@ -29,7 +29,8 @@ ChipController::~ChipController()
 void ChipController::makeChipsFromPlayer(int seat, Amount amount, bool instant)
 {
     discard(bets_[seat]);
-    auto* stack = bets_[seat] = chipCont_.addChild(std::make_unique<ChipStack>(amount, ChipStack::Kind::Bet, kSeats[seat].bet), 0);
+    auto* stack = bets_[seat] =
+        chipCont_.addChild(std::make_unique<ChipStack>(amount, ChipStack::Kind::Bet, kSeats[seat].bet), 0);
     stack->setObjectName(u"bet%1"_s.arg(seat));
     if (instant)
         stack->standInstantly();

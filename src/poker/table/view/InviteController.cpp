@@ -27,8 +27,10 @@ InviteController::InviteController(const TableModel& model, Node& invCont)
     inbox_->add<Art>(u"enve"_s, u"tableView/envelope"_s)->setPos(-10, -12);
     envCont_->setPointerEnabled(false);
     hitter_->setHandCursor(true);
-    connect(hitter_, &Node::pointerEntered, this, [this] { tween(inbox_, {.scale = 1.25}, {.time = 0.25, .ease = Ease::OutBack}); });
-    connect(hitter_, &Node::pointerLeft, this, [this] { tween(inbox_, {.scale = 1}, {.time = 0.2, .ease = Ease::OutSine}); });
+    connect(hitter_, &Node::pointerEntered, this,
+            [this] { tween(inbox_, {.scale = 1.25}, {.time = 0.25, .ease = Ease::OutBack}); });
+    connect(hitter_, &Node::pointerLeft, this,
+            [this] { tween(inbox_, {.scale = 1}, {.time = 0.2, .ease = Ease::OutSine}); });
     connect(hitter_, &Node::clicked, this, &InviteController::invitePressed);
     checkInbox();
 }
@@ -63,7 +65,8 @@ void InviteController::sendBI(int fromSit, int toSit, bool toYou)
     tween(envelope, {.alpha = 1, .scale = 1.25}, {.time = 0.2, .ease = Ease::InSine});
     tween(envelope, {.x = seat.x(), .y = seat.y()}, {.time = kFlight, .ease = Ease::InOutSine});
     if (toYou)
-        tween(envelope, {.x = kInbox.x(), .y = kInbox.y()}, {.time = kToInbox, .delay = kFlight, .ease = Ease::InOutSine});
+        tween(envelope, {.x = kInbox.x(), .y = kInbox.y()},
+              {.time = kToInbox, .delay = kFlight, .ease = Ease::InOutSine});
     const auto landed = [this, envelope] {
         envelope->dispose();
         checkInbox();

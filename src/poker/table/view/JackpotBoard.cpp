@@ -14,8 +14,10 @@ constexpr int kBoxLabelsEntry = 14;
 } // namespace
 
 JackpotBoard::JackpotBoard(Node& overlay)
-    : mcPaylist_(overlay.add<PayList>(u"mcPaylist"_s, PayList::Kind::Rate, QPointF(kJackpot.center().x(), kJackpot.bottom() + 6))),
-      mcPaylist2_(overlay.add<PayList>(u"mcPaylist2"_s, PayList::Kind::Multiplier, QPointF(kBetJackpot.center().x(), kBetJackpot.top() - 6))),
+    : mcPaylist_(overlay.add<PayList>(u"mcPaylist"_s, PayList::Kind::Rate,
+                                      QPointF(kJackpot.center().x(), kJackpot.bottom() + 6))),
+      mcPaylist2_(overlay.add<PayList>(u"mcPaylist2"_s, PayList::Kind::Multiplier,
+                                       QPointF(kBetJackpot.center().x(), kBetJackpot.top() - 6))),
       mcCongrat_(overlay.add<CongratPanel>(u"mcCongrat"_s)),
       mcJackpot_(add<JackpotDisplay>(u"mcJackpot"_s, u"JACKPOT"_s, kJackpot, *mcPaylist_)),
       mcJackpot2_(add<JackpotDisplay>(u"mcJackpot2"_s, u"JACKPOT BET"_s, kBetJackpot, *mcPaylist2_)),
@@ -24,7 +26,8 @@ JackpotBoard::JackpotBoard(Node& overlay)
                            QRectF(kBetJackpot.left(), 466, kBetJackpot.width(), 18), Text::Overflow::Shrink))
 {
     betjackControls_->setPos(180, 428);
-    connect(betjackControls_, &CheckGroup::choiceChanged, this, [this] { emit betJackpotPressed(betjackControls_->selection()); });
+    connect(betjackControls_, &CheckGroup::choiceChanged, this,
+            [this] { emit betJackpotPressed(betjackControls_->selection()); });
 }
 
 void JackpotBoard::reset()

@@ -24,7 +24,8 @@ void StatusController::showBubble(int seat, const QString& text)
     killBubbleBySit(seat);
     const QPointF middle = table_layout::kSeats[seat].anchor + QPointF(0, 48);
     cont_.add<Text>(QString::number(seat), text == u"Hand" ? u"WINNER"_s : text,
-                    theme::kStrong.sized(14).colored(rgb(0xBBE9FF)).centered(), QRectF(middle - QPointF(42.5, 9), QSizeF(85, 18)));
+                    theme::kStrong.sized(14).colored(rgb(0xBBE9FF)).centered(),
+                    QRectF(middle - QPointF(42.5, 9), QSizeF(85, 18)));
 }
 
 void StatusController::killBubbleBySit(int seat)

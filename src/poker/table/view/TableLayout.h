@@ -12,11 +12,11 @@
 namespace holdem::table_layout {
 
 struct SeatPlaces {
-    QPointF anchor;                ///< where chips, envelopes and gifts leave the seat or arrive at it
-    QPointF clock;                 ///< the turn clock's corner; the seat widget stands inside its ring
-    std::array<QPointF, 2> cards;  ///< the hole cards
-    QPointF cardBack;              ///< the small back that stands for them
-    double showdownShift;          ///< how far the hole cards move sideways at the showdown
+    QPointF anchor;               ///< where chips, envelopes and gifts leave the seat or arrive at it
+    QPointF clock;                ///< the turn clock's corner; the seat widget stands inside its ring
+    std::array<QPointF, 2> cards; ///< the hole cards
+    QPointF cardBack;             ///< the small back that stands for them
+    double showdownShift;         ///< how far the hole cards move sideways at the showdown
     QPointF bet;
     QPointF dealer;
     QPointF gift;

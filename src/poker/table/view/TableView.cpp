@@ -38,7 +38,8 @@ TableView::~TableView() = default;
 void TableView::buildLayers()
 {
     bgCont_ = add(u"bgCont"_s);
-    add<Shape>(u"bar"_s, kBar, theme::kBar)->add<Shape>({}, QRectF(kBar.topLeft(), QSizeF(kBar.width(), 1)), theme::kOutline);
+    add<Shape>(u"bar"_s, kBar, theme::kBar)
+        ->add<Shape>({}, QRectF(kBar.topLeft(), QSizeF(kBar.width(), 1)), theme::kOutline);
     dealerPuck_ = add<DealerPuck>(u"dealerPuck"_s);
     seatCont_ = add(u"seatCont"_s);
     clock_ = add<TurnClock>(u"clock"_s);

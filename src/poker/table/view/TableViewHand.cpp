@@ -52,7 +52,8 @@ void TableView::updateUserTotal(int seat)
 
 void TableView::showUserVIP(const QString& qid)
 {
-    if (const PokerUser* player = table_ ? table_->ptModel->getUserByQid(qid) : nullptr; player && hasSeat(player->nSit))
+    if (const PokerUser* player = table_ ? table_->ptModel->getUserByQid(qid) : nullptr;
+        player && hasSeat(player->nSit))
         table_->chickletCtrl.seat(player->nSit).setVip(player->bIsVip);
 }
 
