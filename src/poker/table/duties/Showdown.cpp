@@ -106,7 +106,7 @@ void Showdown::onTourneyOver(const RTourneyOver& result)
     if (pgData.dispMode == DisplayMode::Shootout)
         emit table.popupEvent({u"showShootoutCongrats"_s, ShootoutCongratsPopupEvent{result.place, result.win}});
     else if (pgData.dispMode == DisplayMode::Tournament)
-        emit table.popupEvent({u"showTourneyCongrats"_s, TourneyCongratsPopupEvent{result.place, result.win}});
+        emit table.popupEvent({u"showTournamentCongrats"_s, TourneyCongratsPopupEvent{result.place, result.win}});
 }
 
 } // namespace holdem

@@ -237,6 +237,12 @@ void TableView::refreshJoinUser(JoinList list)
     table_->buttons.refreshJoinButton(list);
 }
 
+void TableView::showJoinPanels()
+{
+    if (table_)
+        table_->joinCtrl.showPanels();
+}
+
 void TableView::showJoinRefresh(JoinList list, bool shown)
 {
     if (table_)

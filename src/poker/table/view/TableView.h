@@ -93,6 +93,8 @@ public:
     void outgoingBI(const QString& qid);
     void updateInbox();
     void refreshJoinUser(JoinList list);
+    /// Shows the join panels, or hides them when they show. No control does.
+    void showJoinPanels();
     void showJoinRefresh(JoinList list, bool shown);
     void showFriendSelectorOpen(bool open);
 

@@ -1,0 +1,195 @@
+#include "poker/table/HandWording.h"
+#include "poker/table/TableTest.h"
+
+namespace holdem {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(TableTest, ARaiseBeyond32BitsIsSentAsShown)
+{
+    open({player("ann", 0, 9e12), player("bob", 4)});
+    receive(RTurnChanged{.sit = 4});
+    const auto raise = [this](Amount least, Amount most, const QString& typed) {
+        receive(RRaiseOption{.chipsCall = 20, .minVal = least, .maxVal = most});
+        receive(RMarkTurn{.sit = 0, .time = 20});
+        driver.click("raiseButton");
+        driver.click("betHitter");
+        driver.type(typed);
+        driver.click("raiseButton");
+        EXPECT_EQ(driver.textOf("betDisplay").remove(u','), server.requests.value(0).params["chips"].toText());
+        return server.take("act").params["chips"].toText();
+    };
+    EXPECT_EQ(raise(40, 9e12, "8123456789011"), "8123456789011");
+    EXPECT_EQ(raise(40, 1'000, "5"), "40");
+    EXPECT_EQ(raise(700, 700, "5"), "700");
+}
+
+TEST_F(TableTest, AnAllInOfTheLastHandDoesNotCostTheNextTurn)
+{
+    open();
+    receive(RAllin{.sit = 0, .bet = 500, .chips = 0});
+    receive(RUpdateChips{{{.sit = 0, .chips = 300, .total = 7'000}}});
+    receive(RTurnChanged{.sit = 4});
+    receive(RCallOption{20});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    EXPECT_FALSE(driver.isShown("raiseButton"));
+    driver.click("callButton");
+    EXPECT_EQ(server.take("act").params["chips"], Value(20));
+    EXPECT_EQ(pgData.points, 7'000);
+}
+
+TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
+{
+    open();
+    receive(RWinners{.pot = 99,
+                     .winningHand = "60909090404",
+                     .winningHands = {{.sit = 0, .chips = 1'500, .fee = 5}, {.sit = 6}, {.sit = 4, .chips = 1'400, .fee = 7}},
+                     .curJackpot = 12'000,
+                     .winJackpot = {"0", "0:short", "0:1:77:250000", "1:bob:9"}});
+    EXPECT_EQ(driver.textOf("winbg0"), "Full House 500 Fee (5)");
+    EXPECT_EQ(driver.textOf("winbg4"), "Full House 400 Fee (7)");
+    EXPECT_EQ(driver.textOf("mcCongrat"), "JACKPOT WINNER   1:77 250,000");
+    EXPECT_EQ(driver.textOf("mcJackpot.jackpotTf"), "12,000");
+    driver.keepShot("table-congrat");
+    driver.advance(5s);
+    EXPECT_FALSE(driver.isShown("mcCongrat"));
+}
+
+TEST_F(TableTest, SeatsAndPotsThatDoNotExistChangeNothing)
+{
+    open({player("ann", 0), player("eve", 12), player("mal", -3)});
+    const QStringList before = driver.texts("seatCont");
+    for (const int seat : {-1, -3, 5, 9, 12, INT_MAX}) {
+        for (const Message& message : std::initializer_list<Message>{
+                 RPostBlind{seat, 10, 990}, RMarkTurn{seat, kNaN, kNaN}, RRaise{seat, 50, 950}, RFold{seat},
+                 RDealHoles{.sit = seat, .small = seat}, RAllinWar{{{.sit = seat}}}, RDefaultWinners{.sit = seat},
+                 RReplayPlayers{{kNaN, 1e30}}, RReplayHoles{.sit = kNaN}, RReplayCards{{{2, 1}}},
+                 RMakePot{20, QList<Amount>(20, kNaN)}, RSendGiftChips{5, kNaN, 1, double(seat), 1}})
+            receive(message);
+        driver.advance(300ms);
+    }
+    EXPECT_EQ(driver.texts("seatCont"), before);
+}
+
+TEST_F(TableTest, AWatcherIsSentOutAtTheSeventhHandAndHearsNoMoreOfIt)
+{
+    open({player("bob", 4)});
+    for (int hand = 1; hand <= 7; ++hand) {
+        EXPECT_EQ(leaves, 0);
+        receive(RTurnChanged{.sit = 4});
+    }
+    EXPECT_EQ(leaves, 1);
+
+    sounds.clear();
+    receive(RDealHoles{.sit = -1, .small = 4});
+    receive(RMarkTurn{.sit = 4, .time = 20});
+    receive(RFold{4});
+    EXPECT_THAT(sounds, IsEmpty());
+    EXPECT_EQ(clock.runningTimers(), 0);
+    EXPECT_THAT(driver.texts(), IsEmpty());
+}
+
+TEST_F(TableTest, ATableThatIsNotListedIsLeftAgain)
+{
+    pgData.gameRoomId = 44;
+    open();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(table.currentTable());
+}
+
+TEST_F(TableTest, TheDealGoesRoundTwiceAndOnlyTheViewersClockIsHeard)
+{
+    open({player("bob", 1), player("ann", 3), player("cid", 8)});
+    receive(RTurnChanged{.sit = 1});
+    receive(RDealHoles{3, "14", 1, "10", 2, 8});
+    sounds.clear();
+    driver.advance(250ms);
+    EXPECT_TRUE(driver.isShown("back8") && driver.isShown("back1") && !driver.isShown("back3"));
+    driver.advance(2s);
+    EXPECT_EQ(sounds, QStringList(6, "playSound_Deal"));
+    EXPECT_EQ(driver.textOf("cardCont"), "A 10");
+
+    sounds.clear();
+    for (const int seat : {1, 3}) {
+        receive(RMarkTurn{.sit = seat, .time = 20});
+        driver.advance(6'999ms);
+        EXPECT_THAT(sounds, IsEmpty());
+        driver.advance(8'001ms);
+    }
+    EXPECT_THAT(sounds, ElementsAre("PlayRemindSound", "playHurrySound"));
+}
+
+TEST_F(TableTest, AReplayKeepsTheBetsAndTheViewersCardsInEitherOrder)
+{
+    PokerUser bob = player("bob", 4);
+    bob.nCurBet = 60;
+    open({player("ann", 0), bob});
+    receive(RReplayHoles{0, 13, 0, 12, 0});
+    receive(RReplayPlayers{{0, 4}});
+    receive(RReplayPots{2, {500, 120}});
+    driver.advance(3s);
+    EXPECT_EQ(driver.textOf("cardCont"), "K Q");
+    EXPECT_THAT(driver.texts("chipCont"), ElementsAre("60", "500", "120"));
+    EXPECT_EQ(driver.find("dummyCards")->childCount(), 2);
+}
+
+TEST_F(TableTest, TheLatestOfOverlappingBetsIsTheOneShown)
+{
+    open();
+    receive(RPostBlind{4, 20, 980});
+    for (const Amount bet : {100, 300, 250})
+        receive(RRaise{4, bet, 1'000 - bet});
+    driver.advance(2s);
+    EXPECT_THAT(driver.texts("chipCont"), ElementsAre("250"));
+}
+
+TEST_F(TableTest, TheAutomaticBuyInIsAThirdOfTheChipsWithinTheLimits)
+{
+    for (const auto& [chips, buyIn] : {std::pair{300, 200}, {9'000, 2'000}, {1'500, 500}}) {
+        pgData.points = chips;
+        pgData.bAutoSitMe = true;
+        open({});
+        EXPECT_EQ(server.take("sit").params["buyIn"], Value(buyIn));
+    }
+}
+
+TEST_F(TableTest, ChatIsFilteredBothWays)
+{
+    open();
+    pgData.badWords = "darn,,Heck,";
+    for (const char* line : {"hello", "hello", "cHECKmate", "Hello"})
+        table.sendChat(line);
+    receive(RReceiveChat{"bob", "DARN it", "bob"});
+    pgData.gamechat = 0;
+    table.sendChat("silenced");
+    server.settle();
+    driver.click("chatIcon");
+    EXPECT_EQ(driver.textOf("mainChat"), "ann: *** Bad Word ***\nann: hello\nann: Hello\n");
+}
+
+TEST_F(TableTest, AnInvitationLeavesForAnotherTableOnly)
+{
+    open();
+    table.tableJoin({.room_id = 3});
+    EXPECT_EQ(leaves, 0);
+    table.tableJoin({.room_id = 8});
+    EXPECT_EQ(leaves, 1);
+    EXPECT_TRUE(pgData.joiningContact);
+    EXPECT_EQ(pgData.nNewRoomId, 8);
+}
+
+TEST(HandWording, NamesEachCategory)
+{
+    const Langs langs = bahasa::table("ENG");
+    const std::pair<const char*, const char*> cases[] = {
+        {"11414090502", "Pair of A's"},    {"20707050514", "7's & 5's"},       {"31010100402", "Three 10's"},
+        {"40504030201", "Straight to 5"},  {"60909090404", "9's over 4's"},    {"81312111009", "Str. Flush to K"},
+        {"x", ""}};
+    for (const auto& [code, wording] : cases)
+        EXPECT_EQ(getBubbleMessage(code, langs), wording);
+}
+
+} // namespace
+} // namespace holdem

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "poker/catalog/EmoLibrary.h"
+#include "poker/catalog/GiftLibrary.h"
+#include "poker/protocol/Message.h"
+#include "poker/table/TableController.h"
+#include "poker/table/view/TableView.h"
+#include "support/ControllerTest.h"
+#include "support/Modules.h"
+
+namespace holdem {
+
+/// The table controller and its screen at a table with blinds of 10 and 20, where "ann" is the viewer.
+struct TableTest : ControllerTest {
+    TableTest()
+    {
+        room->id = pgData.gameRoomId = 3;
+        room->gameType = u"Challenge"_s;
+        room->smallBlind = 10;
+        room->bigBlind = 20;
+        room->maxBuyin = 2'000;
+        room->maxPlayers = 9;
+        pgData.aGameRooms = {room};
+        pgData.gamechat = 1;
+        pgData.lbTable = loadedLibrary({u"tableView"_s});
+        table.startTableController();
+        QObject::connect(&table, &TableControl::playSoundOnce, [this](const QString& sound) { sounds << sound; });
+        QObject::connect(&table, &TableControl::leaveTable, [this] { ++leaves; });
+    }
+
+    static PokerUser player(const QString& qid, int seat, Amount chips = 1'000)
+    {
+        PokerUser user(qid);
+        user.sUserName = qid;
+        user.nSit = seat;
+        user.nChips = chips;
+        return user;
+    }
+
+    void open(const QList<PokerUser>& players = {player(u"ann"_s, 0), player(u"bob"_s, 4)})
+    {
+        receive(RInitGameRoom{.aUsers = players});
+    }
+
+    EmoLibrary emoticons;
+    GiftLibrary gifts;
+    RoomItemPtr room = std::make_shared<RoomItem>();
+    TableController table{context};
+    QStringList sounds;
+    int leaves = 0;
+};
+
+} // namespace holdem
