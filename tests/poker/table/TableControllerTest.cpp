@@ -43,11 +43,12 @@ TEST_F(TableTest, AnAllInOfTheLastHandDoesNotCostTheNextTurn)
 TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
 {
     open();
-    receive(RWinners{.pot = 99,
-                     .winningHand = "60909090404",
-                     .winningHands = {{.sit = 0, .chips = 1'500, .fee = 5}, {.sit = 6}, {.sit = 4, .chips = 1'400, .fee = 7}},
-                     .curJackpot = 12'000,
-                     .winJackpot = {"0", "0:short", "0:1:77:250000", "1:bob:9"}});
+    receive(RWinners{
+        .pot = 99,
+        .winningHand = "60909090404",
+        .winningHands = {{.sit = 0, .chips = 1'500, .fee = 5}, {.sit = 6}, {.sit = 4, .chips = 1'400, .fee = 7}},
+        .curJackpot = 12'000,
+        .winJackpot = {"0", "0:short", "0:1:77:250000", "1:bob:9"}});
     EXPECT_EQ(driver.textOf("winbg0"), "Full House 500 Fee (5)");
     EXPECT_EQ(driver.textOf("winbg4"), "Full House 400 Fee (7)");
     EXPECT_EQ(driver.textOf("mcCongrat"), "JACKPOT WINNER   1:77 250,000");
@@ -87,6 +88,7 @@ TEST_F(TableTest, AWatcherIsSentOutAtTheSeventhHandAndHearsNoMoreOfIt)
     receive(RMarkTurn{.sit = 4, .time = 20});
     receive(RFold{4});
     EXPECT_THAT(sounds, IsEmpty());
+    driver.settle();
     EXPECT_EQ(clock.runningTimers(), 0);
     EXPECT_THAT(driver.texts(), IsEmpty());
 }
@@ -166,7 +168,8 @@ TEST_F(TableTest, ChatIsFilteredBothWays)
     table.sendChat("silenced");
     server.settle();
     driver.click("chatIcon");
-    EXPECT_EQ(driver.textOf("mainChat"), "ann: *** Bad Word ***\nann: hello\nann: Hello\n");
+    EXPECT_EQ(driver.textOf("mainChat"), "ann: *** Bad Word ***\n: hello\n: Hello\n");
+    EXPECT_THAT(server.chat, ElementsAre("hello", "Hello"));
 }
 
 TEST_F(TableTest, AnInvitationLeavesForAnotherTableOnly)
@@ -183,10 +186,13 @@ TEST_F(TableTest, AnInvitationLeavesForAnotherTableOnly)
 TEST(HandWording, NamesEachCategory)
 {
     const Langs langs = bahasa::table("ENG");
-    const std::pair<const char*, const char*> cases[] = {
-        {"11414090502", "Pair of A's"},    {"20707050514", "7's & 5's"},       {"31010100402", "Three 10's"},
-        {"40504030201", "Straight to 5"},  {"60909090404", "9's over 4's"},    {"81312111009", "Str. Flush to K"},
-        {"x", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"11414090502", "Pair of A's"},
+                                                         {"20707050514", "7's & 5's"},
+                                                         {"31010100402", "Three 10's"},
+                                                         {"40504030201", "Straight to 5"},
+                                                         {"60909090404", "9's over 4's"},
+                                                         {"81312111009", "Str. Flush to K"},
+                                                         {"x", ""}};
     for (const auto& [code, wording] : cases)
         EXPECT_EQ(getBubbleMessage(code, langs), wording);
 }

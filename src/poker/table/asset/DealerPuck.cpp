@@ -2,6 +2,7 @@
 
 #include "platform/scene/Theme.h"
 #include "platform/scene/Tween.h"
+#include "poker/table/view/TableLayout.h"
 
 namespace holdem {
 namespace {
@@ -17,8 +18,18 @@ DealerPuck::DealerPuck() : Art(u"tableView/dealer"_s)
     setPointerEnabled(false);
 }
 
+void DealerPuck::putAway()
+{
+    stopTweens(this);
+    setGlow({});
+    setScale(1);
+    setPos(table_layout::kDealOrigin);
+    hide();
+}
+
 void DealerPuck::movePuck(QPointF target)
 {
+    show();
     tween(this, {.scale = 1.33}, {.time = 0.2, .ease = Ease::OutSine});
     tween(this, {.scale = 1}, {.time = 0.2, .delay = 0.3, .ease = Ease::OutSine});
     tween(this, {.x = target.x(), .y = target.y()},

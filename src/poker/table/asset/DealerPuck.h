@@ -9,8 +9,10 @@ class DealerPuck : public Art {
 public:
     DealerPuck();
 
-    /// Hops to `target` and lights up as it lands.
+    /// Shows the button, hops to `target` and lights up as it lands.
     void movePuck(QPointF target);
+    /// Hides the button, at rest on the dealer's side of the table.
+    void putAway();
 
 private:
     void flash();

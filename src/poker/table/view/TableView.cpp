@@ -152,6 +152,7 @@ void TableView::cleanupTable()
     table_.reset();
     bgCont_->disposeChildren();
     clock_->stopCount();
+    dealerPuck_->putAway();
     curChat_->setText({});
     jackpots_->reset();
     opPanel_->hide();

@@ -70,13 +70,10 @@ void TableView::startHand(const QString& period)
 void TableView::setDealer(int seat)
 {
     table_->chickletCtrl.resetSitActions();
-    const bool wasShown = dealerPuck_->isVisibleTo(this);
-    dealerPuck_->setVisible(hasSeat(seat));
-    if (!hasSeat(seat))
-        return;
-    if (!wasShown)
-        dealerPuck_->setPos(table_layout::kDealOrigin);
-    dealerPuck_->movePuck(table_layout::kSeats[seat].dealer);
+    if (hasSeat(seat))
+        dealerPuck_->movePuck(table_layout::kSeats[seat].dealer);
+    else
+        dealerPuck_->putAway();
 }
 
 void TableView::startPlayerTurn(int seat, double time, double elapsed)
