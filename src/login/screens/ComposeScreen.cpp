@@ -6,7 +6,7 @@
 namespace holdem::login {
 
 ComposeScreen::ComposeScreen(AccountMenu& menu, const std::optional<Memo>& answered)
-    : MemoScreen(menu, u"Compose"_s, MemoBox::Compose)
+    : MemoScreen(menu, u"Compose"_s, MemoBox::Compose), answered_(answered)
 {
     static const QString kOtherUser = u"=User...="_s;
 
@@ -32,9 +32,9 @@ ComposeScreen::ComposeScreen(AccountMenu& menu, const std::optional<Memo>& answe
     appendToTabOrder(body);
 
     auto* alert = add<MessageLine>(u"alert_txt"_s, QRectF(kContent.x(), buttonPlace(0).y(), 400, 38));
-    const auto onCekMemo = [=, &menu] {
+    const auto onCekMemo = [=, this, &menu] {
         const QString name = to->selectedLabel() == kOtherUser ? user->text() : to->selectedLabel();
-        alert->warn(menu.memos.cekmemo(name, subject->text(), body->text(), answered).value_or(QString()));
+        alert->warn(menu.memos.cekmemo(name, subject->text(), body->text(), answered_).value_or(QString()));
     };
     appendToTabOrder(addButton(u"btn_"_s, u"Send"_s, buttonPlace(0), onCekMemo, ButtonKind::Gold));
 }

@@ -8,6 +8,9 @@ namespace holdem::login {
 class ComposeScreen : public MemoScreen {
 public:
     explicit ComposeScreen(AccountMenu& menu, const std::optional<Memo>& answered = std::nullopt);
+
+private:
+    std::optional<Memo> answered_;
 };
 
 } // namespace holdem::login
