@@ -81,9 +81,9 @@ TEST_F(LobbyJourney, EveryHeaderSortsAndTheOrderOutlastsARefresh)
         }
     }
 
+    // The house's tables share one jackpot, so the ties decide.
     driver().click(u"lobbyGrid.header.Jackpot"_s);
-    const QStringList jackpots = column(u"Jackpot"_s);
-    EXPECT_TRUE(std::ranges::is_sorted(jackpots, std::greater{}, [](const QString& text) { return toNumber(text); }));
+    EXPECT_EQ(column(u"NO"_s).join(QString()), "2143675");
 
     driver().click(u"lobbyGrid.header.NO"_s);
     house.seat(u"ann"_s, 5, 0, 5'000);

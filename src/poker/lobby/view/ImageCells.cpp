@@ -60,7 +60,8 @@ MyFriendsImageCell::MyFriendsImageCell()
       place_(add<Text>(u"place"_s, QString(), kCellText)), dimmer_(add<MyFriendsCellDimmer>(u"dimmer"_s))
 {
     const QPen outline(rgb(0xA9D2F0));
-    background_->addFrame<CustomCellBg>(u"CustomCellBg"_s, kSize);
+    // A highlight reaches past its cell, so the plain look lets the list's ground show and covers no neighbour's.
+    background_->addFrame<Shape>(u"CustomCellBg"_s, QRectF({}, kSize), Qt::transparent);
     background_->addFrame<Shape>(u"CustomCellBgOver"_s, QRectF(2, 2, 72, 99), rgb(0xDBF1FF), 0, outline);
     background_->addFrame<Shape>(u"CustomCellBgSelected"_s, QRectF(2, 2, 73, 99), rgb(0x9FD9FF), 0, outline);
     insertChild(background_, 0);
