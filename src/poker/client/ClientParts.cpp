@@ -27,9 +27,7 @@ Screens makeScreens(const ClientContext& context)
     Screens screens;
     screens.lobby = std::make_unique<LobbyController>(context);
     screens.table = std::make_unique<TableController>(context);
-
-    if (screens.table && screens.lobby)
-        screens.popups = std::make_unique<PopupController>(context, *screens.table, *screens.lobby);
+    screens.popups = std::make_unique<PopupController>(context, *screens.table, *screens.lobby);
     return screens;
 }
 

@@ -17,7 +17,8 @@ FormPanel::FormPanel(const PopupStyleBox& styles, const Named& title)
       title_(add<Text>(title.name, title.text, theme::kHeading.sized(17), takeRow(kTitleHeight, 0),
                        Text::Overflow::Shrink))
 {
-    frame_->setOutline(QPen(theme::kControlOutline, 1));
+    // Nothing dims the screen beneath, whose panels have the same colour.
+    frame_->setOutline(QPen(theme::kGold.darker(150), 1));
     addRule();
 }
 
