@@ -9,7 +9,7 @@ namespace holdem {
 
 void TableLeaving::onMessage(const Message& message)
 {
-    message.deliver(this, &TableLeaving::onShootoutConfig, &TableLeaving::onUserShootoutState);
+    message.deliver(this, &TableLeaving::onGoToLobby, &TableLeaving::onShootoutConfig, &TableLeaving::onUserShootoutState);
 }
 
 void TableLeaving::onLeaveTable()

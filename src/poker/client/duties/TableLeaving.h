@@ -4,6 +4,7 @@
 
 namespace holdem {
 
+struct RGoToLobby;
 struct RShootoutConfig;
 struct RUserShootoutState;
 
@@ -22,6 +23,7 @@ public:
 private:
     void hideForms() const;
     void joinLobby() const;
+    void onGoToLobby(const RGoToLobby&) { hideForms(); }
     void onShootoutConfig(const RShootoutConfig& config);
     void onUserShootoutState(const RUserShootoutState& state);
 };
