@@ -14,7 +14,10 @@ struct PlayerJourney : TableJourney {
         ASSERT_TRUE(driver().isShown(u"BaseballCard"_s));
     }
 
-    void askDemo(const QString& asker) { house.table(kTable).askToBeBuddies(house.account(asker), house.account("demo")); }
+    void askDemo(const QString& asker)
+    {
+        house.table(kTable).askToBeBuddies(house.account(asker), house.account("demo"));
+    }
 
     void openInbox()
     {

@@ -16,6 +16,7 @@
 #include "poker/popups/modules/TransferChips.h"
 #include "poker/popups/modules/UpdateTable.h"
 #include "poker/popups/modules/buddy/BuddyDialog.h"
+#include "poker/popups/modules/profile/ProfilePanel.h"
 #include "poker/table/TableController.h"
 #include "poker/table/view/TableView.h"
 
@@ -45,6 +46,7 @@ ClientParts ClientParts::shipped()
         {u"TransferChips"_s, TransferChips::kClassName},
         {u"ErrorPop"_s, ErrorPop::kClassName},
         {u"ChangePass"_s, ChangePass::kClassName},
+        {u"ProfilePanel"_s, ProfilePanel::kClassName},
         {u"BaseballCard"_s, BaseballCard::kClassName},
         {u"BuddyDialog"_s, BuddyDialog::kClassName},
         {u"ReportError"_s, ReportErrorPanel::kClassName},

@@ -8,6 +8,7 @@
 #include "poker/popups/roads/CardRoads.h"
 #include "poker/popups/roads/ChipRoads.h"
 #include "poker/popups/roads/MessageRoads.h"
+#include "poker/popups/roads/ProfileRoads.h"
 #include "poker/popups/roads/PromptRoads.h"
 #include "poker/popups/roads/RentalRoads.h"
 
@@ -26,7 +27,8 @@ struct PopupController::Groups {
     DialogRouter dialogs;
     PopupContext context;
 
-    CardRoads card{context};
+    ProfileRoads profile{context};
+    CardRoads card{context, profile};
     BuddyRoads buddies{context};
     ChipRoads chips{context};
     RentalRoads rentals{context};
@@ -34,7 +36,7 @@ struct PopupController::Groups {
     MessageRoads messages{context};
     NoticeDialogs notices{context};
     TournamentDialogs tournaments{context};
-    std::vector<Roads*> all{&card, &buddies, &chips, &rentals, &prompt, &messages, &notices, &tournaments};
+    std::vector<Roads*> all{&profile, &card, &buddies, &chips, &rentals, &prompt, &messages, &notices, &tournaments};
 };
 
 PopupController::PopupController(const ClientContext& context, TableControl& tControl, LobbyControl& lControl)
@@ -83,6 +85,11 @@ void PopupController::removeBuyin()
     groups_->drag.stop();
     for (Roads* roads : groups_->all)
         roads->seatLeft();
+}
+
+void PopupController::updateProfileItems(const QList<HeldGift>& gifts)
+{
+    groups_->profile.updateProfileItems(gifts);
 }
 
 void PopupController::hideInterstitial()

@@ -27,7 +27,7 @@ public:
     void removeBuyin() override;
     void refreshEmoTab() override {}
     void refreshDrinksTab() override {}
-    void updateProfileItems(const QList<HeldGift>&) override {}
+    void updateProfileItems(const QList<HeldGift>& gifts) override;
     void hideInterstitial() override;
 
     // For whoever adds a dialog popup: its box goes into the view, and its record to the router.

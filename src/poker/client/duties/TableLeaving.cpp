@@ -9,7 +9,8 @@ namespace holdem {
 
 void TableLeaving::onMessage(const Message& message)
 {
-    message.deliver(this, &TableLeaving::onGoToLobby, &TableLeaving::onShootoutConfig, &TableLeaving::onUserShootoutState);
+    message.deliver(this, &TableLeaving::onGoToLobby, &TableLeaving::onShootoutConfig,
+                    &TableLeaving::onUserShootoutState);
 }
 
 void TableLeaving::onLeaveTable()

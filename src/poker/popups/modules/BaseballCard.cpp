@@ -75,7 +75,7 @@ void BaseballCard::addChecks()
     muteCheck_ = addCheck(u"muteCheck"_s, u"Mute player"_s, kInFooter);
     connect(muteCheck_, &Node::clicked, this, [this] { emit muteUser(player_.sQid, muteCheck_->value()); });
 
-    vipCheck_ = addCheck(u"vipCheck"_s, u"Show VIP badge"_s, kInFooter);
+    vipCheck_ = addCheck(u"vipCheck"_s, u"Show VIP"_s, kInFooter);
     vipCheck_->hide();
     connect(vipCheck_, &Node::clicked, this, [this] {
         vipMarker_->setVisible(vipCheck_->value());

@@ -3,13 +3,15 @@
 #include "platform/controls/TextInput.h"
 #include "platform/net/Http.h"
 #include "poker/popups/modules/BaseballCard.h"
+#include "poker/popups/roads/ProfileRoads.h"
 #include "poker/records/PokerUser.h"
 #include "toolkit/format/StringUtility.h"
 
 namespace holdem {
 
-CardRoads::CardRoads(const PopupContext& context)
-    : Roads(context), ppbbView_(context.stack.place<BaseballCard>(PopupLevel::BaseballCard, pgData.langs))
+CardRoads::CardRoads(const PopupContext& context, ProfileRoads& profile)
+    : Roads(context), profile_(profile),
+      ppbbView_(context.stack.place<BaseballCard>(PopupLevel::BaseballCard, pgData.langs))
 {
     connect(&ppbbView_, &BaseballCard::done, this, &CardRoads::close);
     connect(&ppbbView_, &BaseballCard::muteUser, &tControl, &TableControl::muteToggle);
@@ -38,6 +40,11 @@ void CardRoads::hearHiddenControls()
         close();
         if (const auto player = tControl.getUserByQid(sQid))
             pControl.onQueryGifts2(player->nSit);
+    });
+    connect(&ppbbView_, &BaseballCard::showItems, this, [this](const QString& sQid, const QString& playerName) {
+        close();
+        profile_.showProfile(sQid, playerName);
+        pControl.onQueryGifts2(-1);
     });
     connect(&ppbbView_, &BaseballCard::abuse, this, [this](const QString& sQid) {
         dialogs.hide(u"showBaseballCard"_s);

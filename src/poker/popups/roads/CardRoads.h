@@ -5,11 +5,12 @@
 namespace holdem {
 
 class BaseballCard;
+class ProfileRoads;
 
 /// The player card, and what can be done to a player from it.
 class CardRoads : public Roads {
 public:
-    explicit CardRoads(const PopupContext& context);
+    CardRoads(const PopupContext& context, ProfileRoads& profile);
 
     /// For a player who has left meanwhile, nothing changes.
     void show(const BaseballCardRequest& request);
@@ -20,6 +21,7 @@ private:
     void offerGifts(const QString& qid);
     void hearHiddenControls();
 
+    ProfileRoads& profile_;
     BaseballCard& ppbbView_;
 };
 
