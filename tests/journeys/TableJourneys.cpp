@@ -48,9 +48,8 @@ TEST_F(HandJourney, AHandIsPlayedToTheShowdown)
     EXPECT_FALSE(driver().isShown("newcard20"));
     EXPECT_EQ(driver().textOf("callButton"), "Call 100");
 
-    const QPointF call = driver().find("callButton")->sceneBoundingRect().center();
-    driver().clickAt(call);
-    driver().clickAt(call); // lands on the box that calls any amount
+    // The second click lands on the box that calls any amount.
+    driver().doubleClickAt(driver().find("callButton")->sceneBoundingRect().center());
     annActs(Action::call());
     annActs(Action::call());
     EXPECT_EQ(driver().textOf("callButton"), "Check");
@@ -103,7 +102,6 @@ TEST_F(HandJourney, EachPreActionBoxActsOnceAtTheViewersTurn)
     annActs(Action::call());
 
     const auto tickThen = [this](const QString& box, Action action) {
-        driver().advance(600ms);
         awaitTurn(2);
         driver().click(box);
         annActs(action);
@@ -123,7 +121,6 @@ TEST_F(HandJourney, ATickedBoxDoesNotOutliveItsHand)
 {
     headsUp();
     driver().click("callButton");
-    driver().advance(600ms);
     driver().click("cb3");
     annActs(Action::fold());
     annActs(Action::raiseTo(5000));

@@ -160,6 +160,18 @@ void Driver::clickAt(QPointF point)
     release(point);
 }
 
+void Driver::doubleClickAt(QPointF point)
+{
+    clickAt(point);
+    const QPointF place = toWindow(point);
+    for (const auto type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, place, stage_.mapToGlobal(place), Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(stage_.viewport(), &event);
+    }
+    settle();
+}
+
 bool Driver::hover(const QString& path)
 {
     const auto point = pointOn(path);

@@ -41,6 +41,8 @@ public:
     /// Clicks the topmost text that equals `text` or, failing that, contains it.
     bool clickText(const QString& text);
     void clickAt(QPointF point);
+    /// The program has time to answer the first click before the second comes.
+    void doubleClickAt(QPointF point);
     bool hover(const QString& path);
     void moveTo(QPointF point);
     void press(QPointF point);

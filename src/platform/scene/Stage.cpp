@@ -162,6 +162,7 @@ void Stage::press(QMouseEvent* event)
         return;
     emit aboutToPress(trackPointer(event->position()).first());
     const Chain chain = pressed_ = trackPointer(event->position());
+    lastPressed_ = chain.first();
 
     focusVisible_ = false;
     const auto focusable =
@@ -185,7 +186,10 @@ void Stage::mousePressEvent(QMouseEvent* event)
 
 void Stage::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    press(event);
+    // When the first click has put something else under the pointer, the second was not meant for that: it must not
+    // tick the box that takes the place of Call, or join the table that lies under a form's button.
+    if (trackPointer(event->position()).first() == lastPressed_)
+        press(event);
 }
 
 void Stage::mouseMoveEvent(QMouseEvent* event)

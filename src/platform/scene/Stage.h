@@ -73,6 +73,7 @@ private:
     Node* topLayer_;
     Chain hovered_;
     Chain pressed_;
+    QPointer<Node> lastPressed_;
     QPointer<Node> focus_;
     QPointF pointer_;
     PixelCache room_;

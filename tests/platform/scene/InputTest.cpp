@@ -52,6 +52,16 @@ TEST_F(InputTest, ADragEndsWhereverTheButtonComesUpAndIsNoClick)
     EXPECT_THAT(heard, ElementsAre("ended"));
 }
 
+TEST_F(InputTest, ADoubleClickDoesNotReachWhatItsFirstClickUncovered)
+{
+    plate(root, "row", {0, 0, 200, 200});
+    Shape* button = plate(root, "button", {0, 0, 20, 20});
+    QObject::connect(button, &Node::clicked, [button] { button->hide(); });
+    driver.doubleClickAt({10, 10});
+    driver.doubleClickAt({10, 10});
+    EXPECT_THAT(heard, ElementsAre("button", "row", "row"));
+}
+
 TEST_F(InputTest, ANodeMayDisposeOfItsParentFromItsOwnClick)
 {
     const QPointer<Shape> panel = plate(root, "panel", {0, 0, 200, 200});

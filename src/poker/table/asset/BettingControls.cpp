@@ -15,7 +15,6 @@ namespace {
 constexpr QRectF kFoldButton{0, 0, 120, 54};
 constexpr QRectF kCallButton{132, 0, 120, 54};
 constexpr QRectF kRaiseButton{264, 0, 120, 54};
-constexpr Milliseconds kDoubleClickTime = 400ms;
 constexpr double kLabelSize = 17;
 constexpr TextStyle kCallStyle = theme::kHeading.sized(kLabelSize).centered();
 
@@ -132,12 +131,7 @@ void BettingControls::takeTurn(Amount callAmount)
 
 bool BettingControls::claimAction()
 {
-    if (std::exchange(runButton_, true))
-        return false;
-    // The boxes take the buttons' place, and the second half of a double click must not tick one.
-    prebetControls_->setPointerEnabled(false);
-    doubleClickGuard_.startOnce(kDoubleClickTime, [this] { prebetControls_->setPointerEnabled(true); });
-    return true;
+    return !std::exchange(runButton_, true);
 }
 
 void BettingControls::onRaiseButton()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Convert.h"
-#include "platform/core/Timer.h"
 #include "platform/scene/Node.h"
 
 namespace holdem {
@@ -53,7 +52,6 @@ private:
     SliderControl* slider_;
     QString calltext_;
     QString cektext_;
-    Timer doubleClickGuard_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.
 };
 
