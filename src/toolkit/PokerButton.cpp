@@ -97,6 +97,8 @@ void PokerButton::placeLabel()
     if (!label_)
         return;
     const QRectF& plate = contentRect();
+    const bool stacked = label_->tf->text().contains(u'\n');
+    label_->tf->setStyle(label_->tf->style().aligned(stacked && !options_.textX ? Align::Center : Align::Left));
     const double natural = label_->bounds().width();
     const double room = plate.width() - options_.textX.value_or(kLabelMargin) - kLabelMargin;
     const double scale = natural > room && room > 0 ? room / natural : 1;
@@ -105,6 +107,9 @@ void PokerButton::placeLabel()
     label_->setY(options_.textY ? metricsOf(size_).textY + *options_.textY : plate.height() / 2);
     if (options_.textY)
         label_->tf->setY(kLineTop);
+    else if (stacked)
+        label_->setPos(options_.textX.value_or(plate.width() / 2),
+                       plate.height() / 2 - label_->bounds().center().y() * scale);
 }
 
 void PokerButton::setActivity(bool active)

@@ -8,6 +8,8 @@
 #include "poker/popups/modules/BaseballCard.h"
 #include "poker/popups/modules/ChangePass.h"
 #include "poker/popups/modules/CreateTable.h"
+#include "poker/popups/modules/DSGPanel.h"
+#include "poker/popups/modules/EmoPanel.h"
 #include "poker/popups/modules/ErrorPop.h"
 #include "poker/popups/modules/EventPanel.h"
 #include "poker/popups/modules/ReportErrorPanel.h"
@@ -46,6 +48,8 @@ ClientParts ClientParts::shipped()
         {u"TransferChips"_s, TransferChips::kClassName},
         {u"ErrorPop"_s, ErrorPop::kClassName},
         {u"ChangePass"_s, ChangePass::kClassName},
+        {u"EmoPanel"_s, EmoPanel::kClassName},
+        {u"DSGPanel"_s, DSGPanel::kClassName},
         {u"ProfilePanel"_s, ProfilePanel::kClassName},
         {u"BaseballCard"_s, BaseballCard::kClassName},
         {u"BuddyDialog"_s, BuddyDialog::kClassName},

@@ -11,6 +11,7 @@
 #include "poker/popups/roads/ProfileRoads.h"
 #include "poker/popups/roads/PromptRoads.h"
 #include "poker/popups/roads/RentalRoads.h"
+#include "poker/popups/roads/ShopRoads.h"
 
 namespace holdem {
 
@@ -30,13 +31,15 @@ struct PopupController::Groups {
     ProfileRoads profile{context};
     CardRoads card{context, profile};
     BuddyRoads buddies{context};
+    ShopRoads shops{context};
     ChipRoads chips{context};
     RentalRoads rentals{context};
     PromptRoads prompt{context};
     MessageRoads messages{context};
     NoticeDialogs notices{context};
     TournamentDialogs tournaments{context};
-    std::vector<Roads*> all{&profile, &card, &buddies, &chips, &rentals, &prompt, &messages, &notices, &tournaments};
+    std::vector<Roads*> all{&profile, &card,   &buddies,  &shops,   &chips,
+                            &rentals, &prompt, &messages, &notices, &tournaments};
 };
 
 PopupController::PopupController(const ClientContext& context, TableControl& tControl, LobbyControl& lControl)
@@ -59,6 +62,11 @@ void PopupController::regonPopup(const PopupRequest& request)
     std::visit(Overloaded{
                    [&](const BaseballCardRequest& card) { to.card.show(card); },
                    [&](const BuddyDialogRequest& buddies) { to.buddies.show(buddies); },
+                   [&](const EmoMenuRequest& menu) { to.shops.showEmoMenu(menu.sQid); },
+                   [&](const GiftMenuRequest& menu) {
+                       to.card.close();
+                       to.shops.showDrinkMenu(menu.sQid);
+                   },
                    [&](const TableBuyInRequest& buyIn) { to.chips.show(buyIn); },
                    [&](const TransferChipsRequest& transfer) { to.chips.show(transfer); },
                    [&](const ErrorPopupRequest& error) { to.messages.show(error); },
@@ -75,7 +83,6 @@ void PopupController::regonPopup(const PopupRequest& request)
                    [&](const UpdateTableRequest& update) { to.rentals.show(update); },
                    [&](const EditTableRequest& edit) { to.rentals.show(edit); },
                    [&](const PopupEvent& event) { to.dialogs.show(event); },
-                   [](const auto&) {},
                },
                request);
 }
@@ -85,6 +92,16 @@ void PopupController::removeBuyin()
     groups_->drag.stop();
     for (Roads* roads : groups_->all)
         roads->seatLeft();
+}
+
+void PopupController::refreshEmoTab()
+{
+    groups_->shops.refreshEmoTab();
+}
+
+void PopupController::refreshDrinksTab()
+{
+    groups_->shops.refreshDrinksTab();
 }
 
 void PopupController::updateProfileItems(const QList<HeldGift>& gifts)

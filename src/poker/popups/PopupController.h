@@ -25,8 +25,8 @@ public:
     void startPopupController() override;
     void regonPopup(const PopupRequest& request) override;
     void removeBuyin() override;
-    void refreshEmoTab() override {}
-    void refreshDrinksTab() override {}
+    void refreshEmoTab() override;
+    void refreshDrinksTab() override;
     void updateProfileItems(const QList<HeldGift>& gifts) override;
     void hideInterstitial() override;
 

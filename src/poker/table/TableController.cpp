@@ -73,7 +73,7 @@ bool TableController::handleAnywhere(const Message& message)
 bool TableController::handleAtTable(const Message& message)
 {
     return handFlow_.handle(message) || showdown_.handle(message) || seating_.handle(message) ||
-           talk_.handle(message) ||
+           talk_.handle(message) || items_.handle(message) ||
            message.match([this](const RBoughtJackpot& bet) { ptView_->jackpots().showBuyJackpot(numberText(bet.amt)); },
                          [this](const RBlindChange& change) {
                              ptModel_->updateBlinds(change.blind / 2, change.blind);
@@ -180,10 +180,9 @@ void TableController::makeView()
         pControl.regPopup(UpdateTableRequest{
             .tid = room.id, .tname = room.roomName, .tbig = room.bigBlind, .tsmall = room.smallBlind});
     });
-    on(&TableView::emoPressed, [this, &pControl] {
-        if (const PokerUser* viewer = ptModel_->viewerUser())
-            pControl.regPopup(EmoMenuRequest{.sit = viewer->nSit, .sQid = viewer->qid});
-    });
+    on(&TableView::emoPressed, [this] { items_.onEmoPressed(); });
+    on(&TableView::giftPressed, [this](int seat) { items_.onGiftPressed(seat); });
+    on(&TableView::iphonePressed, [this] { emit popupEvent({u"showIphonePromo"_s}); });
     on(&TableView::invitePressed, [this, &pControl] {
         if (ptModel_->viewerUser())
             pControl.regPopup(BuddyDialogRequest{});

@@ -5,6 +5,7 @@
 #include "poker/table/TableModel.h"
 #include "poker/table/duties/Betting.h"
 #include "poker/table/duties/ChipGifts.h"
+#include "poker/table/duties/EmoticonsAndGifts.h"
 #include "poker/table/duties/HandFlow.h"
 #include "poker/table/duties/JoinLists.h"
 #include "poker/table/duties/Seating.h"
@@ -87,6 +88,7 @@ private:
     TableTalk talk_{*this, context_};
     JoinLists joinLists_{*this, context_};
     ChipGifts chipGifts_{*this, context_};
+    EmoticonsAndGifts items_{*this, context_};
 };
 
 } // namespace holdem

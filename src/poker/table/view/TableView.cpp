@@ -109,6 +109,7 @@ void TableView::initView(std::shared_ptr<TableModel> model)
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (const PokerUser* player = playerAt(seat); player && player->nCurBet > 0)
             table_->chipCtrl.makeChipsFromPlayer(seat, player->nCurBet, true);
+        checkPhoneUser(seat);
     }
 }
 
@@ -120,6 +121,8 @@ void TableView::connectTable()
     connect(&table_->chatCtrl, &ChatController::lineEntered, this, &TableView::sendChat);
     connect(&table_->chatCtrl, &ChatController::emoPressed, this, &TableView::onEmoPressed);
     connect(&table_->chatCtrl, &ChatController::muteChanged, this, &TableView::muteMod);
+    connect(&table_->giftCtrl, &GiftController::giftPressed, this, &TableView::giftPressed);
+    connect(&table_->giftCtrl, &GiftController::iphonePressed, this, &TableView::iphonePressed);
     connect(&table_->invCtrl, &InviteController::invitePressed, this, &TableView::invitePressed);
     connect(&table_->joinCtrl, &JoinUserController::refreshPressed, this, &TableView::refreshJoinUserPressed);
     connect(&table_->joinCtrl, &JoinUserController::joinPressed, this, &TableView::joinUserPressed);
@@ -189,6 +192,35 @@ void TableView::onEmoPressed()
 {
     chatCont_->hide();
     emit emoPressed();
+}
+
+void TableView::sendEmo(int fromSeat, int toSeat, int id)
+{
+    if (!playerAt(fromSeat))
+        return;
+    const QChar kind = QString::number(id).front();
+    if (kind == u'1' && playerAt(toSeat))
+        table_->emoCtrl.sendEmo2(fromSeat, toSeat, id);
+    else if (kind == u'2')
+        table_->emoCtrl.sendEmo(id);
+}
+
+void TableView::sendGift2(int fromSeat, int toSeat, int giftId)
+{
+    if (playerAt(fromSeat) && playerAt(toSeat))
+        table_->giftCtrl.sendGift2(fromSeat, toSeat, giftId);
+}
+
+void TableView::updateUserGift2(bool hideGifts, int seat, int giftId)
+{
+    if (playerAt(seat))
+        table_->giftCtrl.placeGift2(hideGifts, seat, giftId);
+}
+
+void TableView::checkPhoneUser(int seat)
+{
+    if (const PokerUser* player = playerAt(seat); player && player->sClientType == u"iPhone")
+        table_->giftCtrl.setPhoneIcon(seat);
 }
 
 void TableView::showMuteList()

@@ -88,6 +88,13 @@ public:
     void showMuteList();
     void showWaitList();
 
+    // Emoticons and gifts.
+    /// The id's first digit tells an emoticon (1) from a table animation (2).
+    void sendEmo(int fromSeat, int toSeat, int id);
+    void sendGift2(int fromSeat, int toSeat, int giftId);
+    /// -1 shows the mark of a seat without a gift.
+    void updateUserGift2(bool hideGifts, int seat, int giftId);
+
     // Buddy requests and friends.
     void incomingBI(const QString& qid);
     void outgoingBI(const QString& qid);
@@ -117,6 +124,7 @@ signals:
     void updateTable();
     void chatEntered(const QString& line);
     void emoPressed();
+    void iphonePressed();
     void invitePressed();
     void vipBadgePressed();
     void cardDealt();
@@ -124,6 +132,7 @@ signals:
     void clockSound(const QString& handler, int seat);
 
     // The controls behind these are never shown.
+    void giftPressed(int seat);
     void editTable();
     void mutePressed();
     void muteMod(const QString& qid, holdem::MuteAction action);
@@ -146,6 +155,7 @@ private:
     void stopClockAt(int seat);
     void dealBoardCard(int index);
     void payWinner(const PokerUser& winner, const QString& action, int pot);
+    void checkPhoneUser(int seat);
     void onEmoPressed();
     void sendEnvelope(const QString& fromQid, const QString& toQid);
 

@@ -33,6 +33,8 @@ void TableView::playerLeft(int seat)
         return;
     stopClockAt(seat);
     table_->chickletCtrl.resetSitAction(seat);
+    table_->giftCtrl.clearGiftFromSit(seat);
+    table_->emoCtrl.clearEmoFromSit(seat);
     table_->chickletCtrl.seat(seat).showLeave();
     if (const TableModel& model = *table_->ptModel; model.isViewerSeat(seat) || !model.viewerUser()) {
         betControls_->reset();

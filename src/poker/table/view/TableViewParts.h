@@ -4,6 +4,8 @@
 #include "poker/table/view/ChatController.h"
 #include "poker/table/view/ChickletController.h"
 #include "poker/table/view/ChipController.h"
+#include "poker/table/view/EmoController.h"
+#include "poker/table/view/GiftController.h"
 #include "poker/table/view/InviteController.h"
 #include "poker/table/view/JoinUserController.h"
 #include "poker/table/view/ReserveButtons.h"
@@ -16,10 +18,10 @@ namespace holdem {
 struct TableView::Table {
     Table(TableView& view, std::shared_ptr<TableModel> model)
         : ptModel(std::move(model)), cardCtrl(*ptModel, *view.dummyCards_, *view.cardCont_),
-          chickletCtrl(*ptModel, *view.seatCont_, *view.winCont_), chipCtrl(*view.chipCont_),
-          chatCtrl(*ptModel, *view.chatCont_, *view.bubleCont_), invCtrl(*ptModel, *view.invCont_),
-          statusCtrl(ptModel->langs, *view.statCont_), joinCtrl(*ptModel, *view.joinCont_),
-          buttons(*view.btnCont_->add<ReserveButtons>(u"buttons"_s, *ptModel))
+          chickletCtrl(*ptModel, *view.seatCont_, *view.winCont_), chipCtrl(*view.chipCont_), giftCtrl(*view.giftCont_),
+          emoCtrl(*view.emoCont_), chatCtrl(*ptModel, *view.chatCont_, *view.bubleCont_),
+          invCtrl(*ptModel, *view.invCont_), statusCtrl(ptModel->langs, *view.statCont_),
+          joinCtrl(*ptModel, *view.joinCont_), buttons(*view.btnCont_->add<ReserveButtons>(u"buttons"_s, *ptModel))
     {
     }
     ~Table() { buttons.dispose(); }
@@ -29,6 +31,8 @@ struct TableView::Table {
     CardController cardCtrl;
     ChickletController chickletCtrl;
     ChipController chipCtrl;
+    GiftController giftCtrl;
+    EmoController emoCtrl;
     ChatController chatCtrl;
     InviteController invCtrl;
     StatusController statusCtrl;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "poker/catalog/GiftLibrary.h"
+#include "poker/popups/PopupStyleBox.h"
+#include "poker/popups/modules/shop/ShopPanel.h"
+
+namespace holdem {
+
+/// The shop for drinks, snacks and other gifts, bought for one player or for the whole table.
+class DSGPanel : public ShopPanel {
+public:
+    static constexpr QStringView kClassName = u"com.quarven.poker.popups.modules.DSGPanel.DSGPanel";
+    /// Where the popup view is put when this panel opens.
+    static constexpr QPointF kStartingPlace{450, 150};
+
+    DSGPanel(const PopupStyleBox&, const Langs& langs)
+        : ShopPanel(langs,
+                    {.sendLabel = langs["l_buy"],
+                     .tableLabel = langs["l_buyevery"],
+                     .emptyCategoryNotice = u"These gifts are not available to underage users on Facebook. Sorry!"_s,
+                     .noItemsNotice = u"Today's gift is empty!"_s,
+                     .guardTime = 8s})
+    {
+        setPos(QPointF(190, 45) - kStartingPlace); // so that it opens in the middle of the stage
+    }
+
+private:
+    Catalog& catalog() const override { return GiftLibrary::GetInst(); }
+    bool hidesItems(const PokerUser& player) const override { return player.nHideGifts != 0; }
+};
+
+} // namespace holdem
