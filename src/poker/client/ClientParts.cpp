@@ -1,6 +1,7 @@
 #include "poker/client/ClientParts.h"
 
 #include "platform/core/Literals.h"
+#include "poker/commonUI/CommonUIController.h"
 #include "poker/lobby/LobbyController.h"
 #include "poker/lobby/view/LobbyView.h"
 #include "poker/popups/PopupController.h"
@@ -30,6 +31,7 @@ Screens makeScreens(const ClientContext& context)
     Screens screens;
     screens.lobby = std::make_unique<LobbyController>(context);
     screens.table = std::make_unique<TableController>(context);
+    screens.common = std::make_unique<CommonUIController>(context);
     screens.popups = std::make_unique<PopupController>(context, *screens.table, *screens.lobby);
     return screens;
 }

@@ -11,7 +11,7 @@
 
 namespace holdem {
 
-/// The controllers of the client's screens. The client runs without any that is null.
+/// The controllers of the client's screens. None is null.
 struct Screens {
     std::unique_ptr<LobbyControl> lobby;
     std::unique_ptr<TableControl> table;

@@ -50,14 +50,10 @@ void PokerController::init()
     pokerSoundManager_ = std::make_unique<PokerSoundManager>(pgData_.xmlSounds);
     record(pgData_.GetSignedTrackingUrl(u"o:Client:ModulesLoaded:Retry%1:2009-02-05"_s.arg(pgData_.nRetries)));
 
-    if (screens_.table)
-        listenToTable(*screens_.table);
-    if (screens_.popups)
-        screens_.popups->startPopupController();
-    if (screens_.common)
-        startCommonUI(*screens_.common);
-    if (screens_.lobby)
-        startLobby(*screens_.lobby);
+    listenToTable(*screens_.table);
+    screens_.popups->startPopupController();
+    startCommonUI(*screens_.common);
+    startLobby(*screens_.lobby);
 
     main_.removeSpinner();
     connecting_.awaitRoomList();
@@ -65,20 +61,17 @@ void PokerController::init()
 
 void PokerController::regPopup(const PopupRequest& request)
 {
-    if (screens_.popups)
-        screens_.popups->regonPopup(request);
+    screens_.popups->regonPopup(request);
 }
 
 void PokerController::hideInterstitial()
 {
-    if (screens_.popups)
-        screens_.popups->hideInterstitial();
+    screens_.popups->hideInterstitial();
 }
 
 void PokerController::tableJoin(const JoinTarget& target)
 {
-    if (screens_.table)
-        screens_.table->tableJoin(target);
+    screens_.table->tableJoin(target);
 }
 
 void PokerController::toLoginMenu()
@@ -131,10 +124,9 @@ void PokerController::listenToTable(TableControl& table)
 void PokerController::startCommonUI(CommonUIControl& common)
 {
     common.startCommonUIController();
-    if (TableControl* table = screens_.table.get()) {
-        connect(&common, &CommonUIControl::showFriendSelector, table, &TableControl::onShowFriendSelectorTC);
-        connect(&common, &CommonUIControl::hideFriendSelector, table, &TableControl::onHideFriendSelectorTC);
-    }
+    const TableControl* table = screens_.table.get();
+    connect(&common, &CommonUIControl::showFriendSelector, table, &TableControl::onShowFriendSelectorTC);
+    connect(&common, &CommonUIControl::hideFriendSelector, table, &TableControl::onHideFriendSelectorTC);
     emit initCommonUI();
 }
 

@@ -83,6 +83,35 @@ TEST_F(AccountTest, ANetworkIsNamedOnlyWhenTheLaunchParametersNameIt)
     EXPECT_EQ(control().getNetworkName(u"9"_s), "n/a");
 }
 
+TEST_F(AccountTest, APresenceBridgeHearsOfTheViewerAndUpdatesTheStore)
+{
+    FakeGameServer service;
+    service.silent = true;
+    FriendKeeping& keeping = control().friends();
+    keeping.refill({{u"bob"_s, u"Bob"_s, 3, u"1"_s}, {u"cy"_s, u"Cy"_s, 3, u"1"_s}});
+    UserPresence viewer = keeping.viewerPresence();
+    QshimController bridge({service.host(), service.port()}, viewer);
+    keeping.quadrinControl = &bridge;
+    keeping.onInitQuadrinListeners();
+    bridge.connect();
+    ASSERT_TRUE(waitUntil([&] { return bridge.isConnected() && service.connectionCount() == 1; }));
+
+    pgData().serverId = u"2"_s;
+    pgData().gameRoomId = 9;
+    pgData().rejoinRoom = -1;
+    keeping.quadrinUpdateStakes(u"5"_s);
+    keeping.quadrinUpdateUser();
+    service.pushFrame(u"updateNotify bob 1%208%20Ruby"_s);
+    service.pushFrame(u"pres cy 1 off"_s);
+    service.settle();
+    EXPECT_THAT(service.frames, ElementsAre("1 update ann both gameInfo:2%209%20n%2Fa%205",
+                                            "1 update ann both gameInfo:2%20-1%20n%2Fa"));
+    EXPECT_THAT(friends(), ElementsAre(testing::Field(&UserPresence::nRoomId, 8)));
+
+    service.dropConnection();
+    EXPECT_TRUE(waitUntil([this] { return friends().isEmpty(); }));
+}
+
 TEST_F(AccountTest, TheRunningTextIsPlainWrapsAroundAndRestartsWithEachRefresh)
 {
     const RunningText& strip = loader->runningText();

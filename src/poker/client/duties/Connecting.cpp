@@ -40,7 +40,7 @@ void Connecting::onServerChosen()
 
 void Connecting::cleanupAndReconnect()
 {
-    if (screens.table && !pControl.bInLobbyRoom)
+    if (!pControl.bInLobbyRoom)
         screens.table->cleanupTable();
     pgData.joinPrevServ = true;
     pgData.newServerId = pgData.serverId;
@@ -54,8 +54,7 @@ void Connecting::connectToChosenServer()
         pgData.port = toWhole(address[1]);
         pcmConnect.setPort(pgData.port);
     }
-    if (screens.table)
-        screens.table->resetJackpotBet();
+    screens.table->resetJackpotBet();
     pcmConnect.connect();
 }
 

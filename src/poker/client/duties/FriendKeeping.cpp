@@ -19,7 +19,7 @@ void FriendKeeping::onMessage(const Message& message)
     message.deliver(this, &FriendKeeping::onNewBuddy);
 }
 
-void FriendKeeping::onInitQuadrin(const QList<FriendEntry>& friends)
+void FriendKeeping::onInitQuadrin(const QList<FriendRecord>& friends)
 {
     const auto earlier = std::exchange(store_, std::make_unique<QshimModel>());
     pgData.nQuadrinFriends = 0;
@@ -27,7 +27,7 @@ void FriendKeeping::onInitQuadrin(const QList<FriendEntry>& friends)
     emit pControl.quadrinModelReplaced();
 }
 
-void FriendKeeping::refill(const QList<FriendEntry>& friends)
+void FriendKeeping::refill(const QList<FriendRecord>& friends)
 {
     onQuadrinClear();
     addAll(friends, kLobbyText);
@@ -40,6 +40,31 @@ void FriendKeeping::toggleFriendSelector()
         emit pControl.showFriendSelector();
     else
         emit pControl.hideFriendSelector();
+}
+
+void FriendKeeping::onInitQuadrinListeners()
+{
+    if (!quadrinControl)
+        return;
+    // The bridge's invitation stays unheard: it names neither game nor table, and Ok on such a one ends the program.
+    QObject::connect(quadrinControl, &QshimController::updated, &pControl,
+                     [this](const UserPresence& presence) { onQuadrinUpdate(presence); });
+    QObject::connect(quadrinControl, &QshimController::friendRemoved, &pControl,
+                     [this](const UserPresence& presence) { onQuadrinRemoveFriend(presence); });
+    QObject::connect(quadrinControl, &QshimController::cleared, &pControl, [this] { onQuadrinClear(); });
+}
+
+void FriendKeeping::quadrinUpdateStakes(const QString& stakes) const
+{
+    pgData.gameRoomStakes = stakes;
+    if (quadrinControl)
+        quadrinControl->updateGameInfo(toNumber(pgData.serverId), pgData.gameRoomId, kUnknown, stakes);
+}
+
+void FriendKeeping::quadrinUpdateUser() const
+{
+    if (quadrinControl && pgData.connectToQuadrin == 1 && pgData.rejoinRoom == -1 && pControl.bInLobbyRoom)
+        quadrinControl->updateGameInfo(toNumber(pgData.serverId), UserPresence::kInLobby, kUnknown);
 }
 
 void FriendKeeping::onQuadrinAddFriend(const UserPresence& presence)
@@ -107,16 +132,16 @@ int FriendKeeping::countFriendsAtServer(const QString& serverType) const
     }));
 }
 
-void FriendKeeping::addAll(const QList<FriendEntry>& friends, const QString& roomText)
+void FriendKeeping::addAll(const QList<FriendRecord>& friends, const QString& roomText)
 {
     pgData.aFriendQids.clear();
-    for (const FriendEntry& entry : friends) {
+    for (const FriendRecord& entry : friends) {
         pgData.aFriendQids.append(entry.qid);
         onQuadrinAddFriend(presenceOf(entry, roomText));
     }
 }
 
-UserPresence FriendKeeping::presenceOf(const FriendEntry& entry, const QString& roomText) const
+UserPresence FriendKeeping::presenceOf(const FriendRecord& entry, const QString& roomText) const
 {
     const QStringList words = entry.qname.split(u' ');
     return {.sQid = entry.qid,

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "poker/client/duties/Duty.h"
+#include "poker/friends/QshimController.h"
 #include "poker/friends/QshimModel.h"
-#include "poker/records/FriendEntry.h"
+#include "poker/records/FriendRecord.h"
+
+#include <QPointer>
 
 namespace holdem {
 
@@ -17,15 +20,24 @@ public:
 
     void onMessage(const Message& message);
     /// Replaces the store with one of the login answer's friends.
-    void onInitQuadrin(const QList<FriendEntry>& friends);
+    void onInitQuadrin(const QList<FriendRecord>& friends);
     /// Empties the store and fills it with the friends of an account refresh.
-    void refill(const QList<FriendEntry>& friends);
+    void refill(const QList<FriendRecord>& friends);
     /// Has the store's readers look at it again, with the viewer's whereabouts up to date.
     void updateViewer() const { store_->updatePlayer(viewerPresence()); }
     /// The table's friends button.
     void toggleFriendSelector();
 
-    // For a presence bridge's reports.
+    /// The presence bridge. The client starts none: its friends come from the game server.
+    QPointer<QshimController> quadrinControl;
+    /// Applies the bridge's updates, removals and loss to the store.
+    void onInitQuadrinListeners();
+    /// Keeps the stakes of the viewer's table, and reports the viewer as being there.
+    void quadrinUpdateStakes(const QString& stakes) const;
+    /// Reports the viewer as being in the lobby, unless a table still seats them.
+    void quadrinUpdateUser() const;
+
+    // For the bridge's reports.
     void onQuadrinAddFriend(const UserPresence& presence);
     void onQuadrinUpdate(UserPresence presence) const;
     void onQuadrinRemoveFriend(const UserPresence& presence);
@@ -37,8 +49,8 @@ public:
     int countFriendsAtServer(const QString& serverType) const;
 
 private:
-    void addAll(const QList<FriendEntry>& friends, const QString& roomText);
-    UserPresence presenceOf(const FriendEntry& entry, const QString& roomText) const;
+    void addAll(const QList<FriendRecord>& friends, const QString& roomText);
+    UserPresence presenceOf(const FriendRecord& entry, const QString& roomText) const;
     void onNewBuddy(const RNewBuddy& buddy);
 
     std::unique_ptr<QshimModel> store_ = std::make_unique<QshimModel>();

@@ -38,10 +38,8 @@ void RoomEntry::enterLobby(const RJoinRoom& room)
 {
     // Not every way back takes the table down first, and a form left open could buy in at a table that is gone.
     if (std::exchange(inTableRoom_, false)) {
-        if (screens.table)
-            screens.table->cleanupTable();
-        if (screens.popups)
-            screens.popups->removeBuyin();
+        screens.table->cleanupTable();
+        screens.popups->removeBuyin();
     }
 
     pgData.lobbyRoomId = room.roomId;
@@ -62,8 +60,7 @@ void RoomEntry::enterTable(const RJoinRoom& room)
     inTableRoom_ = true;
     pControl.bInLobbyRoom = false;
     // A private table is joined with the lobby still up, and a click on it would pull the player from the seat.
-    if (screens.lobby)
-        screens.lobby->hideLobby();
+    screens.lobby->hideLobby();
     pgData.gameRoomId = room.roomNo;
     pgData.gameRoomNo = room.roomId;
     pgData.gameRoomName = pgData.tourneyId > -1 ? u"Weekly Tourney"_s : room.roomName;
@@ -76,8 +73,6 @@ void RoomEntry::enterTable(const RJoinRoom& room)
 
 void RoomEntry::initTable()
 {
-    if (!screens.table)
-        return;
     if (std::exchange(bTableInitialized_, true))
         screens.table->enableProtocol();
     else

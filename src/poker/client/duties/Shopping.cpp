@@ -18,8 +18,6 @@ void Shopping::onMessage(const Message& message)
                       gifts_.AddPriceList(prices.giftType, prices.giftArray);
                       gifts_.AddCategoryList(prices.catArray);
                   });
-    if (!screens.popups)
-        return;
     message.match([this](const REmoPrices&) { screens.popups->refreshEmoTab(); },
                   [this](const RGiftPrices2&) { screens.popups->refreshDrinksTab(); },
                   [this](const RUserGifts2& held) { screens.popups->updateProfileItems(held.gifts); });
@@ -28,7 +26,7 @@ void Shopping::onMessage(const Message& message)
 void Shopping::onBuyEmo(int category, int emoId, const QString& qid, int sit, const QString& name) const
 {
     const bool tableAnimation = QString::number(emoId).startsWith(u'2');
-    if (screens.table && tableAnimation)
+    if (tableAnimation)
         screens.table->sendChat(u"*Send %1*"_s.arg(name));
     send(SBuyEmo{double(category), double(emoId), qid, double(sit), name});
 }

@@ -111,15 +111,13 @@ void TableJoining::joinPrivate(const RoomItem& room, int roomId)
 
 void TableJoining::hideLobby() const
 {
-    if (screens.lobby)
-        screens.lobby->hideLobby();
+    screens.lobby->hideLobby();
 }
 
 void TableJoining::setMode(DisplayMode mode)
 {
     pgData.dispMode = mode;
-    if (screens.lobby)
-        screens.lobby->setLobbyMode(mode);
+    screens.lobby->setLobbyMode(mode);
 }
 
 void TableJoining::handleCreateRoomRes(const RCreateRoomRes& created)
@@ -151,8 +149,7 @@ void TableJoining::onDisplayRoom(const RDisplayRoom& shown)
 void TableJoining::handleJoinRoomError() const
 {
     pControl.regErrorPopup({u"Error Join Room"_s, u"Cannot Join Room, Please Try Again"_s});
-    if (screens.lobby)
-        screens.lobby->showLobby();
+    screens.lobby->showLobby();
 }
 
 } // namespace holdem

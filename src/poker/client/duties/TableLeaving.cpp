@@ -20,8 +20,7 @@ void TableLeaving::onLeaveTable()
         return joinLobby();
 
     pgData.joinShootoutLobby = true;
-    if (screens.lobby)
-        screens.lobby->setShootoutMode();
+    screens.lobby->setShootoutMode();
     send(SGetUserShootoutState{});
 }
 
@@ -40,8 +39,7 @@ void TableLeaving::onToLobby()
 
 void TableLeaving::hideForms() const
 {
-    if (screens.popups)
-        screens.popups->removeBuyin();
+    screens.popups->removeBuyin();
 }
 
 void TableLeaving::joinLobby() const
@@ -55,8 +53,7 @@ void TableLeaving::onShootoutConfig(const RShootoutConfig& config)
     if (config.shootoutObj)
         pControl.soConfig.updateConfig(*config.shootoutObj);
     pControl.soUser.updateUser(config.userObj.value_or(ShootoutUser()));
-    if (screens.lobby)
-        screens.lobby->updateShootoutConfig(pControl.soConfig, pControl.soUser);
+    screens.lobby->updateShootoutConfig(pControl.soConfig, pControl.soUser);
 }
 
 void TableLeaving::onUserShootoutState(const RUserShootoutState& state)

@@ -8,11 +8,11 @@ namespace {
 
 constexpr int kCasinoCount = 6;
 
-QList<FriendEntry> readFriends(const Value& list)
+QList<FriendRecord> readFriends(const Value& list)
 {
     constexpr qsizetype length = 4;
     auto friends = readRuns(list, 0, length, [](Run run) {
-        return FriendEntry{
+        return FriendRecord{
             .qid = run[0].toText(), .qname = run[1].toText(), .qtabid = run[2].toNumber(), .qserver = run[3].toText()};
     });
     friends.resize(list.size() / length); // An incomplete last group is no friend.

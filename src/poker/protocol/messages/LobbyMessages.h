@@ -3,7 +3,7 @@
 // Messages about the connection, the account, the room lists and getting to a table.
 
 #include "platform/core/Convert.h"
-#include "poker/records/FriendEntry.h"
+#include "poker/records/FriendRecord.h"
 #include "poker/records/RentalPackage.h"
 #include "poker/records/RoomItem.h"
 
@@ -57,7 +57,7 @@ struct AccountData {
     double usersOnline = 0;
     std::optional<QString> usersText; ///< The running text.
     int rejoinRoom = -1;              ///< The table to return to; -1 for none.
-    QList<FriendEntry> flist;
+    QList<FriendRecord> flist;
 };
 
 struct RLogin : AccountData {

@@ -5,7 +5,7 @@
 namespace holdem {
 
 /// One friend of the list that comes with the account data.
-struct FriendEntry {
+struct FriendRecord {
     QString qid;
     QString qname;
     double qtabid = 0; ///< The friend's table.
