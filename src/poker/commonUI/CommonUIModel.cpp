@@ -185,7 +185,8 @@ void CommonUIModel::checkInvites()
     std::ranges::copy_if(playingNowDP_, std::back_inserter(friendsInviteDP_), isInvitee);
     playingNowDP_.removeIf(isInvitee);
 
-    outstandingInvites_.removeIf([this](const FriendEntryPtr& invite) { return !playingNowQids_.contains(invite->uid); });
+    outstandingInvites_.removeIf(
+        [this](const FriendEntryPtr& invite) { return !playingNowQids_.contains(invite->uid); });
     for (const FriendEntryPtr& invite : std::as_const(outstandingInvites_)) {
         if (indexOf(friendsInviteDP_, invite->uid) < 0)
             friendsInviteDP_.append(invite);

@@ -2,6 +2,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+
 namespace holdem {
 namespace {
 
@@ -10,8 +12,11 @@ constexpr QPointF kMiddle(0.5, 0.5);
 QBrush withStops(QGradient gradient, const QList<GradientStop>& stops)
 {
     gradient.setCoordinateMode(QGradient::ObjectMode);
-    for (const GradientStop& stop : stops)
-        gradient.setColorAt(stop.ratio / 255.0, stop.color);
+    // Two stops at one ratio make a hard edge. Qt would keep only the later, so the earlier moves back by a hair.
+    for (qsizetype index = 0; index < stops.size(); ++index) {
+        const bool beforeEdge = index + 1 < stops.size() && stops[index + 1].ratio == stops[index].ratio;
+        gradient.setColorAt(std::max(0.0, stops[index].ratio - (beforeEdge ? 0.01 : 0)) / 255, stops[index].color);
+    }
     return gradient;
 }
 

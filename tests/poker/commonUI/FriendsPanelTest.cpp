@@ -193,12 +193,13 @@ TEST_F(FriendsPanel, TheSectionStaysFoldedAndHoldsStillUnderThePointer)
     EXPECT_EQ(driver.textOf(u"PNContainer"_s), "Playing Now (1)");
 }
 
-TEST_F(FriendsPanel, ActionRowsShowTheirTexts)
+TEST_F(FriendsPanel, ActionRowsShowTheirTextsOnAnEvenGround)
 {
     for (int index = 0; index < 7; ++index)
         root.add<ListActionItem>(u"row"_s, ListActionItem::Routine(index), u"12"_s)->setPos(20, 20 + 50 * index);
     EXPECT_TRUE(driver.sees(u"12 Total Friends Playing Poker Now"_s));
     EXPECT_EQ(driver.textOf(u"row"_s), "No more invites left today. Send more tomorrow!");
+    EXPECT_EQ(driver.find(u"row"_s)->snapshot().pixelColor(2, 38), QColor(0xDD, 0xDD, 0xDD));
     driver.setScale(1.5);
     driver.keepShot(u"friends-rows"_s);
 }

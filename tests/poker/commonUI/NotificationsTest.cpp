@@ -9,10 +9,8 @@ using testing::ElementsAre;
 
 FriendEntryPtr entryOf(const QString& uid, const QString& label = u"Ann Lee"_s)
 {
-    return std::make_shared<FriendEntry>(FriendEntry{.label = label,
-                                                     .source = u"../images/txh/ladder_default_user.png"_s,
-                                                     .tableStakes = u"50/100"_s,
-                                                     .uid = uid});
+    return std::make_shared<FriendEntry>(FriendEntry{
+        .label = label, .source = u"../images/txh/ladder_default_user.png"_s, .tableStakes = u"50/100"_s, .uid = uid});
 }
 
 struct Notices : StageTest {

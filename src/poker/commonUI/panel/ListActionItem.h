@@ -7,7 +7,15 @@ namespace holdem {
 /// A row under a section of the friends panel: a message, or a prompt whose owner listens for clicks on the whole row.
 class ListActionItem : public Node {
 public:
-    enum class Routine { EmptyPoker, EmptyFacebook, LoadMorePoker, LoadMoreFacebook, TellAll, InviteAction, InviteDone };
+    enum class Routine {
+        EmptyPoker,
+        EmptyFacebook,
+        LoadMorePoker,
+        LoadMoreFacebook,
+        TellAll,
+        InviteAction,
+        InviteDone
+    };
 
     static constexpr double tX = 220;
     static constexpr double tY = 43;
