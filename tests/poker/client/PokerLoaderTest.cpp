@@ -143,10 +143,9 @@ TEST_F(PokerLoaderTest, AModuleWithTheWrongRootOrAFailingStartIsAnErrorToo)
     EXPECT_TRUE(driver.waitForText(u"Poker Controller Failed."_s));
 }
 
-TEST_F(PokerLoaderTest, TheLibrariesMayLoadSideBySideAndTheClientRunsWithoutScreens)
+TEST_F(PokerLoaderTest, TheLibrariesMayLoadSideBySide)
 {
     parts.loadAtOnce = true;
-    parts.makeScreens = [](const ClientContext&) { return Screens(); };
     play();
     server.take(u"cekUserLogin"_s);
     EXPECT_TRUE(pgData().lbPopup->findModule(u"View") && pgData().lbLobby->findModule(u"View"));
