@@ -119,9 +119,9 @@ WinPanel::WinPanel()
         return add<Text>(name, QString(), style, QRectF(kRect.left() + 4, top, kRect.width() - 8, 15),
                          Text::Overflow::Shrink);
     };
-    winTF_ = addLine(u"winTF"_s, 1.5, 12, QFont::DemiBold);
-    valTF_ = addLine(u"valTF"_s, 16.5, 15, QFont::ExtraBold);
-    feeTF_ = addLine(u"feeTF"_s, 31.5, 12, QFont::Medium);
+    winTF_ = addLine(u"winTF"_s, 0.5, 11, QFont::DemiBold);
+    valTF_ = addLine(u"valTF"_s, 13.5, 14, QFont::ExtraBold);
+    feeTF_ = addLine(u"feeTF"_s, 26.5, 11, QFont::Medium);
     setShadow(Shadow{.alpha = 0.6, .blur = 8, .distance = 2});
     setPointerEnabled(false);
     hide();

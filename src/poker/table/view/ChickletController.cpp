@@ -11,11 +11,11 @@ using namespace table_layout;
 /// Under the seat or, where the bar leaves no room there, over it.
 QPointF winPanelPlace(QPointF seat)
 {
-    constexpr double kGap = 3;
-    const QPointF below = seat + QPointF(0, Chicklet::kRect.bottom() + kGap);
+    constexpr double kOverlap = 4; // keeps the panels of the top seats off the ranks of the board
+    const QPointF below = seat + QPointF(0, Chicklet::kRect.bottom() - kOverlap);
     if (below.y() + WinPanel::kRect.height() <= kBar.top())
         return below;
-    return seat + QPointF(0, Chicklet::kRect.top() - WinPanel::kRect.height() + kGap);
+    return seat + QPointF(0, Chicklet::kRect.top() - WinPanel::kRect.height() + kOverlap);
 }
 
 } // namespace
