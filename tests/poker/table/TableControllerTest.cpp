@@ -26,6 +26,49 @@ TEST_F(TableTest, ARaiseBeyond32BitsIsSentAsShown)
     EXPECT_EQ(raise(700, 700, "5"), "700");
 }
 
+TEST_F(TableTest, NoActionGoesOutOnceTheTurnIsOver)
+{
+    open();
+    for (const Message& end : std::initializer_list<Message>{RCall{0, 20, 980}, RMakePot{1, {40}}, RClear{}}) {
+        receive(RTurnChanged{.sit = 4});
+        receive(RCallOption{20});
+        receive(RMarkTurn{.sit = 0, .time = 20});
+        receive(end);
+        driver.click("callButton");
+        server.settle();
+        EXPECT_THAT(server.requests, IsEmpty());
+    }
+}
+
+TEST_F(TableTest, AClickMeantForTheCheckBoxSendsNothingWhenTheTurnComesFirst)
+{
+    open();
+    receive(RTurnChanged{.sit = 4});
+    const QPointF box = driver.find("cb1")->sceneBoundingRect().center();
+    receive(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    driver.clickAt(box);
+    server.settle();
+    EXPECT_THAT(server.requests, IsEmpty());
+}
+
+TEST_F(TableTest, AnAmountTypedForOneOptionIsNotSentForTheNext)
+{
+    open();
+    receive(RTurnChanged{.sit = 4});
+    receive(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    driver.click("raiseButton");
+    driver.click("betHitter");
+    driver.type("900");
+    receive(RCallOption{1'000});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    driver.type("\n\n");
+    server.settle();
+    EXPECT_THAT(server.requests, IsEmpty());
+    EXPECT_FALSE(driver.isShown("slider"));
+}
+
 TEST_F(TableTest, AnAllInOfTheLastHandDoesNotCostTheNextTurn)
 {
     open();

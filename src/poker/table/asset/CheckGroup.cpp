@@ -32,8 +32,10 @@ void CheckGroup::addBox(const QString& name, const QRectF& rect)
 
 PrebetControl::PrebetControl()
 {
+    // The buttons take these places without warning, and a click meant for a box should then cost little:
+    // Check/Fold lies where Fold appears, and Check where Raise does, whose first click sends nothing.
     for (int index = 0; const QString& name : {u"cb1"_s, u"cb3"_s, u"cb4"_s}) {
-        const QRectF plate(132 * index, 0, 120, 54);
+        const QRectF plate(132 * (2 - index), 0, 120, 54);
         add<Shape>({}, plate, theme::kWell, theme::kControlRadius, QPen(theme::kOutline));
         addBox(name, plate.adjusted(12, 0, -4, 0));
         box(index++).setLabelStyle(theme::kStrong);

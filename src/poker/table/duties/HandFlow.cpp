@@ -154,6 +154,8 @@ void HandFlow::boardChanged()
 
 void HandFlow::onMakePot(const RMakePot& pots)
 {
+    // A round can end without the move that was awaited, when the last opponent leaves.
+    model().nCurrentTurn = kNoSeat;
     view().stopAllClock();
     for (int id = 0; id < std::min<qsizetype>(pots.pots.size(), kPotCount); ++id) {
         model().setPot(id, pots.pots[id]);

@@ -98,6 +98,7 @@ void Showdown::tellFee(Amount fee)
 
 void Showdown::onClear(const RClear&)
 {
+    model().nCurrentTurn = kNoSeat;
     view().clearTable();
 }
 
