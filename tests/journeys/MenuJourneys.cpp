@@ -41,10 +41,10 @@ class MenuJourney : public FrontEndJourney {
 protected:
     login::AccountMenu& menu() { return application().frontEnd().menu(); }
 
-    void fillPasswordChange()
+    void fillPasswordChange(const QString& old)
     {
         driver().click("chpass_btn");
-        fill({{"txt_passlama", "poker"},
+        fill({{"txt_passlama", old},
               {"txt_passbaru", "fresh5"},
               {"txt_confirmpass", "fresh5"},
               {"txt_jawab", "green"},
@@ -69,6 +69,11 @@ protected:
     }
 };
 
+/// The menu with the real poker client behind Play.
+class MenuAndClientJourney : public MenuJourney {
+    std::unique_ptr<Application> makeApplication() override { return Journey::makeApplication(); }
+};
+
 TEST_F(MenuJourney, HomeListsTheTopHandsAndHidesTheRowsThatAReplyLeavesOut)
 {
     logIn();
@@ -89,7 +94,7 @@ TEST_F(MenuJourney, HomeListsTheTopHandsAndHidesTheRowsThatAReplyLeavesOut)
     EXPECT_TRUE(environment.desktop.exited);
 }
 
-TEST_F(MenuJourney, TheRunningTextStandsStillUnderThePointer)
+TEST_F(MenuJourney, TheRunningTextStandsStillUnderThePointerAndRunsOutOfSight)
 {
     logIn();
     const Node* text = driver().find("mc_menu.run_txt");
@@ -101,6 +106,12 @@ TEST_F(MenuJourney, TheRunningTextStandsStillUnderThePointer)
     driver().moveTo({400, 30});
     driver().advance(3s);
     EXPECT_EQ(text->x(), -300);
+
+    push("getRunningText", {{"_runText", "Short"}});
+    driver().advance(9s);
+    EXPECT_EQ(text->x(), -750);
+    driver().advance(3s);
+    EXPECT_GT(text->x(), -150);
 }
 
 TEST_F(MenuJourney, TheAccountsStateAndBalanceDecideWhatOpens)
@@ -199,12 +210,13 @@ TEST_F(MenuJourney, TheNextPlayerFindsNothingOfTheLastOne)
     EXPECT_EQ(driver().textOf("norek"), "XXXXX");
 }
 
-TEST_F(MenuJourney, AChangedPasswordReachesThePokerClientAndNeitherTheDiskNorTheLog)
+TEST_F(MenuAndClientJourney, AChangedPasswordReachesThePokerClientAndNeitherTheDiskNorTheLog)
 {
     const LogRecorder log;
-    logIn();
+    demo().setPasswordDigest(house::digestOf("stale4"));
+    logIn("demo", "stale4");
     const QString firstCredential = demo().credential;
-    fillPasswordChange();
+    fillPasswordChange("stale4");
 
     house.overridePage("/flash_changepass.php", WebReply::error(500));
     driver().click("btn_ganti");
@@ -221,6 +233,7 @@ TEST_F(MenuJourney, AChangedPasswordReachesThePokerClientAndNeitherTheDiskNorThe
     driver().keepShot("menu-password");
     driver().click("btn_close");
     play();
+    awaitLobby();
     EXPECT_EQ(demo().passwordDigest, house::digestOf("fresh5"));
     EXPECT_EQ(handedOver("pass"), demo().credential);
 
@@ -231,9 +244,22 @@ TEST_F(MenuJourney, AChangedPasswordReachesThePokerClientAndNeitherTheDiskNorThe
         written += QString::fromUtf8(file.readAll());
     }
     EXPECT_TRUE(written.contains("flash_changepass") && written.contains("pathz"));
-    for (const QString& secret : QStringList{"poker", "fresh5", house::digestOf("poker"), demo().passwordDigest,
+    for (const QString& secret : QStringList{"stale4", "fresh5", house::digestOf("stale4"), demo().passwordDigest,
                                              firstCredential, demo().credential, "green"})
         EXPECT_FALSE(written.contains(secret)) << secret.toStdString();
+}
+
+TEST_F(MenuJourney, APasswordChangeAnsweredAfterTheLogOutHandsOverNothing)
+{
+    logIn();
+    const QString credential = demo().credential;
+    fillPasswordChange("poker");
+    push("getWithdraw", {{"_fatal", 1}});
+    emit driver().find("btn_ganti")->clicked({});
+    emit driver().find("btn_ok")->clicked({});
+    driver().settle();
+    EXPECT_NE(demo().credential, credential);
+    EXPECT_EQ(handedOver("pass"), credential);
 }
 
 TEST_F(MenuJourney, AnAccountWithoutAQuestionCannotChangeItsPassword)
@@ -317,6 +343,10 @@ TEST_F(MenuJourney, TakesAStockPictureOrUploadsAFile)
     EXPECT_FALSE(driver().isShown("panel1.bg1"));
     driver().click("btn_submitavatar");
     EXPECT_FALSE(ownPicture().isNull() || ownPicture() == before);
+
+    house.overridePage("/copy_quarven.php", WebReply::error(500));
+    driver().click("btn_submitavatar");
+    EXPECT_EQ(driver().textOf("stat_txt"), "Connection failed.");
 
     const QByteArray stock = demo().picture;
     EXPECT_EQ(upload(102'401), "Image too large \n (max 100KB)");

@@ -30,7 +30,11 @@ Refusal PasswordChange::chpass(const PasswordForm& form)
                          {"answer", form.answer},
                          {"rek", form.accountNumber}};
     Http::current().get(site_.apath + u"/flash_changepass.php"_s, variables, this,
-                        [this](const HttpReply& reply) { onFlashChangePass(reply); });
+                        [this, login = account_.login](const HttpReply& reply) {
+                            // After a log-out the reply's credential must not replace that of the next player.
+                            if (login == account_.login)
+                                onFlashChangePass(reply);
+                        });
     return std::nullopt;
 }
 

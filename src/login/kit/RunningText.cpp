@@ -46,7 +46,9 @@ void RunningText::updateTimer()
 void RunningText::run()
 {
     const double end = -(course_.perCharacter * double(length_) + course_.extra);
-    run_txt->setX(run_txt->x() < end ? 0 : run_txt->x() - kStep);
+    // A short course ends in the middle of the strip, where the text must not vanish.
+    const bool done = run_txt->x() < end && run_txt->x() + run_txt->textSize().width() < -kStrip.width();
+    run_txt->setX(done ? 0 : run_txt->x() - kStep);
 }
 
 } // namespace holdem::login
