@@ -16,6 +16,7 @@ struct Plan {
     int housePlayers;
     const char* owner = nullptr;
     bool open = true;
+    Chips entryFee = 0;
 };
 
 constexpr std::array<Plan, 19> floorPlan{{
@@ -29,7 +30,7 @@ constexpr std::array<Plan, 19> floorPlan{{
     {1, "Comet", Kind::Fast, 100, 9, 4},
     {1, "Meteor", Kind::Fast, 500, 5, 0},
     {1, "Crown", Kind::Vip, 2'500, 9, 4},
-    {1, "Sceptre", Kind::Vip, 5'000, 9, 0},
+    {1, "Sceptre", Kind::Vip, 5'000, 9, 0, nullptr, true, 1'000},
     {1, "Library", Kind::Private, 100, 9, 0},
     {1, "Study", Kind::Private, 100, 9, 0, "demo"},
     {1, "Terrace", Kind::Private, 250, 9, 2, "guest"},
@@ -61,7 +62,8 @@ Casino::Casino(Backend& backend, int number) : number_(number)
                                      .kind = plan.kind,
                                      .blinds = {plan.smallBlind, 2 * plan.smallBlind},
                                      .seats = plan.seats,
-                                     .open = plan.open});
+                                     .open = plan.open,
+                                     .entryFee = plan.entryFee});
         if (plan.owner) {
             table.info().owner = backend.accounts.find(QLatin1String(plan.owner));
             table.info().password = options.password;

@@ -1,5 +1,7 @@
 #include "house/table/HousePlayers.h"
 
+#include "house/table/Messages.h"
+
 #include <algorithm>
 
 namespace holdem::house {
@@ -30,6 +32,7 @@ constexpr std::array<Emoticon, 12> emoticons{{{101, "Angry"},
                                               {201, "Alien"},
                                               {206, "Dance"},
                                               {2015, "Star"}}};
+constexpr int handsBetweenTips = 8;
 
 bool chance(Dice& dice, int percent)
 {
@@ -63,6 +66,20 @@ int rateWithBoard(const Hand& hand, const Hand::Player& player)
     if (category == HandCategory::Pair)
         return 44 + 2 * ranks[0];
     return std::min(100, 66 + 5 * int(category));
+}
+
+/// One big blind goes from seat to seat, if the giver can spare it.
+void tip(Table& table, int fromSeat, int toSeat)
+{
+    const Chips amount = table.info().blinds.big;
+    Account& giver = *table.seats().at(fromSeat).account;
+    Account& taker = *table.seats().at(toSeat).account;
+    if (fromSeat == toSeat || giver.stack < table.info().minBuyIn())
+        return;
+    giver.stack -= amount;
+    taker.stack += amount;
+    table.broadcast(messages::list(table, "sendGiftChips", {amount, fromSeat, giver.stack, toSeat, taker.stack}));
+    table.broadcast(messages::updateChips(table));
 }
 
 } // namespace
@@ -129,6 +146,8 @@ void mingle(Table& table, Dice& dice)
         const Emoticon& emoticon = anyOf(emoticons, dice);
         table.showEmoticon(anyOf(housePlayers, dice), emoticon.id, QLatin1String(emoticon.name));
     }
+    if (table.dealer().handCount() % handsBetweenTips == 0)
+        tip(table, housePlayers.front(), housePlayers.back());
     for (Account* person : persons) {
         if (chance(dice, 50))
             table.askToBeBuddies(anyone(), *person);

@@ -15,7 +15,7 @@ void seatHousePlayer(Table& table, Account& account, int seat, Dice& dice);
 /// An allowed action for the player in turn, judged from their own cards and the board alone.
 Action decide(const Hand& hand, Dice& dice);
 
-/// Between two hands, one of the house players may chat, show an emoticon or ask a person to be buddies.
+/// Between two hands, one of the house players may chat, show an emoticon, tip another or ask a person to be buddies.
 void mingle(Table& table, Dice& dice);
 
 } // namespace holdem::house

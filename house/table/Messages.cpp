@@ -111,7 +111,7 @@ QString roomText(const Table& table)
                         info.blinds.small,
                         info.blinds.big,
                         "Challenge",
-                        0, // entry fee
+                        info.entryFee,
                         0, // host fee
                         info.maxBuyIn(),
                         info.seats,

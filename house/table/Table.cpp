@@ -53,10 +53,11 @@ Refusal Table::sit(Account& account, int seat, Chips buyIn, Control control)
         return u"That seat is not free."_s;
     if (buyIn <= 0 || (control == Control::Person && (buyIn < info_.minBuyIn() || buyIn > info_.maxBuyIn())))
         return u"The buy-in at this table is %1 to %2."_s.arg(info_.minBuyIn()).arg(info_.maxBuyIn());
-    if (buyIn > account.balance)
+    if (buyIn + info_.entryFee > account.balance)
         return u"You do not have that many chips."_s;
 
-    account.balance -= buyIn;
+    account.balance -= buyIn + info_.entryFee;
+    backend_.fees += info_.entryFee;
     account.stack = buyIn;
     account.seat = {casino_, info_.number};
     seats_[seat] = {&account, control};

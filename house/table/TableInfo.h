@@ -19,6 +19,7 @@ struct TableInfo {
     Blinds blinds{100, 200};
     int seats = kSeatCount;
     bool open = true;
+    Chips entryFee = 0; ///< Taken on top of each buy-in.
 
     // Of a rented private table.
     Account* owner = nullptr;

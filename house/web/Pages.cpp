@@ -48,26 +48,32 @@ QString asField(QString text)
 
 WebReply Pages::answer(const WebRequest& request)
 {
-    static const QHash<QString, WebReply (Pages::*)(const WebRequest&)> pages{
-        {u"/flash_txh.php"_s, &Pages::configuration},
-        {u"/flash_home.php"_s, &Pages::home},
-        {u"/koneksi_runtxt.php"_s, &Pages::runningText},
-        {u"/koneksi_login.php"_s, &Pages::logIn},
-        {u"/koneksi_verify.php"_s, &Pages::checkLogin},
-        {u"/flash_daftar.php"_s, &Pages::signUp},
-        {u"/flash_lupapass.php"_s, &Pages::recoverPassword},
-        {u"/koneksi_menu.php"_s, &Pages::accountData},
-        {u"/flash_withdrawtxh.php"_s, &Pages::withdraw},
-        {u"/flash_changepass.php"_s, &Pages::changePassword},
-        {u"/upload_ava.php"_s, &Pages::uploadPicture},
-        {u"/copy_quarven.php"_s, &Pages::copyStockPicture},
-        {u"/"_s, &Pages::placard},
-        {u"/menu.php"_s, &Pages::placard},
-        {u"/promo.php"_s, &Pages::placard},
-        {u"/chat/index.php"_s, &Pages::placard},
+    struct Page {
+        QString method;
+        WebReply (Pages::*serve)(const WebRequest&);
     };
-    const auto page = pages.value(request.path);
-    return page ? (this->*page)(request) : picture(request.path.toLower());
+    static const QHash<QString, Page> pages{
+        {u"/flash_txh.php"_s, {"GET", &Pages::configuration}},
+        {u"/flash_home.php"_s, {"POST", &Pages::home}},
+        {u"/koneksi_runtxt.php"_s, {"POST", &Pages::runningText}},
+        {u"/koneksi_login.php"_s, {"GET", &Pages::logIn}},
+        {u"/koneksi_verify.php"_s, {"POST", &Pages::checkLogin}},
+        {u"/flash_daftar.php"_s, {"POST", &Pages::signUp}},
+        {u"/flash_lupapass.php"_s, {"POST", &Pages::recoverPassword}},
+        {u"/koneksi_menu.php"_s, {"GET", &Pages::accountData}},
+        {u"/flash_withdrawtxh.php"_s, {"GET", &Pages::withdraw}},
+        {u"/flash_changepass.php"_s, {"GET", &Pages::changePassword}},
+        {u"/upload_ava.php"_s, {"POST", &Pages::uploadPicture}},
+        {u"/copy_quarven.php"_s, {"POST", &Pages::copyStockPicture}},
+        {u"/"_s, {"GET", &Pages::placard}},
+        {u"/menu.php"_s, {"GET", &Pages::placard}},
+        {u"/promo.php"_s, {"GET", &Pages::placard}},
+        {u"/chat/index.php"_s, {"GET", &Pages::placard}},
+    };
+    const auto page = pages.find(request.path);
+    if (page == pages.end())
+        return picture(request.path.toLower());
+    return page->method == request.method ? (this->*page->serve)(request) : WebReply::error(405);
 }
 
 Account* Pages::accountOf(const WebRequest& request) const

@@ -44,8 +44,6 @@ std::span<const Command> tableCommands();
 /// Buddies and invitations.
 std::span<const Command> friendCommands();
 
-/// The menu's account data.
-Value userInfo(const Account& account);
 /// The `flist` of the account data.
 Value friendList(const Request& request);
 /// Has the house player who was befriended last invite the user to their table, after a while in the lobby.

@@ -156,7 +156,8 @@ Refusal join(const Request& request)
     const TableInfo& info = table->info();
     if (info.kind == TableInfo::Kind::Vip && !request.account.vip)
         return u"That table is for VIPs."_s;
-    if (info.kind == TableInfo::Kind::Private && request.text("pass") != info.password)
+    const bool returning = table->seatOf(request.account).has_value();
+    if (info.kind == TableInfo::Kind::Private && !returning && request.text("pass") != info.password)
         return u"The password is wrong."_s;
     session.enter(*table);
     return {};

@@ -1,6 +1,8 @@
 #include "house/web/Pictures.h"
 #include "house/zone/Commands.h"
 
+#include <QLocale>
+
 namespace holdem::house {
 namespace {
 
@@ -16,7 +18,9 @@ QString timeText(const QDateTime& time)
 
 Refusal getUserInfo(const Request& request)
 {
-    return request.answer(userInfo(request.account));
+    const Account& account = request.account;
+    return request.answer(
+        reply("getUserInfo", {{"_saveDeposit", account.balance}, {"_depositPending", int(!account.notices.empty())}}));
 }
 
 Refusal getNotices(const Request& request)
@@ -111,6 +115,23 @@ Refusal countPendingDeposits(const Request& request)
     return request.answer(reply("getCekDepo", {{"_result", int(request.account.pendingDeposit > 0)}}));
 }
 
+/// The error code of the first detail of the transfer that is missing or impossible.
+std::optional<int> faultyDetail(const Request& request)
+{
+    constexpr int badDate = 1;
+    const QString date = request.text("waktu").replace(u"Des"_s, u"Dec"_s);
+    if (!QLocale::c().toDate(date, u"d MMM yyyy"_s).isValid())
+        return badDate;
+
+    int code = badDate;
+    for (const char* key : {"time", "accname1", "rek1", "bname1", "accname2", "rek2", "bname2", "payment"}) {
+        ++code;
+        if (request.text(key).trimmed().isEmpty())
+            return code;
+    }
+    return std::nullopt;
+}
+
 Refusal deposit(const Request& request)
 {
     constexpr int badAmount = 0;
@@ -124,6 +145,8 @@ Refusal deposit(const Request& request)
     const Chips largest = account.hasDeposited ? Clerk::kLargestDeposit : Clerk::kLargestFirstDeposit;
     if (!amount)
         return fail(badAmount);
+    if (const auto code = faultyDetail(request))
+        return fail(*code);
     if (account.pendingDeposit > 0)
         return fail(stillPending);
     if (*amount < Clerk::kSmallestTransfer)
@@ -221,12 +244,6 @@ constexpr Command commands[] = {
 std::span<const Command> menuCommands()
 {
     return commands;
-}
-
-Value userInfo(const Account& account)
-{
-    return reply("getUserInfo",
-                 {{"_saveDeposit", account.balance}, {"_depositPending", int(!account.notices.empty())}});
 }
 
 } // namespace holdem::house

@@ -171,8 +171,9 @@ void Zone::handle(Session& session, const smartfox::ExtensionRequest& request)
 
 void Zone::announceBalance(Account& account) const
 {
-    for (Session* session : sessionsOf(account))
-        session->send(session->room() == kMenuRoom ? userInfo(account) : messages::pointsUpdate(account));
+    // The menu is told nothing: it has to ask.
+    for (Session* session : playingSessionsOf(account))
+        session->send(messages::pointsUpdate(account));
 }
 
 } // namespace holdem::house

@@ -54,11 +54,12 @@ protected:
 
 TEST_F(OnTheWeb, TheConfigurationLeadsToBothCasinos)
 {
-    const QStringList fields = post("/flash_txh.php").split(u'#');
+    const QStringList fields = get("/flash_txh.php").text().split(u'#');
     ASSERT_EQ(fields.size(), 12);
     EXPECT_EQ(fields[1],
               u"127.0.0.1,127.0.0.1:%1,%2:holdem:Casino 1,Casino 2"_s.arg(house.gamePort(1)).arg(house.gamePort(2)));
     EXPECT_EQ(post("/flash_home.php").split(u'#').size(), 44);
+    EXPECT_FALSE(get("/flash_home.php").ok) << "a page takes one method";
 }
 
 TEST_F(OnTheWeb, OnlyALoggedInSessionGetsItsOwnCredential)

@@ -57,6 +57,17 @@ TEST_F(InTheZone, EveryJoinIsAnsweredAndClosedDoorsStayClosed)
     EXPECT_THAT(demo.join(1), ElementsAre("not joined"));
 }
 
+TEST_F(InTheZone, AnEntryFeeComesOnTopOfTheBuyIn)
+{
+    WireClient guest(house, "guest");
+    house.account("guest").balance = 201'000;
+    guest.join(11);
+    EXPECT_TRUE(refused(guest.sit(0, 200'001)));
+    guest.sit(0, 200'000);
+    EXPECT_EQ(house.account("guest").total(), 200'000);
+    EXPECT_EQ(house.backend().fees, 1'000);
+}
+
 TEST_F(InTheZone, RentingChecksFundsAndOwnership)
 {
     WireClient demo(house, "demo");
@@ -96,6 +107,7 @@ TEST_F(InTheZone, HousePlayersKeepCompanyAndANewBuddyInvites)
     const QStringList heard = demo.received();
     EXPECT_THAT(heard, Contains("boughtEmo"));
     EXPECT_FALSE(heard.filter(u": "_s).isEmpty());
+    EXPECT_FALSE(heard.filter(u"sendGiftChips 200"_s).isEmpty());
     EXPECT_GE(heard.filter(u"buddyRequest"_s).size(), 4);
 
     EXPECT_TRUE(refused(demo.send("acceptBuddy", Value::object({{"qid", "guest"}}))));
@@ -111,11 +123,16 @@ TEST_F(InTheZone, HousePlayersKeepCompanyAndANewBuddyInvites)
 TEST_F(InTheZone, ADepositIsApprovedAfterAMomentAndItsNoticeStaysUntilDropped)
 {
     WireClient menu(house, "demo");
-    const auto deposit = [&](const Value& amount) {
-        menu.send("getDeposit", Value::object({{"amount", amount}}), "menu_ext");
+    const auto deposit = [&](const Value& amount, const char* date = "7 Des 2024", const char* time = "14:05") {
+        Value form = Value::object({{"amount", amount}, {"waktu", date}, {"time", time}});
+        for (const char* key : {"accname1", "rek1", "bname1", "accname2", "rek2", "bname2", "payment"})
+            form.set(key, "filled");
+        menu.send("getDeposit", form, "menu_ext");
         return menu.last("getDeposit")["_error"].toText();
     };
     EXPECT_EQ(deposit(-1), "0");
+    EXPECT_EQ(deposit(50'000, "31 Feb 2024"), "1");
+    EXPECT_EQ(deposit(50'000, "1 Mar 2024", ""), "2");
     EXPECT_EQ(deposit(9'999), "10000");
     EXPECT_EQ(deposit(5'000'001), "3x");
     EXPECT_EQ(deposit(50'000), "");
