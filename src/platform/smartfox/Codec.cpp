@@ -55,13 +55,25 @@ Frame readStringFrame(QStringView text)
     return ExtensionResponse{std::move(values), ResponseForm::String};
 }
 
+/// JSON has no list with named keys, so such a reply comes as an object with its elements under "0", "1" and so on.
+Value withElements(const Value& object)
+{
+    const qsizetype indexLimit = 2 * std::ssize(object.fields()) + 1;
+    Value reply = object;
+    for (const auto& [key, value] : object.fields()) {
+        if (const auto index = toExactInteger(key); index && *index >= 0 && *index < indexLimit)
+            reply.setElement(*index, value);
+    }
+    return reply;
+}
+
 Frame readJsonFrame(const QString& text)
 {
     const Value message = Value::parseJson(text.toUtf8());
     const Value& data = message["b"]["o"];
     if (message["t"].toText() != u"xt" || !data.isCollection())
         return UnknownFrame{};
-    return ExtensionResponse{data, ResponseForm::Json};
+    return ExtensionResponse{withElements(data), ResponseForm::Json};
 }
 
 } // namespace

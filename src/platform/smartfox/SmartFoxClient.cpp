@@ -238,6 +238,8 @@ void SmartFoxClient::onRoomList(const SystemMessage& message)
 
 void SmartFoxClient::onJoinOk(const SystemMessage& message)
 {
+    if (message.room == kNoRoom)
+        return;
     session_.activeRoom = message.room;
     session_.users.clear();
     for (const XmlElement& element : message.body.child("uLs").children) {

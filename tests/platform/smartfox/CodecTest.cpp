@@ -91,6 +91,8 @@ TEST(Codec, ReadsEachFormOfResponse)
         {"%xt%showMsg%3%%%", ResponseForm::String, Value::list({"showMsg", "3", "", ""})},
         {R"({"t":"xt","b":{"r":-1,"o":{"_cmd":"logData","flist":[1,"x"]}}})", ResponseForm::Json,
          Value::object({{"_cmd", "logData"}, {"flist", Value::list({1, "x"})}})},
+        {R"({"t":"xt","b":{"o":{"0":"getChat","_pop":1,"2000000000":2}}})", ResponseForm::Json,
+         Value::list({"getChat"}).set("0", "getChat").set("_pop", 1).set("2000000000", 2)},
     };
     for (const auto& [frame, form, data] : cases) {
         const ExtensionResponse response = responseOf(frame);

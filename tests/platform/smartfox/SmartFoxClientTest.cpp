@@ -127,6 +127,7 @@ TEST_F(SmartFoxClientTest, FollowsUsersRoomsAndTheirVariables)
 TEST_F(SmartFoxClientTest, LooksUpTheNameOfARoomItWasMovedToUnawares)
 {
     establish();
+    EXPECT_THAT(hear({sys("joinOK", -1)}), IsEmpty()) << "names no room";
     EXPECT_THAT(hear({sys("joinOK", 4)}), IsEmpty());
     EXPECT_THAT(sent(), ElementsAre(sys("getRmList", 4)));
     EXPECT_THAT(hear({roomList, roomList}), ElementsAre("rooms", "joined TXH1", "rooms"));
