@@ -2,6 +2,7 @@
 
 #include "poker/core/ClientContext.h"
 #include "poker/core/CommonUIControl.h"
+#include "poker/core/HostPage.h"
 #include "poker/core/LobbyControl.h"
 #include "poker/core/PopupControl.h"
 #include "poker/core/TableControl.h"
@@ -27,6 +28,13 @@ struct ModuleEntry {
 
 /// What a poker client is put together from: its modules, by library and in load order, and its screen controllers.
 struct ClientParts {
+    /// Where the loader takes the configuration from before it loads the modules.
+    enum class Configuration {
+        Lists,
+        PageBridge, ///< From the hosting page, and from the lists after all if the page does not give it.
+        None,       ///< For a client inside a hosting page that needs none.
+    };
+
     /// The client that the player gets.
     static ClientParts shipped();
 
@@ -35,6 +43,8 @@ struct ClientParts {
     QList<ModuleEntry> lobbyModules;
     /// Loads those three libraries side by side instead of in turn.
     bool loadAtOnce = false;
+    Configuration configuration = Configuration::Lists;
+    HostPage page;
 
     std::function<Screens(const ClientContext&)> makeScreens;
 };

@@ -30,6 +30,7 @@ PokerController::PokerController(PokerLoader& main, const ClientParts& parts)
       pcmConnect_(pgData_.sfhost, pgData_.sfport), context_{main, pgData_, pcmConnect_, *this},
       account_(context_, screens_, friends_, main.runningText())
 {
+    pgData_.page = parts.page;
     screens_ = parts.makeScreens(context_);
 }
 

@@ -83,6 +83,8 @@ public:
 
     // For a hosting page; no screen uses these.
     void onShoutResponse(const QString& text);
+    /// Asks for chips without naming an amount.
+    void getMoreChips() { onTransAccept(kNaN); }
     void onGiftChips(Amount amount, const QString& networkId);
     void onBuyGift(int category, int giftId, const QString& qid) { shopping_.onBuyGift(category, giftId, qid); }
     void onUpdateChatPresence();

@@ -65,7 +65,7 @@ PokerLoader::PokerLoader(ClientParts parts, Value loadParameters)
         connect(&desktop, &Desktop::backPressed, this, [&desktop] { desktop.exit(); });
 
     countStart();
-    loadLists();
+    QMetaObject::invokeMethod(this, &PokerLoader::configure, Qt::QueuedConnection);
 }
 
 PokerLoader::~PokerLoader() = default;
@@ -136,6 +136,14 @@ void PokerLoader::showTimeout()
     reloadGroup_ = group;
 }
 
+void PokerLoader::initNonFBBridge()
+{
+    callbacks.addFunction(u"ShoutResponse"_s, [this](const HostPage::Arguments& arguments) {
+        if (oPokerController_ && !arguments.empty())
+            oPokerController_->onShoutResponse(arguments.front().toText());
+    });
+}
+
 void PokerLoader::handleActivate()
 {
     Desktop::current().setKeepAwake(true);
@@ -152,6 +160,50 @@ void PokerLoader::countStart()
     nRetries_ = toWhole(starts.GetValue(PokerGlobalData::kRetryKey, -1).toNumber() + 1);
     starts.SetValue(PokerGlobalData::kRetryKey, nRetries_);
     record(u"Start"_s);
+}
+
+void PokerLoader::configure()
+{
+    switch (parts_.configuration) {
+    case ClientParts::Configuration::Lists:
+        return loadLists();
+    case ClientParts::Configuration::PageBridge:
+        return getConfigFBML();
+    case ClientParts::Configuration::None:
+        return initConfig();
+    }
+}
+
+void PokerLoader::getConfigFBML()
+{
+    connect(&bridge_, &PageBridge::configured, this, [this](const smartfox::XmlElement& soundList) {
+        soundXML = soundList;
+        loadLoginController();
+    });
+    connect(&bridge_, &PageBridge::failed, this, &PokerLoader::loadLists);
+    connect(&bridge_, &PageBridge::timedOut, this, [this] {
+        track(u"BridgeTimeout"_s);
+        loadLists();
+    });
+    bridge_.getConfigFBML(oFlashVars["jsConfig"].toText());
+}
+
+void PokerLoader::loadLoginController()
+{
+    const QString module = u"LoginController"_s;
+    lbLoginControl = LibraryManager::current().createLibrary(u"loginControl"_s);
+    connect(lbLoginControl.get(), &Library::loadComplete, this, [this] { load(0); });
+    connect(lbLoginControl.get(), &Library::loadError, this,
+            [this, module] { fail(module, u"Login Controller Failed."_s); });
+    lbLoginControl->loadModulesSequential({module});
+}
+
+void PokerLoader::initConfig()
+{
+    if (parts_.page.isAvailable())
+        load(0);
+    else
+        showError(u"external interface is not available"_s);
 }
 
 void PokerLoader::loadLists()
@@ -240,10 +292,12 @@ void PokerLoader::showError(const QString& markup)
 
 void PokerLoader::onTryAgain()
 {
-    // Over the page bridge the hosting page would reload itself, and a desktop has neither.
     const QString callType = oFlashVars["jsCallType"].toText();
-    if (callType != u"fbbridge" && callType != u"none")
-        LoadUrlVars::navigateURL(oFlashVars["refresh_url"].toText());
+    const QString address = oFlashVars["refresh_url"].toText();
+    if (callType == u"fbbridge")
+        bridge_.callFBJS(u"setLocation"_s, {address});
+    else if (callType != u"none")
+        LoadUrlVars::navigateURL(address);
 }
 
 void PokerLoader::record(const QString& event) const

@@ -4,6 +4,7 @@
 #include "platform/scene/Node.h"
 #include "platform/smartfox/Xml.h"
 #include "poker/client/ClientParts.h"
+#include "poker/client/loader/PageBridge.h"
 #include "poker/core/TableBackgrounds.h"
 #include "poker/records/Langs.h"
 
@@ -26,7 +27,8 @@ class PokerLoader : public Node {
 public:
     enum class LoadBalanceError { ServerStatus, ServerList, FindServer };
 
-    /// `loadParameters` are the loader's own: `arrTable` and `loadTable` for the backgrounds, and `trace_stats`.
+    /// `loadParameters` are the loader's own: `arrTable` and `loadTable` for the backgrounds, `trace_stats`, and
+    /// `fb_local_connection` for the page bridge.
     explicit PokerLoader(ClientParts parts = ClientParts::shipped(), Value loadParameters = {});
     ~PokerLoader() override;
 
@@ -48,6 +50,11 @@ public:
     void loadBalanceError(LoadBalanceError error);
     void showTimeout();
 
+    /// Lets the hosting page call "ShoutResponse".
+    void initNonFBBridge();
+    /// What the hosting page may call.
+    HostPage callbacks;
+
     // For a handheld's application events.
     static void handleActivate();
     static void handleDeactivate();
@@ -60,6 +67,7 @@ public:
     QString emoXML;
     QString animXML;
     std::shared_ptr<Library> cfgManifest;
+    std::shared_ptr<Library> lbLoginControl; ///< Only after a start over the page bridge.
     std::shared_ptr<Library> lbPokerControl;
     std::shared_ptr<Library> pbManifest;
     std::shared_ptr<Library> tbManifest;
@@ -80,6 +88,10 @@ private:
     };
 
     void countStart();
+    void configure();
+    void getConfigFBML();
+    void loadLoginController();
+    void initConfig();
     void loadLists();
     void onListsLoaded();
     void load(size_t step);
@@ -94,6 +106,7 @@ private:
 
     ClientParts parts_;
     Value loadParameters_;
+    PageBridge bridge_{parts_.page, loadParameters_["fb_local_connection"].toText(), callbacks};
     std::array<Step, 4> steps_;
     int nRetries_ = -2;
     bool loginFailed_ = false;

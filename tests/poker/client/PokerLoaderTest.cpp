@@ -153,6 +153,49 @@ TEST_F(PokerLoaderTest, TheLibrariesMayLoadSideBySide)
     server.take(u"replayState"_s);
 }
 
+TEST_F(PokerLoaderTest, APageGivesTheConfigurationInTurnOrTheListsServeAfterAll)
+{
+    QStringList asked;
+    const auto answer = [&](const char* text) { loader->callbacks.call(asked.last(), {text}); };
+    parts.configuration = ClientParts::Configuration::PageBridge;
+    parts.page.addFunction(u"callFBJS"_s, [&](const HostPage::Arguments& call) { asked << call[1][1].toText(); });
+    const auto start = [&] {
+        asked.clear();
+        loader = root.add<PokerLoader>(u"txh"_s, parts, Value::object({{"fb_local_connection", "bridge"}}));
+        return waitUntil([&] { return !asked.isEmpty(); });
+    };
+
+    ASSERT_TRUE(start());
+    for (const char* text : {"<a/>", "<b/>", "%3Csounds/%3E", "<d/>"})
+        answer(text);
+    EXPECT_THAT(asked, ElementsAre("fbMessageXml", "fbStatsXml", "fbSoundXml", "fbPopupXml"));
+    EXPECT_EQ(loader->soundXML.name, "sounds");
+    EXPECT_TRUE(driver.waitForText(u"Login Controller Failed."_s));
+    loader->dispose();
+
+    ASSERT_TRUE(start());
+    driver.advance(5s);
+    answer("<late/>");
+    server.take(u"cekUserLogin"_s);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(loader->soundXML.name, "soundList");
+}
+
+TEST_F(PokerLoaderTest, OnlyInsideAPageDoesItStartWithoutAConfiguration)
+{
+    QFile::remove(data.path(u"sound/sound.xml"_s));
+    parts.configuration = ClientParts::Configuration::None;
+    play();
+    EXPECT_TRUE(driver.waitForText(u"external interface is not available"_s));
+    loader->dispose();
+
+    parts.page.addFunction(u"close_all"_s, [](const HostPage::Arguments&) {});
+    enterLobby();
+    loader->initNonFBBridge();
+    loader->callbacks.call(u"ShoutResponse"_s, {"a b"});
+    EXPECT_THAT(sent(), ElementsAre("alertPublished alertName=a%20b"));
+}
+
 TEST_F(PokerLoaderTest, TheErrorScreenFollowsTheLaunchParametersAndALoginFailureIsFinal)
 {
     QFile::remove(data.path(u"sound/sound.xml"_s));

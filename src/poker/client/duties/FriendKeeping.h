@@ -43,6 +43,9 @@ public:
     void onQuadrinRemoveFriend(const UserPresence& presence);
     void onQuadrinClear();
 
+    /// Lists the viewer among the friends, to try the friends panel out with.
+    void testing() { onQuadrinAddFriend(viewerPresence()); }
+
     UserPresence viewerPresence() const;
     QString getNetworkName(const QString& networkIds) const;
     QString getUserStatus(const QString& serverId, int roomId) const;

@@ -13,13 +13,13 @@ void Shopping::onMessage(const Message& message)
                   [this](const REmoPrices& prices) {
                       emoticons_.AddPriceList(prices.emoType, prices.emoArray);
                       emoticons_.AddCategoryList(prices.catArray);
+                      screens.popups->refreshEmoTab();
                   },
                   [this](const RGiftPrices2& prices) {
                       gifts_.AddPriceList(prices.giftType, prices.giftArray);
                       gifts_.AddCategoryList(prices.catArray);
-                  });
-    message.match([this](const REmoPrices&) { screens.popups->refreshEmoTab(); },
-                  [this](const RGiftPrices2&) { screens.popups->refreshDrinksTab(); },
+                      screens.popups->refreshDrinksTab();
+                  },
                   [this](const RUserGifts2& held) { screens.popups->updateProfileItems(held.gifts); });
 }
 

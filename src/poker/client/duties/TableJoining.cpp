@@ -83,7 +83,7 @@ void TableJoining::join(const RoomItem& room, int roomId)
     pgData.gameRoomId = roomId;
     if (pgData.dispMode == DisplayMode::Shootout && pgData.rejoinRoom > -1) {
         send(SSuperJoinRoom{.nRoomId = roomId, .jt = pgData.jt});
-        hideLobby();
+        screens.lobby->hideLobby();
         raiseInterstitial(u"Joining table."_s);
         return;
     }
@@ -94,7 +94,7 @@ void TableJoining::join(const RoomItem& room, int roomId)
 
     pgData.gamePubId = toWhole(room.pubId);
     emit pControl.hideFriendSelector();
-    hideLobby();
+    screens.lobby->hideLobby();
     send(SSuperJoinRoom{.nRoomId = roomId, .jt = pgData.jt});
 }
 
@@ -107,11 +107,6 @@ void TableJoining::joinPrivate(const RoomItem& room, int roomId)
         pControl.regPopup(CreateTableRequest{room.id, room.roomName, room.smallBlind, room.bigBlind});
     else
         pControl.regPopup(EnterPasswordRequest{});
-}
-
-void TableJoining::hideLobby() const
-{
-    screens.lobby->hideLobby();
 }
 
 void TableJoining::setMode(DisplayMode mode)

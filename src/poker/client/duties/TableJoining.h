@@ -26,7 +26,6 @@ public:
 private:
     void join(const RoomItem& room, int roomId);
     void joinPrivate(const RoomItem& room, int roomId);
-    void hideLobby() const;
     void setMode(DisplayMode mode);
 
     void handleCreateRoomRes(const RCreateRoomRes& created);
