@@ -4,6 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace holdem {
 namespace {
 
@@ -31,6 +36,29 @@ TEST_F(StorageTest, RecordsKeepKindsAcrossRunsButNotSecrets)
     EXPECT_EQ(nextRun.value("r", "text"), Value("7"));
     EXPECT_TRUE(nextRun.value("r", "pass").isAbsent());
     EXPECT_FALSE(QFile::permissions(folder.filePath("records/r.json")) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(StorageTest, AProcessKilledWhileItWritesLeavesTheLastWholeRecord)
+{
+    for (const rlim_t bytesWritten : {0, 1, 4096, 50'000}) {
+        const Value before = QString::number(bytesWritten);
+        LocalStore(folder.filePath("records")).setValue("r", "key", before);
+
+        // The limit on a file's size stops the child at an exact byte of its write.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{bytesWritten, bytesWritten};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            LocalStore(folder.filePath("records")).setValue("r", "key", QString(60'000, u'x'));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(testing::KilledBySignal(SIGKILL)(status));
+        EXPECT_EQ(LocalStore(folder.filePath("records")).value("r", "key"), before);
+    }
 }
 
 TEST_F(StorageTest, ADamagedRecordReadsAsEmpty)
