@@ -13,6 +13,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Records are filled with designated initialisers that name only the fields they need.
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(LINKER:--as-needed)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang blames the caller of std::stable_sort for a deprecated function inside libstdc++ 12.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 
 if(HOLDEM_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
