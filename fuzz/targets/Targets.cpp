@@ -1,0 +1,111 @@
+#include "fuzz/targets/Targets.h"
+
+#include "login/site/Configuration.h"
+#include "login/site/HomeFeed.h"
+#include "platform/core/Literals.h"
+#include "platform/core/Overloaded.h"
+#include "platform/core/UrlEscape.h"
+#include "platform/scene/Markup.h"
+#include "platform/smartfox/Codec.h"
+#include "platform/smartfox/FrameSplitter.h"
+#include "poker/core/LoadBalancer.h"
+#include "poker/core/PokerGlobalData.h"
+#include "poker/protocol/ReplyDecoder.h"
+
+#include <algorithm>
+
+namespace holdem::fuzz {
+namespace {
+
+using namespace smartfox;
+
+void require(bool kept, const char* promise)
+{
+    if (!kept)
+        qFatal("Broken promise: %s", promise);
+}
+
+QByteArrayList split(const QByteArray& stream, qsizetype readSize)
+{
+    QByteArrayList found;
+    FrameSplitter splitter;
+    for (qsizetype start = 0; start < stream.size(); start += readSize) {
+        splitter.append(stream.mid(start, readSize));
+        while (const auto frame = splitter.next())
+            found.append(*frame);
+    }
+    return found;
+}
+
+void readEveryWay(const XmlElement& element)
+{
+    readRoom(element);
+    readUser(element);
+    readChatText(element);
+    std::ranges::for_each(element.children, readEveryWay);
+}
+
+/// Whatever a player types, the frame that carries it is still the frame that was meant.
+void sendAsText(const QString& text)
+{
+    const Frame chat = readFrame(writeSystemMessage(u"pubMsg", 1, writeChatText(text)));
+    const auto* message = std::get_if<SystemMessage>(&chat);
+    require(message && message->action == u"pubMsg" && message->body.children.size() == 1, "chat stays in its element");
+
+    const Frame call = readFrame(writeExtensionRequest({u"ext"_s, u"act"_s, Value::object({{u"text"_s, text}})}));
+    const auto* request = std::get_if<ExtensionRequest>(&call);
+    require(request && request->command == u"act" && request->params.fields().size() == 1, "a text stays one value");
+}
+
+} // namespace
+
+void frames(const QByteArray& input)
+{
+    const QByteArrayList whole = split(input, input.size());
+    require(whole == split(input, 7), "frames do not depend on how the stream is cut");
+
+    const Overloaded read{[](const SystemMessage& message) { readEveryWay(message.body); },
+                          [](const ExtensionResponse& response) { decodeReply(response.data); }, [](const auto&) {}};
+    for (const QByteArray& frame : whole)
+        std::visit(read, readFrame(QString::fromUtf8(frame)));
+    sendAsText(QString::fromUtf8(input.right(64)));
+}
+
+void answers(const QByteArray& input)
+{
+    for (const QByteArray& line : input.split('\n')) {
+        // Only the XML form can carry a reply that has both elements and fields: there the key "0" is an index.
+        const Value json = Value::parseJson(line);
+        for (const Value& reply : {json, readDataObject(writeDataObject(json)).value_or(Value())})
+            require(decodeReply(reply).size() <= 2, "a reply gives two records at most");
+    }
+}
+
+void markup(const QByteArray& input)
+{
+    const QString text = QString::fromUtf8(input);
+    const TextStyle base;
+    for (const TextRun& run : parseMarkup(text, base))
+        require(!run.text.isEmpty() && run.style.size > 0 && run.style.size < 1000, "a run can be laid out");
+
+    for (const TextRun& run : parseMarkup(escapeMarkup(text), base))
+        require(run.style == base && run.link.isNull(), "escaped text is neither styled nor a link");
+}
+
+void web(const QByteArray& input)
+{
+    const QString reply = QString::fromUtf8(input);
+    if (const auto read = login::Configuration::parse(reply))
+        require(!read->servers.isEmpty() && read->offeredServers <= read->servers.size(), "an offered server exists");
+
+    const login::HomeData home = login::HomeData::parse(reply);
+    for (const login::Mention& payment : home.deposits)
+        require(payment.picturePath.count(u'/') == 3, "a name cannot lead out of the pictures' folder");
+
+    Value::parseJson(urlUnescape(reply).toUtf8()).toText();
+
+    PokerGlobalData shared;
+    LoadBalancer(shared).onServerStatus({.bSuccess = true, .data = reply});
+}
+
+} // namespace holdem::fuzz
