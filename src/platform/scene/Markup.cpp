@@ -14,6 +14,7 @@ namespace {
 
 constexpr qsizetype kLongestEntity = 10;
 constexpr qsizetype kDeepestNesting = 64;
+constexpr double kLargestSize = 127;
 
 /// What the entity of that name stands for; empty when it is none.
 QString entity(QStringView name)
@@ -61,7 +62,7 @@ void applyFont(const QHash<QString, QString>& attributes, TextStyle& style)
     if (attributes.contains(u"face"_s))
         style.weight = weightOfFace(attributes[u"face"_s]);
     if (const double size = toNumber(attributes[u"size"_s]); size > 0)
-        style.size = size;
+        style.size = std::min(size, kLargestSize);
     // The digits are one number, however few there are: "#80" is navy.
     bool isColor = false;
     const unsigned color = attributes[u"color"_s].mid(1).toUInt(&isColor, 16);
