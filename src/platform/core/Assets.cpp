@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QResource>
 
 namespace holdem {
@@ -40,7 +41,8 @@ bool Assets::mountModule(const QString& module)
     if (mounted_.contains(module))
         return true;
     const QString bundle = modulePath(module);
-    if (bundle.isEmpty() || !QResource::registerResource(bundle)) {
+    // Qt leaks its buffer when it is given an empty file.
+    if (QFileInfo(bundle).size() == 0 || !QResource::registerResource(bundle)) {
         qCInfo(logAssets) << "could not mount the module" << module;
         return false;
     }
