@@ -43,6 +43,7 @@ void TableView::buildLayers()
     dealerPuck_ = add<DealerPuck>(u"dealerPuck"_s);
     seatCont_ = add(u"seatCont"_s);
     clock_ = add<TurnClock>(u"clock"_s);
+    emoCont_ = add(u"emoCont"_s); // beneath the cards and chips, so that it never hides a rank or an amount
     dummyCards_ = add(u"dummyCards"_s);
     dummyCards_->setPointerEnabled(false);
     cardCont_ = add(u"cardCont"_s);
@@ -50,7 +51,6 @@ void TableView::buildLayers()
     winCont_ = add(u"winCont"_s);
     giftCont_ = add(u"giftCont"_s);
     statCont_ = add(u"statCont"_s);
-    emoCont_ = add(u"emoCont"_s);
     bubleCont_ = add(u"bubleCont"_s);
     controls_ = add(u"controls"_s);
     invCont_ = add(u"invCont"_s);

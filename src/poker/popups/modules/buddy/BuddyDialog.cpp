@@ -18,6 +18,8 @@ constexpr double kAcceptX = 235;
 constexpr double kDenyX = 306;
 constexpr double kHeaderTop = 56;
 constexpr double kFooterTop = 323;
+/// Faint, so that an empty slot recedes behind the requests.
+constexpr QColor kFiller = rgb(0xCCCCCC, 0.07);
 
 } // namespace
 
@@ -99,7 +101,7 @@ void BuddyDialog::populate(const QList<BuddyInvite>& invites)
     for (const BuddyInvite& invite : invites)
         aInviteList_.push_back(listCont_->add<InviteListItem>(u"row%1"_s.arg(aInviteList_.size()), invite));
     while (listCont_->childCount() % kSlots != 0)
-        listCont_->add<Shape>(u"filler"_s, InviteListItem::kRect, rgb(0xCCCCCC), theme::kControlRadius);
+        listCont_->add<Shape>(u"filler"_s, InviteListItem::kRect, kFiller, theme::kControlRadius);
     for (Node* slot : listCont_->childNodes())
         slot->setY(listCont_->childIndex(slot) * kSlotPitch);
 
