@@ -46,6 +46,26 @@ TEST_F(EmoticonJourney, AChosenEmoticonShowsAtTheSeatForEverybodyAtEachPlay)
     }
 }
 
+TEST_F(EmoticonJourney, AnotherClientsEmoticonShowsAtItsSendersSeat)
+{
+    house::WireClient guest(house, u"guest"_s);
+    guest.join(kTable);
+    guest.sit(5, 10'000);
+    goToTable();
+
+    guest.send("buyEmo", Value::object({{"number", 1011}, {"tosit", 5}, {"fromsit", 5}, {"str", "Sendlove"}}));
+    const QString art = u"emoCont.Sendlove.mChildImage"_s;
+    ASSERT_TRUE(driver().waitFor([&] { return driver().isShown(art); }));
+    driver().keepShot(u"emoticon-received"_s);
+    const auto onStage = [this](const QString& path) {
+        const Node* node = driver().find(path);
+        return node->mapRectToScene(node->bounds());
+    };
+    EXPECT_TRUE(onStage(u"dp5"_s).contains(onStage(art).center()));
+    driver().advance(7s);
+    EXPECT_FALSE(driver().isShown(art));
+}
+
 TEST_F(EmoticonJourney, AnAnimationPlaysItsTimeAndLeavingTakesEverythingAway)
 {
     house.seat(u"Ann"_s, kTable, 2, 10'000);

@@ -3,6 +3,7 @@
 #include "poker/catalog/EmoLibrary.h"
 #include "poker/catalog/GiftLibrary.h"
 #include "poker/protocol/LocalEmoticons.h"
+#include "support/FakeWebServer.h"
 #include "support/StageTest.h"
 
 #include <QFile>
@@ -104,11 +105,15 @@ TEST_F(CatalogTest, GiftsComeBackFromThePoolLastFirstAndOnlyOnce)
 
 TEST_F(CatalogTest, ArtThatCannotBeHadKeepsItsSpinner)
 {
+    FakeWebServer web;
+    web.answer("/module.svg", file(u"emo/Cry.svg"_s)); // only pictures are taken from the web
     int id = 0;
-    for (const QString& address : {u"gift/missing.png"_s, u"gift/../emo/Cry.jpg"_s, u"emo/emo.xml"_s}) {
+    for (const QString& address :
+         {u"gift/missing.png"_s, u"gift/../emo/Cry.jpg"_s, u"emo/emo.xml"_s, web.address(u"/module.svg"_s)}) {
         gifts.AddInfoList({{.id = ++id, .picSmallUrl = address}});
         EXPECT_TRUE(spins(show(gifts, Catalog::knIMAGE_SIZE_40x40, id))) << qPrintable(address);
     }
+    EXPECT_EQ(web.requests().size(), 7U);
 }
 
 TEST_F(CatalogTest, ClassArtWaitsForItsModuleAndThenPlaysAndRestsInTurn)
