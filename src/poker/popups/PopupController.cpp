@@ -114,6 +114,21 @@ void PopupController::hideInterstitial()
     dialogs().hide(InterstitialPopupEvent::INTERSITIAL);
 }
 
+void PopupController::postGiftFeed(const ShopPurchase& purchase)
+{
+    groups_->shops.postGiftFeed(purchase);
+}
+
+void PopupController::toggleShootoutFeed()
+{
+    context_.pgData.bFbShootoutFeed = !context_.pgData.bFbShootoutFeed;
+}
+
+void PopupController::resetVipPromo()
+{
+    groups_->notices.resetVipPromo();
+}
+
 PopupView& PopupController::ppView() const
 {
     return groups_->stack.view();

@@ -13,6 +13,7 @@ class DialogRouter;
 class LobbyControl;
 class PopupView;
 class TableControl;
+struct ShopPurchase;
 
 /// The one component that shows popups. It hands each request to the group of roads that serves it (see
 /// roads/Roads.h). Popups are made once and then filled, shown and hidden in place: no queue, and no modality.
@@ -29,6 +30,11 @@ public:
     void refreshDrinksTab() override;
     void updateProfileItems(const QList<HeldGift>& gifts) override;
     void hideInterstitial() override;
+
+    // For a hosting page with feeds and promotions. The client calls none of these itself.
+    void postGiftFeed(const ShopPurchase& purchase);
+    void toggleShootoutFeed();
+    void resetVipPromo();
 
     // For whoever adds a dialog popup: its box goes into the view, and its record to the router.
     PopupView& ppView() const;

@@ -1,4 +1,6 @@
 #include "poker/popups/PopupTest.h"
+#include "poker/popups/PopupView.h"
+#include "poker/popups/dialogs/DialogRouter.h"
 #include "poker/popups/modules/DSGPanel.h"
 #include "poker/popups/modules/EmoPanel.h"
 
@@ -9,12 +11,9 @@ namespace {
 struct ShopTest : PopupTest {
     ShopTest()
     {
-        for (const auto& [qid, seat] : {std::pair{u"ann"_s, 2}, {u"bob"_s, 5}, {u"cy"_s, 6}}) {
-            auto player = std::make_shared<PokerUser>(qid);
-            player->nSit = seat;
-            player->nHideGifts = qid == u"bob" ? 1 : 0;
-            tControl.table->aUsers.append(player);
-        }
+        seat(u"ann"_s, 2);
+        seat(u"bob"_s, 5)->nHideGifts = 1;
+        seat(u"cy"_s, 6)->sUserName = u"Cy Young"_s;
         stock(emoticons, 1, {{101, u"Angry"_s}, {106, u"Happy"_s}});
         emoticons.AddCategoryList({{1, u"Emotion"_s}});
 
@@ -124,6 +123,57 @@ TEST_F(ShopTest, ReceivedGiftsAreChosenByPositionAndOnlyLookedAtForOthers)
     shop.populate({}, {}, {}, ShopPanel::Mode::Display);
     EXPECT_TRUE(driver.sees(u"Today's gift is empty!"_s));
     EXPECT_FALSE(driver.isShown(u"buyBtn"_s) || driver.isShown(u"wtBtn"_s));
+}
+
+TEST_F(ShopTest, TheDialogOffersTheViewersOwnGiftsAndOnlyShowsAnotherPlayers)
+{
+    const QString type = u"showDrinkMenu"_s;
+    DialogBox* box =
+        popups.ppView().addDialog({.title = type}, popups.ppView().hydrate<DSGPanel>(*pgData.lbPopup, pgData.langs));
+    popups.dialogs().ppModel.addPopup({type, box});
+    pgData.assignConfig(
+        *smartfox::readXml("<config><dsgpanel select_title='Yours' display_title='Gifts of %userName%'/></config>"));
+    tControl.filteredGifts = {9};
+    const auto showHeldAt = [&](int sit) {
+        show(PopupEvent{type, GiftPopupEvent{sit, {{"99", "Di"}, {"9", "Ed"}, {"8", "Flo"}, {"7", "Gus"}}}});
+        driver.advance(3s);
+    };
+
+    showHeldAt(0);
+    EXPECT_FALSE(box->shown()) << "nobody sits there";
+
+    showHeldAt(6);
+    EXPECT_EQ(box->titleText(), "Gifts of Cy");
+    EXPECT_EQ(driver.textOf(u"sheet"_s).simplified(), "Rum Flo <i>Tea Gus");
+    EXPECT_FALSE(driver.isShown(u"wtBtn"_s));
+    driver.click(u"cancelBtn"_s);
+    EXPECT_FALSE(box->shown());
+
+    showHeldAt(2);
+    driver.keepShot(u"gift-dialog"_s);
+    EXPECT_EQ(box->titleText(), "Yours");
+    const Node* tea = driver.find(u"item1.pic"_s)->childNodes().front();
+    EXPECT_EQ(click({"item1", "wtBtn"}), "onShowGift(1)");
+    EXPECT_FALSE(box->shown());
+    EXPECT_EQ(gifts.CreateGiftClip(Catalog::knIMAGE_SIZE_40x40, 7).get(), tea) << "closing hands the pictures back";
+}
+
+TEST_F(ShopTest, OnlyTheFirstPurchaseIsPostedToTheFeedUnderItsKind)
+{
+    QStringList posts;
+    pgData.sn_id = SN_FACEBOOK;
+    pgData.page.addFunction("flash_alert", [&posts](const HostPage::Arguments& words) {
+        posts.append(u"%1 %2 to %3"_s.arg(words[0].toText(), words[1].toText(), words[2].toText()));
+    });
+    for (const auto& [category, forTable] : {std::pair{1, false}, {2, false}, {1, true}, {3, true}}) {
+        pgData.bFbFeedAllow = true;
+        for (const int id : {7, 8}) {
+            popups.postGiftFeed({.sQid = u"cy"_s, .category = category, .id = id, .bBuyForTable = forTable});
+            clock.advance(1500ms);
+        }
+    }
+    EXPECT_THAT(posts, testing::ElementsAre("buygiftdrink 7 to cy", "buygift 7 to cy", "buytabledrinks 7 to ",
+                                            "buytablegifts 7 to "));
 }
 
 } // namespace

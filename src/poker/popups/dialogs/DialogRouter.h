@@ -39,6 +39,14 @@ public:
         });
     }
 
+    /// Null unless a popup with such a module is registered under that type.
+    template <class Module>
+    Module* moduleOf(const QString& type) const
+    {
+        const Popup* popup = ppModel.getPopupByEvent(type);
+        return popup ? popup->moduleRef<Module>() : nullptr;
+    }
+
     void show(const PopupEvent& event) const;
     void hide(const QString& type) const;
 

@@ -5,6 +5,7 @@
 namespace holdem {
 namespace {
 
+const QString kVipPromo = u"showVipPromo"_s;
 constexpr Amount kOutOfChipsGift = 1000;
 
 void showTexts(const Popup& popup, const QString& title, const QString& body)
@@ -50,7 +51,7 @@ void NoticeDialogs::serveTexts()
 void NoticeDialogs::servePromotions()
 {
     dialogs.serveModule<VipPromoModule>(
-        u"showVipPromo"_s, [this](const Popup&, VipPromoModule& module, const PopupEvent& event) {
+        kVipPromo, [this](const Popup&, VipPromoModule& module, const PopupEvent& event) {
             module.fill(detailsOf<VIPPopupEvent>(event));
             hear(&module, &VipPromoModule::vipBuyChips, [this] { LoadUrlVars::navigateURL(pgData.vip_buy_url); });
             hear(&module, &VipPromoModule::vipCashIn, [this] { LoadUrlVars::navigateURL(pgData.vip_chips_url); });
@@ -66,6 +67,13 @@ void NoticeDialogs::servePromotions()
     dialogs.serveModule<BonusModule>(u"showDailyBonus"_s, [this](const Popup&, BonusModule& module, const PopupEvent&) {
         module.setChips(pgData.bonus);
     });
+}
+
+void NoticeDialogs::resetVipPromo()
+{
+    if (const auto* module = dialogs.moduleOf<VipPromoModule>(kVipPromo))
+        module->disconnect(this);
+    dialogs.hide(kVipPromo);
 }
 
 void NoticeDialogs::serveReportUser()

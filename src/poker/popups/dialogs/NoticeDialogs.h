@@ -10,6 +10,9 @@ class NoticeDialogs : public DialogRoads {
 public:
     explicit NoticeDialogs(const PopupContext& context);
 
+    /// Hides the promotion, and hears it no more until its next showing.
+    void resetVipPromo();
+
 private:
     void serveTexts();
     void servePromotions();

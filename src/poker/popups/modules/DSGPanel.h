@@ -10,8 +10,6 @@ namespace holdem {
 class DSGPanel : public ShopPanel {
 public:
     static constexpr QStringView kClassName = u"com.quarven.poker.popups.modules.DSGPanel.DSGPanel";
-    /// Where the popup view is put when this panel opens.
-    static constexpr QPointF kStartingPlace{450, 150};
 
     DSGPanel(const PopupStyleBox&, const Langs& langs)
         : ShopPanel(langs,
@@ -21,11 +19,11 @@ public:
                      .noItemsNotice = u"Today's gift is empty!"_s,
                      .guardTime = 8s})
     {
-        setPos(QPointF(190, 45) - kStartingPlace); // so that it opens in the middle of the stage
     }
 
-private:
     Catalog& catalog() const override { return GiftLibrary::GetInst(); }
+
+private:
     bool hidesItems(const PokerUser& player) const override { return player.nHideGifts != 0; }
 };
 

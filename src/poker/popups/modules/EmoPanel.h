@@ -10,8 +10,6 @@ namespace holdem {
 class EmoPanel : public ShopPanel {
 public:
     static constexpr QStringView kClassName = u"com.quarven.poker.popups.modules.EmoPanel.EmoPanel";
-    /// Where the popup view is put when this panel opens.
-    static constexpr QPointF kStartingPlace{15, 45};
 
     EmoPanel(const PopupStyleBox&, const Langs& langs)
         : ShopPanel(langs,
@@ -24,8 +22,9 @@ public:
     {
     }
 
-private:
     Catalog& catalog() const override { return EmoLibrary::GetInst(); }
+
+private:
     bool hidesItems(const PokerUser&) const override { return false; }
 };
 

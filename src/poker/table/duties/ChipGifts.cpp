@@ -30,12 +30,7 @@ void ChipGifts::stopGiveChipsTimer()
 
 void ChipGifts::fireFBFeedChipGift(const QString& qid)
 {
-    if (!std::exchange(pgData.bFbFeedAllow, false))
-        return;
-    feedTimer_.startOnce(1500ms, [this, qid] {
-        pgData.JSCall_BaseballCardFeed(PokerGlobalData::kJS_BASEBALLCARDFEED_GAVECHIPS, -1, qid,
-                                       pgData.bFbFeedOptin ? u"1"_s : u"0"_s);
-    });
+    feed_.post(PokerGlobalData::kJS_BASEBALLCARDFEED_GAVECHIPS, -1, qid);
 }
 
 } // namespace holdem

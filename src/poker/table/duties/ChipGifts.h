@@ -2,6 +2,7 @@
 
 #include "platform/core/Convert.h"
 #include "platform/core/Timer.h"
+#include "poker/core/GiftFeed.h"
 #include "poker/table/duties/TableDuty.h"
 
 namespace holdem {
@@ -24,7 +25,7 @@ public:
 private:
     bool bGiveChips_ = true;
     Timer giveChipsTimer_;
-    Timer feedTimer_;
+    GiftFeed feed_{pgData};
 };
 
 } // namespace holdem

@@ -100,6 +100,13 @@ void ShopPanel::populate_current_tab()
         fillWithCategory(*tab);
 }
 
+void ShopPanel::clear_all_tabs()
+{
+    for (ShopTab* tab : tabs_)
+        tab->clear();
+    select({});
+}
+
 ShopTab& ShopPanel::addTab(const QString& title, int category)
 {
     const int index = static_cast<int>(tabs_.size());
@@ -226,9 +233,7 @@ void ShopPanel::onCancel()
 {
     if (mode_ == Mode::Buy)
         guard_.stop();
-    for (ShopTab* tab : tabs_)
-        tab->clear();
-    select({});
+    clear_all_tabs();
     emit cancel();
 }
 

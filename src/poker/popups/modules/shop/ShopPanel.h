@@ -41,10 +41,13 @@ public:
     void populate(const QList<int>& ids, const Players& users, const QStringList& senders = {}, Mode mode = Mode::Buy);
     /// Refills the current tab from the catalogue; the selection keeps its value.
     void populate_current_tab();
+    /// Hands every picture back to the catalogue, and takes the tiles and the selection away.
+    void clear_all_tabs();
     void setPokerUsers(const Players& users) { users_ = users; }
     /// The address of the target player's picture; empty for none.
     void setIcon(const QString& address);
 
+    virtual Catalog& catalog() const = 0;
     /// -1 without a tab, and outside `Mode::Buy`.
     int GetCurrentTabCategoryId() const;
     /// False for a filtered item, unless both the viewer and the target accept such items.
@@ -80,7 +83,6 @@ protected:
 
     ShopPanel(const Langs& langs, Face face);
 
-    virtual Catalog& catalog() const = 0;
     /// Whether the player has asked not to get filtered items.
     virtual bool hidesItems(const PokerUser& player) const = 0;
 
