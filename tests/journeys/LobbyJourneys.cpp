@@ -1,6 +1,10 @@
 #include "journeys/Journey.h"
 #include "platform/controls/CheckBox.h"
+#include "poker/client/PokerController.h"
+#include "poker/client/PokerLoader.h"
 #include "poker/lobby/view/RoomGrid.h"
+#include "poker/protocol/Message.h"
+#include "poker/protocol/PokerConnectionManager.h"
 
 namespace holdem {
 namespace {
@@ -129,6 +133,25 @@ TEST_F(LobbyJourney, TheCasinoSwitchLandsOnTheOtherCasinosPublicTab)
     EXPECT_TRUE(driver().isShown(u"mcPointsTabOn"_s));
     EXPECT_FALSE(tables().isEmpty() || tables().contains(u"Emerald"_s));
     EXPECT_EQ(house.gameRequests(u"displayRoomList"_s).back().casino, 2);
+}
+
+TEST_F(LobbyJourney, AnInvitationAcceptedWhileChoosingACasinoLeavesThePickerInPlace)
+{
+    enterLobby();
+    emit driver()
+        .find<PokerLoader>(u"txhGame"_s)
+        ->controller()
+        ->pcmConnect()
+        .onMessage(RInviteSend{.uid = u"ann"_s, .tabid = 3, .game = u"TXH"_s});
+    driver().clickText(u"Change Server"_s);
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown(u"casino2"_s); }));
+
+    driver().click(u"btnSubmitOk"_s);
+    ASSERT_TRUE(driver().isShown(u"casino2"_s));
+    driver().click(u"casino2"_s);
+    awaitLobby();
+    EXPECT_EQ(house.gameRequests(u"cekUserLogin"_s).size(), 2);
+    EXPECT_TRUE(house.gameRequests(u"superJoin"_s).empty());
 }
 
 TEST_F(LobbyJourney, BothMainMenuButtonsHandBackQuietly)

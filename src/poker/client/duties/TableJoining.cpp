@@ -26,7 +26,8 @@ void TableJoining::onJoinTable(int roomId)
 
 void TableJoining::joinTableCheck(int roomId)
 {
-    if (const RoomItemPtr room = pgData.getRoomById(roomId))
+    // An invitation may still be open while a casino is being chosen. Its table went with the old connection.
+    if (const RoomItemPtr room = pgData.firstRoomList ? nullptr : pgData.getRoomById(roomId))
         join(*room, roomId);
     else
         raiseError(u"Hold'em Message"_s, u"Please select a table."_s);
