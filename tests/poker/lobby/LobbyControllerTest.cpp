@@ -166,6 +166,17 @@ TEST_F(LobbyTest, NoticesAreRaisedAsEventsAndNeverAsPopups)
     EXPECT_THAT(server.commands(), ElementsAre("getShootoutConfig"));
 }
 
+TEST_F(LobbyTest, LongFilterLabelsStayClearOfTheTabs)
+{
+    lobby.plModel().langs = bahasa::table(u"IND"_s);
+    pgData.isVip = true;
+    pgData.vipName = u"Platinum"_s;
+    listRooms();
+    driver.keepShot(u"lobby-indonesian"_s);
+    EXPECT_LT(driver.find(u"mcVipTabOff"_s)->sceneBoundingRect().right(),
+              driver.find(u"hideFullTables"_s)->sceneBoundingRect().left());
+}
+
 TEST_F(LobbyTest, LongAndMarkedUpTextsShowPlainly)
 {
     FakeWebServer web;

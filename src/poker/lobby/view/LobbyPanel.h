@@ -31,6 +31,8 @@ public:
     /// A mode without a tab leaves the tabs and buttons as they are.
     void showMode(DisplayMode mode, bool isVip);
     static void setSubTab(const SubTab& tab, bool on);
+    /// Where the row of tabs ends.
+    double tabsRight() const { return nextTabX_; }
 
     Tab pointsTab, fastTab, privateTab, vipTab;
     SubTab shootout_btn, sitngo_btn;

@@ -75,9 +75,18 @@ void LobbyView::addFilters()
     hideRunningTables_ = addBox(u"hideRunningTables"_s, "l_hideruntable", LVEvent::RUNNING_TABLES);
     hideEmptyTables_ = addBox(u"hideEmptyTables"_s, "l_hideemptytable", LVEvent::EMPTY_TABLES);
 
+    // Hide Full and Hide Run share a place. In a wordy language the boxes shrink to stay clear of the tabs.
+    constexpr double kGap = 18;
+    const double wanted = hideEmptyTables_->width() + std::max(hideFullTables_->width(), hideRunningTables_->width());
+    const double scale = std::min(1.0, (kGrid.right() - mcLobby_->tabsRight() - kGap) / wanted);
+    for (CheckBox* box : {hideFullTables_, hideRunningTables_, hideEmptyTables_}) {
+        box->setTransformOriginPoint(0, box->height() / 2);
+        box->setScale(scale);
+    }
+
     hideEmptyTables_->setX(std::floor(kGrid.right() - hideEmptyTables_->width()));
     for (CheckBox* box : {hideFullTables_, hideRunningTables_})
-        box->setX(std::floor(hideEmptyTables_->x() - box->width()) - 18);
+        box->setX(std::floor(hideEmptyTables_->x() - box->width()) - kGap);
     hideRunningTables_->hide();
 }
 
