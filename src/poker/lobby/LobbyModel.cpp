@@ -35,11 +35,6 @@ bool isListed(const RoomItem& room, DisplayMode mode)
     return false;
 }
 
-QString shortened(const QString& name, qsizetype longest)
-{
-    return name.size() > longest ? name.left(longest) + u"..."_s : name;
-}
-
 QString playStatusOn(const QString& serverType)
 {
     static const QHash<QString, QString> names{
@@ -85,8 +80,9 @@ void LobbyModel::updatePlayerList(const RRoomInfo2& info)
 {
     seatedPlayersGridData.clear();
     for (const RRoomInfo2::Player& player : info.aPlayerList) {
+        const QString name = StringUtility::LimitString(kLongestPlayerName, player.fullName, u"..."_s);
         seatedPlayersGridData.append(
-            {shortened(player.fullName, kLongestPlayerName) + u'\n' + StringUtility::StringToMoney(player.chips),
+            {name + u'\n' + StringUtility::StringToMoney(player.chips),
              player.pic_url.isEmpty() ? PlayerTile::kDefaultPicture : urlUnescape(player.pic_url)});
     }
     std::ranges::stable_sort(seatedPlayersGridData, {}, &PlayerTile::label);
@@ -100,7 +96,8 @@ QList<FriendTile> LobbyModel::tilesOf(QList<UserPresence>& players) const
             player.sPicURL = PlayerTile::kDefaultPicture;
 
         FriendTile& tile = tiles.emplaceBack();
-        tile.label = shortened(player.sFirstName + u' ' + player.sLastName, kLongestFriendName);
+        tile.label =
+            StringUtility::LimitString(kLongestFriendName, player.sFirstName + u' ' + player.sLastName, u"..."_s);
         tile.source = urlUnescape(player.sPicURL);
         tile.playStatus = player.nRoomId == UserPresence::kInLobby ? FriendTile::kInLobby
                                                                    : playStatusOn(getServerType(player.nServerId));

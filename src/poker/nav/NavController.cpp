@@ -231,13 +231,13 @@ void NavController::onViewEvent(NVEvent event)
     switch (event) {
     case USER_PIC_CLICKED:
     case SHOW_USER_PROFILE:
-        openProfile(host_.newCollectionItems > 0 ? ShowProfileEvent::COLLECTIONS : ShowProfileEvent::OVERVIEW);
+        openProfile(host_.newCollectionItems > 0 ? ProfilePanelTab::COLLECTIONS : ProfilePanelTab::OVERVIEW);
         return countHit(u"NavProfile"_s);
     case ACHIEVEMENTS_CLICKED:
         setSidebarItemsSelected(u"profile"_s);
         tell(&NavView::notifyTopnav, TopnavEvent{TopnavEvent::NEW_ACHIEVEMENTS_NOTIFICATION_RESET});
         emit closeClientPopups();
-        return openProfile(ShowProfileEvent::ACHIEVEMENTS);
+        return openProfile(ProfilePanelTab::ACHIEVEMENTS);
     case SHOW_GIFT_SHOP:
         displayGiftShop();
         return countHit(u"NavGiftShop"_s);
@@ -280,7 +280,7 @@ void NavController::openPagePanel(const QString& name, const QString& key, const
     emit closeClientPopups();
 }
 
-void NavController::openProfile(ShowProfileEvent::Tab tab)
+void NavController::openProfile(ProfilePanelTab tab)
 {
     emit showProfile({context_.pgData.qid, context_.pgData.name, tab});
 }

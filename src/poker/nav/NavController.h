@@ -87,7 +87,7 @@ private:
 
     void onViewEvent(NVEvent event);
     void openPagePanel(const QString& name, const QString& key, const QString& value);
-    void openProfile(ShowProfileEvent::Tab tab);
+    void openProfile(ProfilePanelTab tab);
     void toggleMurmelo();
     void countHit(const QString& name) const;
 

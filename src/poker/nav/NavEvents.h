@@ -1,5 +1,7 @@
 #pragma once
 
+#include "poker/core/ProfilePanelTab.h"
+
 #include <QObject>
 #include <QString>
 
@@ -68,11 +70,9 @@ signals:
 
 /// The wish for the profile popup, opened on one of its tabs.
 struct ShowProfileEvent {
-    enum Tab { ITEMS, OVERVIEW, ACHIEVEMENTS, COLLECTIONS };
-
     QString qid;
     QString playerName;
-    Tab tab = OVERVIEW;
+    ProfilePanelTab tab = ProfilePanelTab::OVERVIEW;
 };
 
 } // namespace holdem

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/scene/Node.h"
+#include "poker/core/ProfilePanelTab.h"
 
 namespace holdem {
-
-enum class ProfilePanelTab { ITEMS, OVERVIEW, ACHIEVEMENTS, COLLECTIONS };
 
 /// What the viewer has asked for in the profile popup.
 struct ProfileEvent {
