@@ -1,4 +1,6 @@
 #include "PopupTest.h"
+#include "poker/popups/modules/SingleInputGenericPanel.h"
+#include "poker/popups/modules/UpdateTable.h"
 
 namespace holdem {
 namespace {
@@ -153,6 +155,29 @@ TEST_F(PrivateTableForms, BothFormsCheckAPasswordChangeAndForgetTheOldPassword)
         EXPECT_EQ(driver.textOf("field") + driver.textOf("capt"), "");
         emit pControl.tableJoined();
     }
+}
+
+TEST_F(PrivateTableForms, AHigherInputPushesTheRowsAndTheFrameDown)
+{
+    const auto check = [&](auto* form) {
+        const auto boxOf = [&](const char* name) {
+            const Node* node = driver.find(form->objectName() + u'.' + name);
+            return node->mapRectToItem(form, node->bounds());
+        };
+        const double submitTop = boxOf("btnSubmitPass").top();
+        const double frameBottom = boxOf("frame").bottom();
+        for (const bool multiline : {true, true, false}) {
+            form->setMultiline(multiline);
+            const double growth = multiline ? 46 : 0;
+            EXPECT_EQ(boxOf("field").height(), 23 + growth);
+            EXPECT_EQ(boxOf("btnSubmitPass").top(), submitTop + growth);
+            EXPECT_EQ(boxOf("frame").bottom(), frameBottom + growth);
+        }
+    };
+    show(InviteMessagesRequest{});
+    check(driver.find<SingleInputGenericPanel>("SingleInputGenericPanel"));
+    showUpdate();
+    check(driver.find<UpdateTable>("UpdateTable"));
 }
 
 TEST_F(PrivateTableForms, StandingUpClosesSomeFormsAndAnotherRoomTheRest)

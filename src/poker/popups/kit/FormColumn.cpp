@@ -48,6 +48,18 @@ Node* FormColumn::addRule()
     return add<Shape>(u"rule"_s, takeRow(1, 11), theme::kOutline);
 }
 
+void FormColumn::resizeInput(TextInput& input, bool multiline)
+{
+    const QRectF before = input.mapRectToParent(input.bounds());
+    const double growth = (multiline ? 3 : 1) * kInputHeight - before.height();
+    for (Node* child : childNodes()) {
+        if (child->y() >= before.bottom())
+            child->moveBy(0, growth);
+    }
+    input.setRect(before.adjusted(0, 0, 0, growth));
+    extent_ += growth;
+}
+
 Node* FormColumn::addButton(const Named& button, QPointF position, ButtonKind kind, double width)
 {
     auto* made = add<PokerButton>(button.name, PokerButton::Size::Large, button.text,

@@ -45,6 +45,8 @@ protected:
     /// The place where the form says why it was not sent. It keeps its row while it is empty.
     Text* addMessageLine(const QString& name);
     Node* addRule();
+    /// Makes an input three lines high, or one again, and moves the rows under it.
+    void resizeInput(TextInput& input, bool multiline);
 
     Node* addButton(const Named& button, QPointF position, ButtonKind kind, double width = kButtonWidth);
     /// The right one is the main action.

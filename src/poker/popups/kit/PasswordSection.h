@@ -24,6 +24,9 @@ public:
     Entries value() const { return {field_->text(), field2_->text(), field3_->text()}; }
     void setCaption(const QString& caption) { capt_->setText(caption); }
     void setFieldFocus() { field_->takeFocus(); }
+    // Both concern the old password's input alone.
+    void setPassword(bool masked) { field_->setMasked(masked); }
+    void setMultiline(bool multiline) { resizeInput(*field_, multiline); }
     /// Empties the old password and the caption. The new password stays.
     void reset();
 

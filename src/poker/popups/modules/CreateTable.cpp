@@ -2,6 +2,8 @@
 
 #include "poker/records/Langs.h"
 
+#include <cmath>
+
 namespace holdem {
 namespace {
 
@@ -34,6 +36,13 @@ void CreateTable::setBlinds(std::optional<Amount> small, std::optional<Amount> l
 {
     showBlind(*tbsmall_, small);
     showBlind(*tbbig_, large);
+}
+
+void CreateTable::followSmallBlind()
+{
+    if (std::isnan(small()))
+        tbsmall_->setAmount(1);
+    tbbig_->setAmount(2 * small());
 }
 
 void CreateTable::reset()

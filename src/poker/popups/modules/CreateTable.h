@@ -20,6 +20,8 @@ public:
     /// A blind that is given is the table's own and cannot be changed; a missing one is left to be typed.
     void setBlinds(std::optional<Amount> small, std::optional<Amount> large);
     void setSmallFocus() { tbsmall_->takeFocus(); }
+    /// Makes the big blind twice the small one, or both 1 and 2 when that is no number. No key leads here.
+    void followSmallBlind();
 
     /// Also empties the password.
     void reset() override;

@@ -21,6 +21,12 @@ void SingleInputGenericPanel::setPassword(bool password)
     ownTF_->setVisible(password);
 }
 
+void SingleInputGenericPanel::setMultiline(bool multiline)
+{
+    resizeInput(*field_, multiline);
+    fitFrame();
+}
+
 void SingleInputGenericPanel::reset()
 {
     field_->setText({});

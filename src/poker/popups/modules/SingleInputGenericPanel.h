@@ -15,6 +15,7 @@ public:
 
     /// A password is masked, and has the table's owner shown above it.
     void setPassword(bool password);
+    void setMultiline(bool multiline);
     void setBody(const QString& body) { body_->setText(body); }
     void setOwn(const QString& owner) { ownTF_->setText(owner); }
     void setCaption(const QString& caption) { capt_->setText(caption); }

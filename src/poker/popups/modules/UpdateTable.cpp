@@ -17,7 +17,13 @@ void UpdateTable::checkOwner(bool isOwner)
 {
     rule_->setVisible(isOwner);
     passwords_->setVisible(isOwner);
-    fitFrame(isOwner ? extent() : upperPartEnd_);
+    fitFrame(isOwner ? passwords_->y() + passwords_->extent() : upperPartEnd_);
+}
+
+void UpdateTable::setMultiline(bool multiline)
+{
+    passwords_->setMultiline(multiline);
+    checkOwner(passwords_->isVisibleTo(this));
 }
 
 void UpdateTable::reset()

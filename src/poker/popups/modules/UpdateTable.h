@@ -15,6 +15,8 @@ public:
     void setDateout(const QString& expiry) { txtdate_->setText(expiry); }
     /// Only the owner sees the password section.
     void checkOwner(bool isOwner);
+    /// Heightens the old password's input.
+    void setMultiline(bool multiline);
     PasswordSection& passwords() const { return *passwords_; }
 
     /// Also resets the password section.
