@@ -62,7 +62,7 @@ public:
     /// The requests received, oldest first: all of them, or those for one path such as "/koneksi_login.php".
     std::vector<WebRequest> webRequests(const QString& path = {}) const;
     /// From now on the page gives this reply: `WebReply::text("verify")`, `WebReply::error(500)`, `WebReply::never()`.
-    void overridePage(const QString& path, WebReply reply) { overrides_.insert(path, std::move(reply)); }
+    void overridePage(const QString& path, WebReply reply) { overrides_[path] = std::move(reply); }
     void restorePage(const QString& path) { overrides_.remove(path); }
 
     /// Forgets the requests of both kinds.

@@ -14,7 +14,8 @@ Carousel::Carousel(std::vector<Mention> entries) : entries_(std::move(entries))
 
 void Carousel::slide()
 {
-    if (++current_ >= entries_.size() || entries_[current_].name.isEmpty())
+    ++current_;
+    if (current_ >= entries_.size() || entries_[current_].name.isEmpty())
         current_ = 0;
     showEntry();
 }

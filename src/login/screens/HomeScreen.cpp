@@ -60,7 +60,8 @@ void HomeScreen::addTiles(AccountMenu& menu)
     }};
 
     for (int i = 0; const Tile& tile : tiles) {
-        const QRectF rect(516 + i % 2 * 135, 14 + i / 2 * 81, 125, 71);
+        const int row = i / 2;
+        const QRectF rect(516 + i % 2 * 135, 14 + row * 81, 125, 71);
         Button* button = addButton(tile.name, {}, rect, tile.action);
         auto* icon = button->add<Art>(u"icon"_s, tile.art);
         icon->setRect({(rect.width() - 26) / 2, 12, 26, 26});

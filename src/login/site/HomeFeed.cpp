@@ -19,6 +19,7 @@ QString entryOf(const QStringList& fields, int field, int index)
 std::vector<Mention> jackpotsOf(const QStringList& fields)
 {
     std::vector<Mention> jackpots;
+    jackpots.reserve(kMostJackpots);
     for (int i = 0; i < kMostJackpots; ++i) {
         jackpots.push_back({.name = entryOf(fields, 0, i),
                             .win = entryOf(fields, 1, i),

@@ -63,7 +63,7 @@ void TextField::setStyle(const TextStyle& style)
     restyle();
 }
 
-void TextField::admit(QString text, int cursor)
+void TextField::admit(const QString& text, int cursor)
 {
     if (writing_ || text == text_)
         return;

@@ -49,7 +49,7 @@ protected:
     TextField(QWidget* editor, const QRectF& rect);
 
     /// Lets through as much as is allowed of what the editor now holds.
-    void admit(QString text, int cursor);
+    void admit(const QString& text, int cursor);
     virtual void write(const QString& text, int cursor) = 0;
     /// Brings the editor in line with the size, the surface and the style.
     virtual void restyle();

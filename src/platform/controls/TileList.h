@@ -32,7 +32,7 @@ public:
     void setCells(std::function<void(Cell&, CellState)> fill, Arguments... arguments)
     {
         resetCells([arguments...] { return std::make_unique<Cell>(arguments...); },
-                   [fill](Node& cell, CellState state) { fill(static_cast<Cell&>(cell), state); });
+                   [fill = std::move(fill)](Node& cell, CellState state) { fill(static_cast<Cell&>(cell), state); });
     }
     void setCellSize(QSizeF size);
     QSizeF cellSize() const { return cellSize_; }

@@ -10,7 +10,7 @@
 
 namespace holdem {
 
-Assets::Assets(QString folder) : folder_(QDir::cleanPath(folder)) {}
+Assets::Assets(const QString& folder) : folder_(QDir::cleanPath(folder)) {}
 
 Assets::~Assets()
 {

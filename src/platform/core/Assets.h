@@ -10,7 +10,7 @@ namespace holdem {
 /// The program's own data folder: its lists, sounds and pictures, and the module bundles.
 class Assets : public Service<Assets> {
 public:
-    explicit Assets(QString folder = defaultFolder());
+    explicit Assets(const QString& folder = defaultFolder());
     ~Assets();
 
     /// share/holdem beside the folder of the program.

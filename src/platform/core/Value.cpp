@@ -50,7 +50,7 @@ Value Value::fromJson(const QJsonValue& json)
         return json.toString();
     case QJsonValue::Array: {
         Value value = list();
-        for (const QJsonValue& element : json.toArray())
+        for (const QJsonValueRef element : json.toArray())
             value.append(fromJson(element));
         return value;
     }

@@ -85,10 +85,11 @@ public:
     {
         if (!reply_ || !progress)
             return;
-        connect(reply_, &QNetworkReply::uploadProgress, this, [progress](qint64 sent, qint64 total) {
-            if (total > 0)
-                progress(sent, total);
-        });
+        connect(reply_, &QNetworkReply::uploadProgress, this,
+                [progress = std::move(progress)](qint64 sent, qint64 total) {
+                    if (total > 0)
+                        progress(sent, total);
+                });
     }
 
 private:
@@ -185,7 +186,7 @@ std::optional<QUrl> Http::resolve(const QString& address) const
 {
     const QUrl given(address);
     const QUrl base((serviceBase_.isEmpty() ? Settings::current().serviceHost : serviceBase_) + u'/');
-    const QUrl url = base.resolved(given);
+    QUrl url = base.resolved(given);
     if (!given.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
         return std::nullopt;
     return url;

@@ -34,7 +34,8 @@ QList<TextRun> withPlainLineEnds(QList<TextRun> runs)
 const TextRun* runAt(const QList<TextRun>& runs, qsizetype position)
 {
     for (const TextRun& run : runs) {
-        if ((position -= run.text.size()) < 0)
+        position -= run.text.size();
+        if (position < 0)
             return &run;
     }
     return runs.isEmpty() ? nullptr : &runs.last();
@@ -47,7 +48,8 @@ QList<TextRun> elided(const QList<TextRun>& runs, qsizetype length)
     for (const TextRun& run : runs) {
         kept.append(run);
         kept.last().text.truncate(length);
-        if ((length -= run.text.size()) <= 0)
+        length -= run.text.size();
+        if (length <= 0)
             break;
     }
     kept.last().text += kEllipsis;

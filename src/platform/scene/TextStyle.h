@@ -19,6 +19,17 @@ struct TextStyle {
     double leading = 0;   ///< extra space between lines
     bool tabular = false; ///< all digits equally wide
 
+private:
+    // Ahead of its callers, or Clang cannot use them in a constant.
+    template <class Field>
+    constexpr TextStyle with(Field TextStyle::*field, Field value) const
+    {
+        TextStyle style = *this;
+        style.*field = value;
+        return style;
+    }
+
+public:
     // Copies that differ in one respect: `theme::kBody.sized(15).aligned(Align::Center)`.
     constexpr TextStyle sized(double value) const { return with(&TextStyle::size, value); }
     constexpr TextStyle colored(QColor value) const { return with(&TextStyle::color, value); }
@@ -28,15 +39,6 @@ struct TextStyle {
 
     QFont font() const;
     bool operator==(const TextStyle&) const = default;
-
-private:
-    template <class Field>
-    constexpr TextStyle with(Field TextStyle::*field, Field value) const
-    {
-        TextStyle style = *this;
-        style.*field = value;
-        return style;
-    }
 };
 
 /// The weight of Inter that stands in for a face name such as "Verdana Bold" or "MainLight".

@@ -13,7 +13,7 @@ namespace holdem {
 /// The colour 0xRRGGBB.
 constexpr QColor rgb(unsigned value, double alpha = 1)
 {
-    return {int(value >> 16 & 0xFF), int(value >> 8 & 0xFF), int(value & 0xFF), int(alpha * 255 + 0.5)};
+    return {int(value >> 16 & 0xFF), int(value >> 8 & 0xFF), int(value & 0xFF), qRound(alpha * 255)};
 }
 
 /// A fill that runs from the top to the bottom of whatever it fills.

@@ -171,7 +171,10 @@ Shadow unseen(Shadow shadow)
 template <class Kind, class Get, class Set>
 Track track(const QString& property, Kind goal, Get get, Set set)
 {
-    return {property, [=] { return Step([=, from = Kind(get())](double part) { set(mix(from, goal, part)); }); }, {}};
+    auto begin = [goal, get = std::move(get), set = std::move(set)] {
+        return Step([=, from = Kind(get())](double part) { set(mix(from, goal, part)); });
+    };
+    return {property, std::move(begin), {}};
 }
 
 } // namespace

@@ -79,7 +79,7 @@ std::optional<qsizetype> listIndex(const QString& key, qsizetype limit)
     const auto index = toExactInteger(key);
     if (!index || *index < 0 || *index >= limit || (key.size() > 1 && key.startsWith(u'0')))
         return std::nullopt;
-    return *index;
+    return index;
 }
 
 std::optional<Value> readMembers(const XmlElement& parent)

@@ -16,7 +16,7 @@ public:
     using Function = std::function<void(const Arguments&)>;
 
     bool isAvailable() const { return !functions_.isEmpty(); }
-    void addFunction(const QString& name, Function function) { functions_.insert(name, std::move(function)); }
+    void addFunction(const QString& name, Function function) { functions_[name] = std::move(function); }
 
     /// The name is only ever looked up, so it may come from outside.
     void call(const QString& name, const Arguments& arguments = {}) const

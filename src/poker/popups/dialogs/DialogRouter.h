@@ -26,7 +26,7 @@ public:
     void parseEvents(const smartfox::XmlElement& definitions);
 
     /// Says how popups of that type are filled and shown. The box of any other type is shown as it is.
-    void serve(const QString& type, ShowOperation operation) { operations_.insert(type, std::move(operation)); }
+    void serve(const QString& type, ShowOperation operation) { operations_[type] = std::move(operation); }
     /// For a type whose box holds a `Module`: shows the box and calls `fill(popup, module, event)`.
     template <class Module, class Fill>
     void serveModule(const QString& type, Fill fill)

@@ -95,7 +95,7 @@ void TableView::buildControls()
     connect(menu, &Node::clicked, this, [this] { opPanel_->show(); });
 }
 
-void TableView::initView(std::shared_ptr<TableModel> model)
+void TableView::initView(const std::shared_ptr<TableModel>& model)
 {
     cleanupTable();
     table_ = std::make_unique<Table>(*this, model);

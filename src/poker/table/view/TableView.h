@@ -30,7 +30,7 @@ public:
     TableView();
     ~TableView() override;
 
-    void initView(std::shared_ptr<TableModel> model);
+    void initView(const std::shared_ptr<TableModel>& model);
     void cleanupTable();
     /// Takes the table down and reports `leaveTable`, as the Lobby button does.
     void leave();
