@@ -30,6 +30,7 @@ Toggle::Toggle(Pieces pieces) : back_(addChild(std::move(pieces.back))), over_(a
         disabled_ = addChild(std::move(pieces.disabled));
     if (pieces.hotspot)
         addChild(std::move(pieces.hotspot))->setOpacity(0);
+    over_->setPointerEnabled(false); // or the mark would come between the two clicks of a double click
     setValue(false);
     enable();
 

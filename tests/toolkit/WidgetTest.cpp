@@ -58,7 +58,8 @@ TEST_F(WidgetTest, AToggleHasFlippedByTheTimeItsOwnerHears)
     driver.click(u"mute"_s);
     toggle->enable();
     driver.click(u"mute"_s);
-    EXPECT_THAT(heard, ElementsAre(false, false, true));
+    driver.doubleClickAt({7, 7});
+    EXPECT_THAT(heard, ElementsAre(false, false, true, false, true));
 }
 
 TEST_F(WidgetTest, ABasicButtonFiresOnThePressAndCanStick)

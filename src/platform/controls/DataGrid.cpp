@@ -35,6 +35,22 @@ QPainterPath sortMark(bool descending)
     return path;
 }
 
+void labelHeading(Node& heading, const DataGrid::Column& column, double width, const DataGrid::Style& style,
+                  bool sorted, bool descending)
+{
+    heading.disposeChildren();
+    const double room = width - 2 * kCellPadding - (sorted ? kSortMarkWidth - kCellPadding : 0);
+    heading.add<Text>(u"label"_s, column.header, style.header.aligned(column.align),
+                      QRectF(kCellPadding, 0, room, style.headerHeight), Text::Overflow::Shrink);
+    if (!sorted)
+        return;
+    const double slack = std::max(0.0, room - QFontMetricsF(style.header.font()).horizontalAdvance(column.header));
+    const double after = column.align == Align::Left ? slack : column.align == Align::Center ? slack / 2 : 0;
+    Node* mark = heading.add<Shape>(u"sortMark"_s, sortMark(descending), style.header.color);
+    mark->setPos(kCellPadding + room - after + 3, style.headerHeight / 2);
+    mark->setPointerEnabled(false);
+}
+
 } // namespace
 
 class DataGrid::RowCell : public Shape {
@@ -127,7 +143,9 @@ void DataGrid::setSortMark(const QString& field, bool descending)
         return;
     sortField_ = field;
     sortDescending_ = descending;
-    buildHeader();
+    // The headings themselves stay, or a quick second click would find a new one under the pointer and be dropped.
+    for (const auto& [column, left, width] : std::as_const(spans_))
+        labelHeading(*header_->childNamed(column.field), column, width, style_, column.field == field, descending);
 }
 
 void DataGrid::paintContent(QPainter& painter)
@@ -169,21 +187,12 @@ void DataGrid::buildHeader()
 void DataGrid::addHeading(const Span& span)
 {
     const Column& column = span.column;
-    const double height = style_.headerHeight;
-    auto* heading = header_->add<Shape>(column.field, QRectF(0, 2, span.width, height - 4), Qt::transparent, 4);
+    const QRectF rect(0, 2, span.width, style_.headerHeight - 4);
+    auto* heading = header_->add<Shape>(column.field, rect, Qt::transparent, 4);
     heading->setX(span.left);
     heading->setHandCursor(true);
 
-    const bool sorted = column.field == sortField_;
-    const double room = span.width - 2 * kCellPadding - (sorted ? kSortMarkWidth - kCellPadding : 0);
-    heading->add<Text>(u"label"_s, column.header, style_.header.aligned(column.align),
-                       QRectF(kCellPadding, 0, room, height), Text::Overflow::Shrink);
-    if (sorted) {
-        const double slack = std::max(0.0, room - QFontMetricsF(style_.header.font()).horizontalAdvance(column.header));
-        const double after = column.align == Align::Left ? slack : column.align == Align::Center ? slack / 2 : 0;
-        heading->add<Shape>(u"sortMark"_s, sortMark(sortDescending_), style_.header.color)
-            ->setPos(kCellPadding + room - after + 3, height / 2);
-    }
+    labelHeading(*heading, column, span.width, style_, column.field == sortField_, sortDescending_);
 
     connect(heading, &Node::pointerEntered, heading, [heading] { heading->setFill(rgb(0xFFFFFF, 0.25)); });
     connect(heading, &Node::pointerLeft, heading, [heading] { heading->setFill(Qt::transparent); });

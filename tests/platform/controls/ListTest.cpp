@@ -67,8 +67,7 @@ TEST_F(DataGridTest, ScrollsByWheelBarAndKeyWithOnlyTheRowsInView)
 TEST_F(DataGridTest, SortsNumbersByValueUnlessTheOwnerSorts)
 {
     grid->setSelectedIndex(1);
-    driver.clickText(u"Number"_s);
-    driver.clickText(u"Number"_s);
+    driver.doubleClickAt(driver.find(u"header.No"_s)->sceneBoundingRect().center()); // both clicks count
     EXPECT_EQ(grid->rows().first().value(u"No"_s), u"2000"_s);
     EXPECT_EQ(grid->selectedRow().value(u"No"_s), u"2"_s);
 
