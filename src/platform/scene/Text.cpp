@@ -305,9 +305,13 @@ void Text::listenToPointer()
             takeFocus();
         update();
     });
-    connect(this, &Node::wheeled, this, [this](const PointerEvent& event) {
-        if (selectable_)
-            setScrollLine(scrollLine_ - toWhole(nearest(event.wheelSteps * 3)));
+    connect(this, &Node::wheeled, this, [this, lines = 0.0](const PointerEvent& event) mutable {
+        if (!selectable_)
+            return;
+        lines += event.wheelSteps * 3; // a touchpad sends fractions of a line, which must add up
+        const int whole = toWhole(lines);
+        lines -= whole;
+        setScrollLine(scrollLine_ - whole);
     });
     connect(this, &Node::keyPressed, this, [this](const KeyEvent& event) {
         if (event.key == Qt::Key_C && event.modifiers == Qt::ControlModifier)

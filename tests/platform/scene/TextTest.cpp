@@ -65,6 +65,11 @@ TEST_F(TextTest, ATextStaysInsideItsBox)
     text->setScrollLine(99);
     EXPECT_EQ(text->scrollLine(), 3);
     EXPECT_EQ(driver.textOf("text"), "three fourth");
+
+    text->setSelectable(true);
+    for (int nudge = 0; nudge < 3; ++nudge)
+        emit text->wheeled({.wheelSteps = 0.125}); // as from a touchpad
+    EXPECT_EQ(text->scrollLine(), 2);
 }
 
 } // namespace
