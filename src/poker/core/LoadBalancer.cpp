@@ -116,7 +116,9 @@ void LoadBalancer::parseServerList(const QString& text)
     for (QString& line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
-        if (!line.startsWith(u'#'))
+        if (line.isEmpty())
+            emit serverListError();
+        else if (!line.startsWith(u'#'))
             servers_.append(parseServer(line));
     }
 

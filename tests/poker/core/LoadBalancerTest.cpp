@@ -85,14 +85,15 @@ TEST(LoadBalancer, ReadsEachLineOnItsOwn)
     LoadBalancer balancer(state);
     const QSignalSpy errors(&balancer, &LoadBalancer::serverListError);
 
-    balancer.onServerStatus({true, "# a comment\r\n"
+    balancer.onServerStatus({true, "# a comment\r\n\r\n"
                                    "id=1,name=No address,uCount=7,status=OK,type=vip,colour=red\r\n"
                                    "id=2,name=Two=2,ip=b,uCount=5,maxUsers=9,status=OK,type=normal,langPref=en\r\n"
                                    "id=3,name=No line break,ip=c,uCount=1,maxUsers=9,status=Preferred,type=normal"});
 
     EXPECT_EQ(state.serverName + ' ' + state.ip, "Two b");
     EXPECT_EQ(state.usersOnline, 12);
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.size(), 2) << "the blank line and the colour";
+    EXPECT_EQ(balancer.servers().size(), 2);
     EXPECT_THAT(balancer.aServerList(), ElementsAre(Field(&ServerStatus::id, "2")));
 }
 
