@@ -60,6 +60,7 @@ void SystemDesktop::chooseFile(const QString& description, const QStringList& pa
     auto* dialog = new QFileDialog(QApplication::activeWindow(), description, QDir::homePath(),
                                    u"%1 (%2)"_s.arg(description, patterns.join(u' ')));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOption(QFileDialog::HideNameFilterDetails); // the description names the kinds already
     dialog->setFileMode(QFileDialog::ExistingFile);
     connect(dialog, &QFileDialog::fileSelected, owner, std::move(chosen));
     connect(owner, &QObject::destroyed, dialog, &QDialog::reject);
