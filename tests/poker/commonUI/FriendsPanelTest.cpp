@@ -4,6 +4,8 @@
 #include "poker/commonUI/panel/ListActionItem.h"
 #include "support/ControllerTest.h"
 #include "support/FakeWebServer.h"
+#include "support/Pictures.h"
+#include "toolkit/SafeImageLoader.h"
 
 namespace holdem {
 namespace {
@@ -191,6 +193,44 @@ TEST_F(FriendsPanel, TheSectionStaysFoldedAndHoldsStillUnderThePointer)
     driver.click(u"playingNowHeader"_s); // an empty section does not unfold
     refill({friendAt(u"Al"_s, -1)});
     EXPECT_EQ(driver.textOf(u"PNContainer"_s), "Playing Now (1)");
+}
+
+TEST_F(FriendsPanel, AReusedCellFitsEachPictureByItsOwnSize)
+{
+    FakeWebServer pictures;
+    pictures.answer("/wide", pngOf({108, 54}));
+    pictures.answer("/small", pngOf({40, 40}));
+    reveal();
+    for (const auto& [path, box] :
+         {std::pair("/wide", QRectF(11, 16, 54, 27)), std::pair("/small", QRectF(18, 9, 40, 40))}) {
+        UserPresence al = friendAt(u"Al"_s, 12);
+        al.sPicURL = pictures.address(path);
+        refill({al});
+        const auto* picture = driver.find<SafeImageLoader>(u"playingNowList.picture"_s);
+        ASSERT_TRUE(waitUntil([picture] { return !picture->image().isNull(); }));
+        EXPECT_EQ(picture->mapRectToParent(picture->bounds()), box);
+    }
+}
+
+TEST_F(FriendsPanel, ItsPromptsReachThePageOrTheBridgeAndLoadMoreIsCounted)
+{
+    FriendSelector& panel = *common.uiView->panel;
+    QStringList calls;
+    pgData.page.addFunction(u"postQLivePlay"_s, [&](const auto&) { calls.append(u"page"_s); });
+    pgData.connectionOut.addFunction(u"callFBJS"_s, [&](const auto& given) { calls.append(given[0].toText()); });
+    pgData.connectionNameOut = u"out"_s;
+    emit panel.qLivePost();
+    pgData.jsCallType = u"fbbridge"_s;
+    emit panel.qLiveInvite();
+    EXPECT_THAT(calls, ElementsAre("page", "openQLiveInvite"));
+
+    reveal();
+    refill({friendAt(u"Al"_s, -1)});
+    panel.overLimit = true;
+    driver.click(u"playingNowList"_s); // any release lays the section out anew
+    driver.click(u"loadMorePN"_s);
+    EXPECT_EQ(panel.playingNowLimit, 101);
+    EXPECT_THAT(pControl.hits, testing::Contains("FriendsSeeMore"));
 }
 
 TEST_F(FriendsPanel, ActionRowsShowTheirTextsOnAnEvenGround)
