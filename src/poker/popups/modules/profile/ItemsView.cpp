@@ -114,7 +114,7 @@ void ItemsView::showPage(int page)
 {
     page_ = page;
     clearTiles();
-    for (int place = 0; const Entry& entry : entries_.mid((page - 1) * kPerPage, kPerPage))
+    for (int place = 0; const Entry& entry : entries_.mid((qsizetype{page} - 1) * kPerPage, kPerPage))
         addTile(entry, place++);
 
     const qsizetype pages = std::max<qsizetype>(1, (entries_.size() + kPerPage - 1) / kPerPage);
