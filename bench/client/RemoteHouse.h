@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+
+#include <QProcess>
+
+namespace holdem::bench {
+
+/// Steers `holdem-bench-house`. No call handles events, so what the house sends waits in the client's socket until
+/// the stopwatch runs.
+class RemoteHouse {
+public:
+    struct Size {
+        int tables = 200;
+        int friends = 3;
+    };
+
+    /// The viewer's table after a command.
+    struct State {
+        int hands = 0;
+        bool seated = false;
+        bool ownTurn = false;
+        int pots = 0;
+        Milliseconds untilNextEvent{0};
+    };
+
+    struct Recording {
+        QString port;
+        int messages = 0;
+    };
+
+    explicit RemoteHouse(Size size);
+    ~RemoteHouse();
+
+    const QString& address() const { return address_; }
+
+    /// Returns once the house has answered every request that has reached it.
+    State look();
+    /// The house answers nothing until the next call.
+    void hold();
+    State advance(Milliseconds span);
+    /// Fills the eight other seats with players who are "playing", always "calling", or "all-in" at once.
+    void seatOthers(const QString& manner);
+    State deal();
+    /// Moves half of the viewer's friends to other tables.
+    void stir();
+    /// Plays hands, and from then on sends one player's messages of them to whoever connects to the port.
+    Recording record(int hands);
+
+private:
+    QStringList ask(const QString& command);
+    State askState(const QString& command);
+    QString readLine();
+
+    QProcess process_;
+    QString address_;
+};
+
+} // namespace holdem::bench

@@ -1,0 +1,136 @@
+#include "bench/client/Figures.h"
+#include "bench/client/Measuring.h"
+#include "bench/client/Rig.h"
+#include "platform/scene/Tween.h"
+
+namespace holdem::bench {
+namespace {
+
+constexpr int kBuyIn = 40'000;
+
+/// Calls whatever is bet and buys in again when the chips are gone, until that many hands have been played.
+/// The window is painted before and after each event of the house. `showTurn` reads the messages of the viewer's turn.
+void playUntil(Rig& rig, int hands, const std::function<void()>& showTurn = {})
+{
+    for (RemoteHouse::State state = rig.house().deal(); state.hands < hands;) {
+        if (state.ownTurn) {
+            if (showTurn)
+                showTurn();
+            rig.step();
+            rig.step(1s);
+            rig.driver().click(u"callButton"_s);
+            state = rig.house().look();
+        } else if (!state.seated) {
+            rig.step();
+            rig.buyIn(kBuyIn);
+            state = rig.house().look();
+        } else {
+            rig.step();
+            rig.approachNextEvent(state);
+        }
+    }
+    rig.step();
+}
+
+double growthOverPlays(Rig& rig)
+{
+    const auto playAndReturn = [&rig](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            rig.enterLobby();
+            rig.driver().click(u"mainmenu_btn"_s);
+            rig.awaitMenu();
+        }
+        return residentMib();
+    };
+    const double before = playAndReturn(1);
+    return playAndReturn(50) - before;
+}
+
+double growthOverHands(Rig& rig)
+{
+    rig.enterLobby();
+    rig.takeSeat(u"playing"_s, kBuyIn);
+    playUntil(rig, 500);
+    const double before = residentMib();
+    playUntil(rig, 5'000);
+    return residentMib() - before;
+}
+
+} // namespace
+
+double turnToPaintMs()
+{
+    Rig rig({});
+    rig.enterLobby();
+    rig.takeSeat(u"calling"_s, kBuyIn);
+
+    Samples samples;
+    const auto showsButtons = [&rig] {
+        const Node* call = rig.driver().find(u"callButton"_s);
+        return call && call->effectiveOpacity() > 0;
+    };
+    playUntil(rig, 100, [&] { samples.push_back(rig.timeToPaint([] {}, showsButtons)); });
+    noteSpread(samples);
+    return percentile(samples, 99);
+}
+
+double frameP99Ms(double scale)
+{
+    Rig rig({.scale = scale});
+    rig.enterLobby();
+    rig.takeSeat(u"all-in"_s, 9'000);
+
+    Samples samples;
+    int pots = 0;
+    for (RemoteHouse::State state = rig.house().deal(); state.hands == 0;) {
+        state = rig.house().advance(kFramePeriod);
+        const int paints = rig.paints();
+        const double time = timeOf([&rig] { rig.step(kFramePeriod); });
+        if (rig.paints() != paints)
+            samples.push_back(time);
+        if (state.ownTurn)
+            rig.driver().click(u"callButton"_s);
+        pots = std::max(pots, state.pots);
+    }
+    require(pots == 8, u"the hand had %1 pots"_s.arg(pots));
+    noteSpread(samples);
+    return percentile(samples, 99);
+}
+
+double friendsRefreshMs()
+{
+    Rig rig({.house = {.friends = 500}});
+    rig.enterLobby();
+    rig.takeSeat(u"calling"_s, kBuyIn);
+
+    Samples samples;
+    while (samples.size() < 20) {
+        rig.house().stir();
+        rig.house().hold();
+        rig.step(1min); // the client asks once a minute
+        rig.house().look();
+        samples.push_back(rig.timeToPaint([] {}, [] { return true; }));
+    }
+    noteSpread(samples);
+    return median(samples);
+}
+
+double tableRssMib()
+{
+    Rig rig({});
+    rig.enterLobby();
+    rig.takeSeat(u"playing"_s, kBuyIn);
+    playUntil(rig, 100);
+    return residentMib();
+}
+
+double soakGrowthMib()
+{
+    Rig rig({});
+    const double plays = growthOverPlays(rig);
+    const double hands = growthOverHands(rig);
+    note(QString::asprintf("%.2f MiB over the rounds of Play, %.2f MiB over the hands", plays, hands));
+    return std::max(plays, hands);
+}
+
+} // namespace holdem::bench

@@ -1,0 +1,185 @@
+// holdem-bench-house TABLES FRIENDS: the benchmark's house, in a process of its own so that neither its work nor its
+// memory counts as the client's. Its clock is frozen. It prints its address, then answers each line of standard input
+// with one line, once all that the command made it say is in the sockets.
+
+#include "house/House.h"
+#include "house/table/HousePlayers.h"
+#include "support/Environment.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTcpSocket>
+
+#include <iostream>
+
+namespace holdem::house {
+namespace {
+
+constexpr int kTable = 5; // "Opal"
+constexpr int kOwnSeat = 7;
+
+/// Keeps the bytes that a player at the table would be sent.
+struct Recorder final : Watcher {
+    explicit Recorder(Account& player) : player(player) {}
+
+    Account& account() const override { return player; }
+    void hear(const Account&, const QString&) override {}
+    void send(const Value& message) override
+    {
+        bytes += smartfox::writeExtensionResponse(message).toUtf8() + '\0';
+        ++count;
+    }
+
+    Account& player;
+    QByteArray bytes;
+    int count = 0;
+};
+
+class Script {
+public:
+    explicit Script(House& house) : house_(house), table_(house.table(kTable)), dealer_(table_.dealer())
+    {
+        house_.account(u"demo"_s).balance = 1'000'000'000;
+        dealer_.setDealing(false);
+    }
+
+    QString execute(const QString& command, const QString& argument)
+    {
+        if (command == u"seat")
+            seatOthers(argument);
+        else if (command == u"deal")
+            dealer_.setDealing(true);
+        else if (command == u"advance")
+            advance(Milliseconds(argument.toInt()));
+        else if (command == u"stir")
+            stir();
+        else if (command == u"record")
+            return record(argument.toInt());
+        else if (command != u"look" && command != u"hold")
+            qFatal("unknown command");
+        return state();
+    }
+
+private:
+    /// The hands played, whether the viewer is seated and is to act, the pots, and the time until the next event.
+    QString state() const
+    {
+        return u"%1 %2 %3 %4 %5"_s.arg(dealer_.handCount())
+            .arg(table_.seats().contains(kOwnSeat))
+            .arg(dealer_.turn() == kOwnSeat)
+            .arg(dealer_.pots().size())
+            .arg(Clock::current().untilNextTimer().value_or(1s).count());
+    }
+
+    void seatOthers(const QString& manner)
+    {
+        const Control control = manner == u"all-in"    ? Control::Script
+                                : manner == u"calling" ? Control::CheckCall
+                                                       : Control::House;
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            Account& player = housePlayer(house_.backend(), seat);
+            player.balance = 1'000'000'000;
+            if (seat != kOwnSeat)
+                table_.sit(player, seat, control == Control::Script ? 2'000 + 1'000 * seat : 80'000, control);
+        }
+        if (control != Control::Script)
+            return;
+        // The shorter the stack, the better the pair, so each of the eight pots goes to another seat.
+        std::map<int, QString> holes;
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            holes[seat] = u"%1h %1d"_s.arg(u"AKQJT9876"_s[seat]);
+        dealer_.stackDeck(holes, u"2c 2s 3c 3s 4h"_s);
+    }
+
+    void advance(Milliseconds span)
+    {
+        const auto seat = dealer_.turn();
+        if (seat && table_.seats().at(*seat).control == Control::Script) {
+            const Choice choice = dealer_.hand()->choice();
+            dealer_.act(*seat, choice.canRaise ? Action::raiseTo(choice.maxRaise) : Action::call());
+        }
+        Clock::current().advance(span);
+    }
+
+    /// Changes the list of tables, and where the friends are, by seating some of them somewhere else.
+    void stir()
+    {
+        const std::vector<Account*>& friends = house_.account(u"demo"_s).friends;
+        for (size_t index = 0; index < friends.size(); index += 2) {
+            Account& buddy = *friends[index];
+            if (buddy.seat)
+                house_.table(buddy.seat->table).standUp(buddy);
+            Table& table = house_.table(16 + int(dice_() % (house_.backend().options.tables - 15)));
+            table.dealer().setDealing(false);
+            table.sit(buddy, kNoSeat, 10'000, Control::Script);
+        }
+    }
+
+    /// Plays that many hands, and sends what one player heard to whoever connects. Returns the port and the count.
+    QString record(int hands)
+    {
+        seatOthers(u"playing"_s);
+        Recorder recorder(house_.seat(u"demo"_s, kTable, kOwnSeat, 80'000, Control::House));
+        table_.watch(recorder);
+        dealer_.setDealing(true);
+        if (!house_.advanceUntil([&] { return dealer_.handCount() >= hands; }, hands * 10min))
+            qFatal("the table stalled");
+        table_.unwatch(recorder);
+
+        const QByteArray tape = smartfox::writeSystemMessage(u"apiOK", 0).toUtf8() + '\0' + recorder.bytes;
+        QObject::connect(&player_, &QTcpServer::newConnection,
+                         [this, tape] { player_.nextPendingConnection()->write(tape); });
+        player_.listen(QHostAddress::LocalHost);
+        return u"%1 %2"_s.arg(player_.serverPort()).arg(recorder.count);
+    }
+
+    House& house_;
+    Table& table_;
+    Dealer& dealer_;
+    Dice dice_{1};
+    QTcpServer player_;
+};
+
+/// Serves one line of standard input. After "hold" it waits for the next one without attending to its sockets.
+void serve(Script& script)
+{
+    for (QString line = u"hold"_s; line == u"hold";) {
+        std::string bytes;
+        if (!std::getline(std::cin, bytes))
+            return QCoreApplication::quit();
+        line = QString::fromStdString(bytes);
+        drainEvents();
+        const QString answer = script.execute(line.section(u' ', 0, 0), line.section(u' ', 1));
+        drainEvents();
+        std::cout << answer.toStdString() << std::endl;
+    }
+}
+
+} // namespace
+} // namespace holdem::house
+
+int main(int argc, char** argv)
+{
+    using namespace holdem;
+
+    const QCoreApplication qt(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    Settings settings;
+    Clock clock(Clock::Mode::Frozen);
+    house::House house({.housePlayers = false,
+                        .tables = arguments.value(1).toInt(),
+                        .friends = arguments.value(2).toInt(),
+                        .keepLog = false});
+    if (const auto problem = house.start())
+        qFatal("%s", qUtf8Printable(*problem));
+    house::Script script(house);
+    std::cout << house.webAddress().toStdString() << std::endl;
+
+    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        input.setEnabled(false);
+        house::serve(script);
+        input.setEnabled(true);
+    });
+    return QCoreApplication::exec();
+}
