@@ -2,6 +2,9 @@
 #include "bench/client/Measuring.h"
 #include "bench/client/Rig.h"
 #include "platform/scene/Tween.h"
+#include "poker/client/PokerController.h"
+#include "poker/client/PokerLoader.h"
+#include "poker/friends/QshimModel.h"
 
 namespace holdem::bench {
 namespace {
@@ -102,14 +105,22 @@ double friendsRefreshMs()
     Rig rig({.house = {.friends = 500}});
     rig.enterLobby();
     rig.takeSeat(u"calling"_s, kBuyIn);
+    PokerController& client = *rig.driver().find<PokerLoader>(u"txhGame"_s)->controller();
+    const auto places = [&client] {
+        QList<double> tables;
+        for (const UserPresence& buddy : client.quadrinModel().friendsList)
+            tables.append(buddy.nRoomId);
+        return tables;
+    };
 
     Samples samples;
     while (samples.size() < 20) {
         rig.house().stir();
         rig.house().hold();
         rig.step(1min); // the client asks once a minute
+        const QList<double> before = places();
         rig.house().look();
-        samples.push_back(rig.timeToPaint([] {}, [] { return true; }));
+        samples.push_back(rig.timeToPaint([] {}, [&] { return places() != before; }));
     }
     noteSpread(samples);
     return median(samples);

@@ -5,6 +5,7 @@
 #include "poker/client/PokerLoader.h"
 
 #include <QIcon>
+#include <QScreen>
 
 namespace holdem {
 namespace {
@@ -14,6 +15,13 @@ std::unique_ptr<Node> makePokerClient(login::LoginRoot& frontEnd)
     auto client = std::make_unique<PokerLoader>();
     QObject::connect(client.get(), &PokerLoader::handedBack, &frontEnd, &login::LoginRoot::exitTXH);
     return client;
+}
+
+QSize startingSize(const QScreen& screen)
+{
+    const QSize roomy = (Stage::kRect.size() * 1.5).toSize();
+    const bool fits = QRect({}, screen.availableSize() * 0.9).contains(QRect({}, roomy));
+    return fits ? roomy : Stage::kRect.size().toSize();
 }
 
 } // namespace
@@ -27,6 +35,9 @@ Application::Application(login::LoginRoot::ClientFactory makeClient)
     stage_.setMinimumSize((Stage::kRect.size() * 0.75).toSize());
     QObject::connect(&stage_, &Stage::backPressed, &Desktop::current(), &Desktop::backPressed);
 
+    // The desktop brings the window up while the fonts are loaded and the front-end is built.
+    stage_.resize(startingSize(*stage_.screen()));
+    stage_.show();
     frontEnd_ = stage_.root().add<login::LoginRoot>(u"root"_s, std::move(makeClient));
 }
 

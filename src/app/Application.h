@@ -8,6 +8,7 @@ namespace holdem {
 /// The whole program above the services: the window, with the account front-end and the poker client on its stage.
 class Application {
 public:
+    /// Opens the window.
     Application();
     /// With something else in the place of the poker client.
     explicit Application(login::LoginRoot::ClientFactory makeClient);

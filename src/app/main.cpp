@@ -10,7 +10,6 @@
 #include "platform/net/Http.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -31,10 +30,6 @@ int main(int argc, char** argv)
     LibraryManager libraries;
     Speaker speaker;
 
-    Application application;
-    const QSize roomy = (Stage::kRect.size() * 1.5).toSize();
-    if (QRect({}, QApplication::primaryScreen()->availableSize() * 0.9).contains(QRect({}, roomy)))
-        application.stage().resize(roomy);
-    application.stage().show();
+    const Application application;
     return QApplication::exec();
 }

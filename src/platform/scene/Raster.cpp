@@ -1,7 +1,9 @@
 #include "platform/scene/Raster.h"
 
+#include "platform/core/Convert.h"
 #include "platform/scene/Stage.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -34,6 +36,24 @@ bool mapsPixelToPixel(const QTransform& toDevice, double scale)
 {
     return toDevice.type() <= QTransform::TxScale && std::abs(toDevice.m11() - scale) < 1e-4 &&
            std::abs(toDevice.m22() - scale) < 1e-4;
+}
+
+/// Draws a pixmap whose `corner` lies at `origin + corner` on the device, pixel on pixel.
+///
+/// Qt copies straight into a rectangle only. When several parts of the window are repainted at once it goes line by
+/// line, and waits for other threads to do so, which makes the slowest frames. So a tall picture goes part by part.
+void copyPixmap(QPainter& painter, QPoint origin, QPoint corner, const QPixmap& pixmap)
+{
+    constexpr int kTall = 64;
+    const QRegion exposed = painter.paintEngine()->systemClip();
+    if (pixmap.height() < kTall || exposed.rectCount() <= 1)
+        return painter.drawPixmap(corner, pixmap);
+    for (const QRect& part : exposed & QRect(origin + corner, pixmap.size())) {
+        painter.save();
+        painter.setClipRect(part.translated(-origin), Qt::IntersectClip);
+        painter.drawPixmap(corner, pixmap);
+        painter.restore();
+    }
 }
 
 } // namespace
@@ -69,14 +89,16 @@ void PixelCache::draw(QPainter& painter, const QRectF& area, const QString& key,
     }
 
     const QTransform world = painter.worldTransform();
+    const QPoint corner = pixelsOf(area, scale).topLeft();
     if (mapsPixelToPixel(toDevice, scale)) {
         // Landing on whole pixels keeps the picture sharp and makes drawing it a plain copy.
-        const QTransform snapped = QTransform::fromTranslate(std::round(toDevice.dx()), std::round(toDevice.dy()));
-        painter.setWorldTransform(snapped * toDevice.inverted() * world);
+        const QPoint origin(toWhole(std::round(toDevice.dx())), toWhole(std::round(toDevice.dy())));
+        painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * toDevice.inverted() * world);
+        copyPixmap(painter, origin, corner, pixmap_);
     } else {
         painter.scale(1 / scale, 1 / scale);
+        painter.drawPixmap(corner, pixmap_);
     }
-    painter.drawPixmap(pixelsOf(area, scale).topLeft(), pixmap_);
     painter.setWorldTransform(world);
 }
 

@@ -314,13 +314,13 @@ void Stage::resizeEvent(QResizeEvent* event)
 void Stage::drawBackground(QPainter* painter, const QRectF&)
 {
     room_.draw(*painter, kRect, {}, [](const QRectF& area, double scale) {
-        const QImage room = PixelCache::paintImage(area, scale, [](QPainter& into) {
+        QImage room = PixelCache::paintImage(area, scale, [](QPainter& into) {
             QRadialGradient light(QPointF(0.5, 0.45), 0.72);
             light.setCoordinateMode(QGradient::ObjectMode);
             light.setStops({{0, theme::kRoomCentre}, {1, theme::kRoomEdge}});
             into.fillRect(kRect.adjusted(-1, -1, 1, 1), light);
         });
-        return room.convertToFormat(QImage::Format_RGB32);
+        return std::move(room).convertToFormat(QImage::Format_RGB32);
     });
 }
 

@@ -16,6 +16,20 @@ struct PaintTest : StageTest {
     }
 };
 
+TEST_F(PaintTest, ATallPictureRepaintedInPartsShowsNoSeams)
+{
+    driver.setScale(1.37);
+    Node* frame = root.add("frame");
+    frame->setClip(QRectF(60, 60, 200, 200));
+    auto* veil = frame->add<Shape>("veil", QRectF(50.3, 50.3, 300, 300), QColor(255, 255, 255, 100));
+    veil->setCached(true);
+    driver.settle();
+    const QImage whole = stage.screen()->grabWindow(stage.winId()).toImage();
+
+    stage.viewport()->repaint(QRegion(70, 70, 120, 120) + QRegion(150, 150, 300, 300) + QRegion(300, 90, 9, 9));
+    EXPECT_EQ(stage.screen()->grabWindow(stage.winId()).toImage(), whole);
+}
+
 TEST_F(PaintTest, AFilteredSubtreeFollowsItsChildrenAndLeavesNoTrail)
 {
     const QColor room = colorAt(120, 145);
