@@ -53,10 +53,18 @@ double growthOverHands(Rig& rig)
 {
     rig.enterLobby();
     rig.takeSeat(u"playing"_s, kBuyIn);
-    playUntil(rig, 500);
-    const double before = residentMib();
-    playUntil(rig, 5'000);
-    return residentMib() - before;
+    // Painting takes most of the time, so only the last hand of every ten is painted.
+    auto playOn = [&rig, hands = 0](int goal) mutable {
+        for (; hands < goal; hands += 10) {
+            Stage::current().viewport()->setUpdatesEnabled(false);
+            playUntil(rig, hands + 9);
+            Stage::current().viewport()->setUpdatesEnabled(true);
+            playUntil(rig, hands + 10);
+        }
+        return residentMib();
+    };
+    const double before = playOn(500);
+    return playOn(5'000) - before;
 }
 
 } // namespace

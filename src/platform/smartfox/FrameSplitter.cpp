@@ -20,6 +20,8 @@ std::optional<QByteArray> FrameSplitter::next()
 
     QByteArray frame = buffer_.sliced(frameStart_, terminator - frameStart_);
     frameStart_ = searchFrom_ = terminator + 1;
+    if (frameStart_ == buffer_.size())
+        *this = {}; // a connection that falls quiet does not hold on to the room of its longest frame
     return frame;
 }
 
