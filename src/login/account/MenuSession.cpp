@@ -13,7 +13,9 @@ void MenuSession::smartConnect(const ServerEntry& server, const QString& login, 
 {
     stopWatching();
     for (auto* earlier : findChildren<SmartFoxClient*>()) {
-        if (!earlier->isConnected())
+        if (earlier->isConnected())
+            earlier->forgetOtherRooms();
+        else
             delete earlier;
     }
 

@@ -48,7 +48,7 @@ void copyPixmap(QPainter& painter, QPoint origin, QPoint corner, const QPixmap& 
     const QRegion exposed = painter.paintEngine()->systemClip();
     if (pixmap.height() < kTall || exposed.rectCount() <= 1)
         return painter.drawPixmap(corner, pixmap);
-    for (const QRect& part : exposed & QRect(origin + corner, pixmap.size())) {
+    for (const QRect& part : exposed& QRect(origin + corner, pixmap.size())) {
         painter.save();
         painter.setClipRect(part.translated(-origin), Qt::IntersectClip);
         painter.drawPixmap(corner, pixmap);

@@ -107,6 +107,11 @@ const Room* SmartFoxClient::roomByName(const QString& name) const
     return room != session_.rooms.end() ? &*room : nullptr;
 }
 
+void SmartFoxClient::forgetOtherRooms()
+{
+    session_.rooms.removeIf([this](QMap<int, Room>::iterator room) { return room.key() != session_.activeRoom; });
+}
+
 void SmartFoxClient::reset()
 {
     socket_.close();

@@ -41,6 +41,8 @@ public:
 
     /// Null when the room list has no such room. Valid until the next event.
     const Room* roomByName(const QString& name) const;
+    /// Frees the room list but for the active room, in a session that will join no other.
+    void forgetOtherRooms();
     /// `kNoRoom` before the first join.
     int activeRoomId() const { return session_.activeRoom; }
 
