@@ -255,6 +255,7 @@ void TableController::endTurnOf(int seat)
 {
     if (ptModel_->nCurrentTurn == seat)
         ptModel_->nCurrentTurn = kNoSeat;
+    ptView_->turnEnded(seat);
 }
 
 void TableController::sendChat(const QString& line)

@@ -48,6 +48,19 @@ bool TableModel::isViewerSeat(int seat) const
     return player && player->qid == viewer.qid;
 }
 
+bool TableModel::viewerCanBet() const
+{
+    const auto canBet = [this](const PokerUser& player) {
+        const bool dealtIn = player.reSit == u"1" || std::ranges::any_of(aUsersInHand, [&player](const Player& dealt) {
+                                 return dealt.get() == &player;
+                             });
+        return dealtIn && player.nChips > 0 && player.sStatusText != u"fold" && player.sStatusText != u"allin";
+    };
+    const PokerUser* own = viewerUser();
+    return own && canBet(*own) &&
+           std::ranges::any_of(aUsers, [&](const Player& other) { return other.get() != own && canBet(*other); });
+}
+
 Amount TableModel::getPlayerChips(const QString& qid) const
 {
     const PokerUser* player = getUserByQid(qid);

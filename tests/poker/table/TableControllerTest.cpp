@@ -17,8 +17,10 @@ TEST_F(TableTest, ARaiseBeyond32BitsIsSentAsShown)
         driver.click("raiseButton");
         driver.click("betHitter");
         driver.type(typed);
+        driver.clickAt({400, 200});
+        const QString shown = driver.textOf("betDisplay").remove(u',');
         driver.click("raiseButton");
-        EXPECT_EQ(driver.textOf("betDisplay").remove(u','), server.requests.value(0).params["chips"].toText());
+        EXPECT_EQ(shown, server.requests.value(0).params["chips"].toText());
         return server.take("act").params["chips"].toText();
     };
     EXPECT_EQ(raise(40, 9e12, "8123456789011"), "8123456789011");
@@ -33,11 +35,33 @@ TEST_F(TableTest, NoActionGoesOutOnceTheTurnIsOver)
         receive(RTurnChanged{.sit = 4});
         receive(RCallOption{20});
         receive(RMarkTurn{.sit = 0, .time = 20});
+        const QPointF call = driver.find("callButton")->sceneBoundingRect().center();
         receive(end);
-        driver.click("callButton");
+        EXPECT_FALSE(driver.isShown("betControls"));
+        driver.clickAt(call);
         server.settle();
         EXPECT_THAT(server.requests, IsEmpty());
     }
+}
+
+TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
+{
+    open({player("ann", 0), player("bob", 4), player("cid", 6)});
+    receive(RTurnChanged{.sit = 4});
+    receive(RMarkTurn{.sit = 4, .time = 20});
+    receive(RAllin{.sit = 4, .bet = 1'000, .chips = 0});
+    receive(RMarkTurn{.sit = 6, .time = 20});
+    EXPECT_TRUE(driver.isShown("cb3"));
+    receive(RFold{6});
+    EXPECT_FALSE(driver.isShown("betControls"));
+    receive(RCallOption{1'000});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    EXPECT_TRUE(driver.isShown("foldButton"));
+
+    // Nor is a hand under way restored with a panel for a viewer who is all in.
+    open({player("ann", 0, 0), player("bob", 4)});
+    receive(RReplayHoles{0, 13, 0, 12, 0});
+    EXPECT_FALSE(driver.isShown("betControls"));
 }
 
 TEST_F(TableTest, AClickMeantForTheCheckBoxSendsNothingWhenTheTurnComesFirst)

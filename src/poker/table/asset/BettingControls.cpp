@@ -68,8 +68,6 @@ void BettingControls::reset()
 {
     runButton_ = true;
     slider_->hide();
-    stopTweens(flasher_);
-    flasher_->setOpacity(0);
     prebetControls_->clearChecks();
     showPreBet(true);
 }
@@ -103,8 +101,13 @@ void BettingControls::showPreBet(bool boxes)
 {
     prebetControls_->setVisible(boxes);
     betButtons_->setVisible(!boxes);
-    if (!boxes)
+    if (!boxes) {
         triggerFlash();
+    } else {
+        // The glow belongs to the buttons; a quick action would otherwise leave it around the boxes.
+        stopTweens(flasher_);
+        flasher_->setOpacity(0);
+    }
 }
 
 void BettingControls::triggerFlash()

@@ -27,7 +27,7 @@ void Betting::sendAction(Amount chips, const QString& action)
     emit table.stopSound();
     if (!seatIndex(model().nCurrentTurn) || !model().isViewerSeat(model().nCurrentTurn))
         return;
-    model().nCurrentTurn = kNoSeat;
+    table.endTurnOf(model().nCurrentTurn);
     send(SAction{.chips = chips, .action = action, .jt = pgData.jt});
 }
 

@@ -82,8 +82,8 @@ void HandFlow::onFold(const RFold& fold)
     const PokerUser* player = model().getUserBySit(fold.sit);
     if (!player)
         return;
-    table.endTurnOf(fold.sit);
     model().setPlayerStatus(fold.sit, u"fold"_s);
+    table.endTurnOf(fold.sit);
     if (model().isViewerSeat(fold.sit))
         model().clearHoleCards();
     view().playerFolded(fold.sit);
@@ -118,8 +118,8 @@ void HandFlow::act(int seat, Amount chips, Amount bet, const QString& status, co
     const PokerUser* player = model().getUserBySit(seat);
     if (!player)
         return;
-    table.endTurnOf(seat);
     model().updatePlayerAction(seat, chips, bet, status);
+    table.endTurnOf(seat);
     view().updatePlayerAction(seat);
     emit table.newDealerMessage(dealerLine(model(), *player, words));
     playSound(sound);
@@ -155,7 +155,7 @@ void HandFlow::boardChanged()
 void HandFlow::onMakePot(const RMakePot& pots)
 {
     // A round can end without the move that was awaited, when the last opponent leaves.
-    model().nCurrentTurn = kNoSeat;
+    table.endTurnOf(model().nCurrentTurn);
     view().stopAllClock();
     for (int id = 0; id < std::min<qsizetype>(pots.pots.size(), kPotCount); ++id) {
         model().setPot(id, pots.pots[id]);

@@ -98,7 +98,7 @@ void Showdown::tellFee(Amount fee)
 
 void Showdown::onClear(const RClear&)
 {
-    model().nCurrentTurn = kNoSeat;
+    table.endTurnOf(model().nCurrentTurn);
     view().clearTable();
 }
 

@@ -113,20 +113,34 @@ void TableView::showViewerBet()
 
 void TableView::showBetControls()
 {
-    betControls_->setVisible(table_ != nullptr);
+    betControls_->setVisible(table_ && table_->ptModel->viewerCanBet());
 }
 
 void TableView::handleBetting(int seat)
 {
     const PokerUser* player = playerAt(seat);
-    if (!player || !table_->ptModel->isViewerSeat(seat))
+    if (!player || !table_->ptModel->isViewerSeat(seat)) {
+        // While another player thinks, the boxes are for a viewer whom the betting may still reach.
+        betControls_->setVisible(table_ && table_->ptModel->viewerCanBet());
         betControls_->showPreBet(true);
-    else if (player->sStatusText == u"allin")
+        return;
+    }
+    if (player->sStatusText == u"allin") {
         betControls_->hide();
-    else if (player->nChips > 0)
+        return;
+    }
+    betControls_->show();
+    if (player->nChips > 0)
         betControls_->takeTurn(table_->ptModel->nCallAmt);
     else
         betControls_->showPreBet(false);
+}
+
+void TableView::turnEnded(int seat)
+{
+    // Buttons left up after the turn would look live and send nothing.
+    if (table_ && (table_->ptModel->isViewerSeat(seat) || !table_->ptModel->viewerCanBet()))
+        betControls_->hide();
 }
 
 void TableView::setRaiseOption()

@@ -1,0 +1,164 @@
+#include "journeys/TableJourney.h"
+
+namespace holdem {
+namespace {
+
+using house::Action;
+using testing::ElementsAre;
+
+constexpr int kOwnSeat = 7;
+constexpr int kAnn = 2;
+
+/// Once nobody can bet any more, the panel has nothing to offer; it comes back with the viewer's next turn.
+struct AllInJourney : TableJourney {
+    bool offersAction() { return driver().isShown("betControls"); }
+
+    void act(int seat, Action action)
+    {
+        awaitTurn(seat);
+        ASSERT_FALSE(dealer().act(seat, action));
+        driver().settle();
+    }
+
+    /// Follows the board to the first payout, and says whether the panel showed on the way.
+    bool panelShowsBeforeTheResult()
+    {
+        bool shown = false;
+        EXPECT_TRUE(driver().waitFor(
+            [&] {
+                shown = shown || offersAction();
+                return driver().sees("Fee (");
+            },
+            60s));
+        return shown;
+    }
+};
+
+/// The viewer against Ann, heads-up, until nobody is left to bet.
+struct HeadsUpRoad {
+    const char* name;
+    int button;
+    house::Chips annStack;
+    house::Chips ownStack;
+    const char* deck; ///< Ann's cards, the viewer's, the board.
+    Action annFirst;  ///< before the viewer's last action, unless the viewer opens
+    enum { Call, AllIn, RaiseTo3000 } own;
+    std::optional<Action> annLast; ///< Ann's answer, which ends the betting
+    const char* sent;
+};
+
+const HeadsUpRoad kHeadsUpRoads[] = {
+    {"CallingAnAllIn", kAnn, 2'388, 10'000, "Ah Ad|7c 2d", Action::raiseTo(2'388), HeadsUpRoad::Call, {}, "c 2188"},
+    {"GoingAllInAndBeingCalled", kOwnSeat, 10'000, 2'000, "7c 2d|Ah Ad", {}, HeadsUpRoad::AllIn, Action::call(),
+     "r 2000"},
+    {"CallingAllInForLess", kAnn, 10'000, 2'000, "7c 2d|Ah Ad", Action::raiseTo(5'000), HeadsUpRoad::Call, {},
+     "c 1800"},
+    {"BeingCalledAllInForLess", kOwnSeat, 2'000, 10'000, "Ah Ad|7c 2d", {}, HeadsUpRoad::RaiseTo3000, Action::call(),
+     "r 3000"},
+};
+
+void PrintTo(const HeadsUpRoad& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+struct HeadsUpAllInJourney : AllInJourney, testing::WithParamInterface<HeadsUpRoad> {};
+
+TEST_P(HeadsUpAllInJourney, ThePanelIsGoneUntilTheResultAndBackAtTheNextTurn)
+{
+    const HeadsUpRoad& road = GetParam();
+    const QStringList deck = QString(road.deck).split(u'|');
+    dealer().stackDeck({{kAnn, deck[0]}, {kOwnSeat, deck[1]}}, "Kc 9h 5s 4d 3h");
+    house.seat(u"Ann"_s, kTable, kAnn, road.annStack);
+    dealer().placeButton(road.button);
+    goToTable();
+    sit(kOwnSeat, road.ownStack);
+    deal();
+    if (road.button == kAnn)
+        act(kAnn, road.annFirst);
+
+    awaitTurn(kOwnSeat);
+    const QPointF fold = driver().find("foldButton")->sceneBoundingRect().center();
+    switch (road.own) {
+    case HeadsUpRoad::Call:
+        driver().click("callButton");
+        break;
+    case HeadsUpRoad::AllIn:
+        driver().click("raiseButton");
+        driver().click("betHitter");
+        driver().type("99999\n");
+        break;
+    case HeadsUpRoad::RaiseTo3000:
+        driver().click("raiseButton");
+        driver().click("betHitter");
+        driver().type("3000\n");
+        break;
+    }
+    driver().keepShot(u"allin-%1-sent"_s.arg(road.name));
+    if (road.annLast) {
+        // A viewer who can still bet may tick a box while Ann thinks; an all-in viewer may not.
+        awaitTurn(kAnn);
+        EXPECT_EQ(offersAction(), road.own == HeadsUpRoad::RaiseTo3000);
+        act(kAnn, *road.annLast);
+    }
+
+    driver().advance(3s);
+    driver().keepShot(u"allin-%1-board"_s.arg(road.name));
+    EXPECT_FALSE(offersAction());
+    driver().clickAt(fold);
+    EXPECT_FALSE(panelShowsBeforeTheResult());
+    EXPECT_THAT(actions(), ElementsAre(road.sent));
+
+    // Both still have chips, so the next hand brings the buttons back.
+    if (road.button == kOwnSeat)
+        act(kAnn, Action::call());
+    awaitTurn(kOwnSeat);
+    EXPECT_TRUE(driver().isShown("foldButton") && driver().isShown("callButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, HeadsUpAllInJourney, testing::ValuesIn(kHeadsUpRoads),
+                         [](const auto& road) { return std::string(road.param.name); });
+
+TEST_F(AllInJourney, AnAllInViewerIsOfferedNothingWhileTheOthersBetSidePots)
+{
+    // The viewer has the button; Cid and Ann post the blinds and Bob opens.
+    constexpr int kCid = 0, kBob = 4, kDee = 5;
+    house.seat(u"Cid"_s, kTable, kCid, 10'000);
+    house.seat(u"Ann"_s, kTable, kAnn, 10'000);
+    house.seat(u"Bob"_s, kTable, kBob, 10'000);
+    house.seat(u"Dee"_s, kTable, kDee, 1'241);
+    dealer().stackDeck({{kOwnSeat, "Ah Ad"}, {kDee, "Kh Kd"}, {kAnn, "Qh Qd"}, {kBob, "Jh Jd"}, {kCid, "7c 2d"}},
+                       "As 9c 5h 4s 2h");
+    dealer().placeButton(kOwnSeat);
+    goToTable();
+    sit(kOwnSeat, 2'000);
+    deal();
+
+    act(kBob, Action::raiseTo(600));
+    act(kDee, Action::call());
+    awaitTurn(kOwnSeat);
+    driver().click("raiseButton");
+    driver().click("betHitter");
+    driver().type("99999\n");
+    EXPECT_FALSE(offersAction());
+
+    // Cid folds, Ann and Bob call, Dee is all-in short; then Ann and Bob bet on every street.
+    const std::pair<int, Action> rest[] = {
+        {kCid, Action::fold()}, {kAnn, Action::call()},         {kBob, Action::call()},
+        {kDee, Action::call()}, {kAnn, Action::raiseTo(1'000)}, {kBob, Action::call()},
+        {kAnn, Action::call()}, {kBob, Action::call()},         {kAnn, Action::raiseTo(2'000)},
+        {kBob, Action::call()},
+    };
+    for (const auto& [seat, action] : rest) {
+        awaitTurn(seat);
+        if (seat == kBob)
+            driver().keepShot("allin-sidepots-turn");
+        EXPECT_FALSE(offersAction()) << "at seat " << seat;
+        act(seat, action);
+    }
+    EXPECT_FALSE(panelShowsBeforeTheResult());
+    EXPECT_THAT(actions(), ElementsAre("r 2000"));
+}
+
+} // namespace
+} // namespace holdem
