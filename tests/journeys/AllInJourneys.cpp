@@ -49,11 +49,32 @@ struct HeadsUpRoad {
 
 const HeadsUpRoad kHeadsUpRoads[] = {
     {"CallingAnAllIn", kAnn, 2'388, 10'000, "Ah Ad|7c 2d", Action::raiseTo(2'388), HeadsUpRoad::Call, {}, "c 2188"},
-    {"GoingAllInAndBeingCalled", kOwnSeat, 10'000, 2'000, "7c 2d|Ah Ad", {}, HeadsUpRoad::AllIn, Action::call(),
+    {"GoingAllInAndBeingCalled",
+     kOwnSeat,
+     10'000,
+     2'000,
+     "7c 2d|Ah Ad",
+     {},
+     HeadsUpRoad::AllIn,
+     Action::call(),
      "r 2000"},
-    {"CallingAllInForLess", kAnn, 10'000, 2'000, "7c 2d|Ah Ad", Action::raiseTo(5'000), HeadsUpRoad::Call, {},
+    {"CallingAllInForLess",
+     kAnn,
+     10'000,
+     2'000,
+     "7c 2d|Ah Ad",
+     Action::raiseTo(5'000),
+     HeadsUpRoad::Call,
+     {},
      "c 1800"},
-    {"BeingCalledAllInForLess", kOwnSeat, 2'000, 10'000, "Ah Ad|7c 2d", {}, HeadsUpRoad::RaiseTo3000, Action::call(),
+    {"BeingCalledAllInForLess",
+     kOwnSeat,
+     2'000,
+     10'000,
+     "Ah Ad|7c 2d",
+     {},
+     HeadsUpRoad::RaiseTo3000,
+     Action::call(),
      "r 3000"},
 };
 
@@ -144,10 +165,9 @@ TEST_F(AllInJourney, AnAllInViewerIsOfferedNothingWhileTheOthersBetSidePots)
 
     // Cid folds, Ann and Bob call, Dee is all-in short; then Ann and Bob bet on every street.
     const std::pair<int, Action> rest[] = {
-        {kCid, Action::fold()}, {kAnn, Action::call()},         {kBob, Action::call()},
-        {kDee, Action::call()}, {kAnn, Action::raiseTo(1'000)}, {kBob, Action::call()},
-        {kAnn, Action::call()}, {kBob, Action::call()},         {kAnn, Action::raiseTo(2'000)},
-        {kBob, Action::call()},
+        {kCid, Action::fold()},         {kAnn, Action::call()}, {kBob, Action::call()}, {kDee, Action::call()},
+        {kAnn, Action::raiseTo(1'000)}, {kBob, Action::call()}, {kAnn, Action::call()}, {kBob, Action::call()},
+        {kAnn, Action::raiseTo(2'000)}, {kBob, Action::call()},
     };
     for (const auto& [seat, action] : rest) {
         awaitTurn(seat);

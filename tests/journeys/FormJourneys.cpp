@@ -109,7 +109,8 @@ TEST_F(FormJourney, TheOwnerExtendsTheRentalAndChangesThePassword)
     EXPECT_EQ(takePopup(), "Success: Table has been updated");
     EXPECT_GT(info.expires, expired);
 
-    chooseOption(u"updateButton"_s);
+    // The table's menu is still open under the closed form.
+    driver().click(u"updateButton"_s);
     EXPECT_EQ(driver().textOf(u"txtdate"_s), expiryText());
     for (const auto& [field, text] : {std::pair("field", "poker"), {"field2", "stud"}, {"field3", "stud"}})
         driver().fill(u"UpdateTable."_s + field, text);

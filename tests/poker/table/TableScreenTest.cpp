@@ -54,6 +54,18 @@ TEST_F(TableScreenTest, TheExpiryLineShowsOnlyNearTheDayAndFollowsAnExtension)
     EXPECT_EQ(room->expiryDate(), today.addDays(31));
 }
 
+TEST_F(TableScreenTest, TheOptionsStayOpenAfterUpdateAndCloseOnStandingUp)
+{
+    room->pubId = 600;
+    room->tabowner = "bob";
+    open();
+    driver.click("btn_oppanel");
+    driver.click("updateButton");
+    EXPECT_TRUE(driver.isShown("opPanel"));
+    driver.click("standButton");
+    EXPECT_FALSE(driver.isShown("opPanel"));
+}
+
 TEST_F(TableScreenTest, TheHiddenListsWorkWhenTheyAreShown)
 {
     open();

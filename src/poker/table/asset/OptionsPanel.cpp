@@ -18,17 +18,20 @@ OptionsPanel::OptionsPanel()
 {
     connect(add<Shape>(u"panelBack"_s, Stage::kRect), &Node::clicked, this, [this] { hide(); });
     plate_ = add<Panel>({}, QRectF(), Panel::Kind::Floating);
-    const auto addButton = [this](const QString& name, void (OptionsPanel::*signal)()) {
+    // Leaving and standing up change the table under the menu, so those two close it; Update opens a form over it.
+    const auto addButton = [this](const QString& name, void (OptionsPanel::*signal)(), bool closes) {
         auto* button = add<Button>(name, QString(), kButton);
-        connect(button, &Node::clicked, this, [this, signal] {
-            hide();
+        connect(button, &Node::clicked, this, [this, signal, closes] {
+            if (closes) {
+                hide();
+            }
             emit(this->*signal)();
         });
         return button;
     };
-    leaveButton_ = addButton(u"leaveButton"_s, &OptionsPanel::leavePressed);
-    standButton_ = addButton(u"standButton"_s, &OptionsPanel::standPressed);
-    updateButton_ = addButton(u"updateButton"_s, &OptionsPanel::updatePressed);
+    leaveButton_ = addButton(u"leaveButton"_s, &OptionsPanel::leavePressed, true);
+    standButton_ = addButton(u"standButton"_s, &OptionsPanel::standPressed, true);
+    updateButton_ = addButton(u"updateButton"_s, &OptionsPanel::updatePressed, false);
     updateButton_->setLabel(u"Update Table"_s);
     hide();
 }
