@@ -110,6 +110,24 @@ TEST_F(PlayerJourney, PagesThroughFourBuddyRequestsAcceptsOneDeniesOneAndIgnores
     EXPECT_FALSE(driver().isShown(u"inbox"_s));
 }
 
+TEST_F(PlayerJourney, ABuddyRequestThatComesAfterLeavingWaitsInTheNextTablesInbox)
+{
+    house.seat("ann", kTable, 1, 5'000);
+    goToTable();
+    chooseOption(u"leaveButton"_s);
+    awaitLobby();
+    house.push("demo", Value::list({"buddyRequest", -1, 7, "ann", "Ann"}));
+    driver().advance(1s);
+    joinTable();
+    sit(4, 5'000);
+    EXPECT_EQ(driver().textOf(u"inbox"_s), u"1");
+    openInbox();
+    driver().keepShot(u"buddies-after-leaving"_s);
+    driver().click(u"btnAccept"_s);
+    driver().click(u"BuddyDialog.btnDone"_s);
+    EXPECT_THAT(sent(u"acceptBuddy"_s, "qid"), ElementsAre("ann"));
+}
+
 TEST_F(PlayerJourney, TheCardAndTheDialogGoWhenTheServerSendsTheViewerToTheLobby)
 {
     house.seat("ann", kTable, 1, 5'000);

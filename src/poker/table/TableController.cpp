@@ -67,7 +67,11 @@ bool TableController::handleAnywhere(const Message& message)
                    if (ptView_)
                        ptView_->upExpDate(toWhole(extension.hari));
                },
-               [this](const RAlert& alert) { pgData_.callPage(u"open_alert"_s, {alert.oJSON}); });
+               [this](const RAlert& alert) { pgData_.callPage(u"open_alert"_s, {alert.oJSON}); },
+               [this](const RBuddyRequest& request) {
+                   if (ptView_)
+                       talk_.onBuddyRequest(request);
+               });
 }
 
 bool TableController::handleAtTable(const Message& message)

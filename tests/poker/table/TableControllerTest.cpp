@@ -5,6 +5,7 @@ namespace holdem {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
 
 TEST_F(TableTest, ARaiseBeyond32BitsIsSentAsShown)
@@ -237,6 +238,19 @@ TEST_F(TableTest, ChatIsFilteredBothWays)
     driver.click("chatIcon");
     EXPECT_EQ(driver.textOf("mainChat"), "ann: *** Bad Word ***\n: hello\n: Hello\n");
     EXPECT_THAT(server.chat, ElementsAre("hello", "Hello"));
+}
+
+TEST_F(TableTest, AFriendRequestIsKeptAtTheTableAndAfterLeavingIt)
+{
+    receive(RBuddyRequest{1, "eve", "Eve"});
+    PokerUser bob = player("bob", 4);
+    bob.sPicURL = "bob.png";
+    open({player("ann", 0), bob});
+    receive(RBuddyRequest{2, "bob", "Bob"});
+    table.onLeaveTable();
+    receive(RBuddyRequest{3, "cid", "Cid"});
+    EXPECT_THAT(pgData.aBuddyInvites,
+                ElementsAre(FieldsAre(2, "bob", "Bob", "bob.png"), FieldsAre(3, "cid", "Cid", "")));
 }
 
 TEST_F(TableTest, AnInvitationLeavesForAnotherTableOnly)

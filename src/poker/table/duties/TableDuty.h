@@ -11,7 +11,8 @@ class TableView;
 struct Request;
 struct TableModel;
 
-/// Base of the table controller's collaborators. They are called only while a table is set up.
+/// Base of the table controller's collaborators. They are called only while a table is set up, but for those that say
+/// otherwise.
 class TableDuty {
 public:
     TableDuty(TableController& controller, const ClientContext& context)

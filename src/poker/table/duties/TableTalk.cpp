@@ -30,7 +30,7 @@ QStringList qidsOf(const QList<ListedUser>& users)
 bool TableTalk::handle(const Message& message)
 {
     return message.deliver(this, &TableTalk::onReceiveChat, &TableTalk::onGetUsersInRoom, &TableTalk::onGetUsersWaiting,
-                           &TableTalk::onCardOptions, &TableTalk::onBuddyRequest, &TableTalk::onNewBuddy);
+                           &TableTalk::onCardOptions, &TableTalk::onNewBuddy);
 }
 
 bool TableTalk::hasBadWord(const QString& line) const
@@ -121,7 +121,7 @@ void TableTalk::onCardOptions(const RCardOptions& options)
 void TableTalk::onBuddyRequest(const RBuddyRequest& request)
 {
     view().incomingBI(request.qid);
-    const PokerUser* requester = model().getUserByQid(request.qid);
+    const auto requester = table.getUserByQid(request.qid);
     pgData.addBuddyInvite({request.shoutId, request.qid, request.name, requester ? requester->sPicURL : QString()});
     view().updateInbox();
 }

@@ -22,13 +22,15 @@ public:
     void onMutePressed();
     /// The viewer came to this table after a friend: finds out whether that friend is here.
     void checkFriendStatus();
+    /// Keeps the request for the inbox, and flies it in while both players sit here. Also called once the viewer has
+    /// left the table: then there is a view but no model.
+    void onBuddyRequest(const RBuddyRequest& request);
 
 private:
     void onReceiveChat(const RReceiveChat& chat);
     void onGetUsersInRoom(const RGetUsersInRoom& users);
     void onGetUsersWaiting(const RGetUsersWaiting& users);
     void onCardOptions(const RCardOptions& options);
-    void onBuddyRequest(const RBuddyRequest& request);
     void onNewBuddy(const RNewBuddy& buddy);
 
     bool hasBadWord(const QString& line) const;
