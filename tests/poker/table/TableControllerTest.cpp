@@ -65,6 +65,20 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     EXPECT_FALSE(driver.isShown("betControls"));
 }
 
+TEST_F(TableTest, TheGlowOfTheButtonsDoesNotFollowThemToTheBoxes)
+{
+    open();
+    receive(RTurnChanged{.sit = 4});
+    receive(RCallOption{20});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    driver.advance(400ms);
+    driver.click("callButton");
+    receive(RCall{0, 20, 980});
+    receive(RMarkTurn{.sit = 4, .time = 20});
+    EXPECT_TRUE(driver.isShown("cb1"));
+    EXPECT_EQ(driver.find("flasher")->opacity(), 0);
+}
+
 TEST_F(TableTest, AClickMeantForTheCheckBoxSendsNothingWhenTheTurnComesFirst)
 {
     open();
