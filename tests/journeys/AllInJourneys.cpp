@@ -40,42 +40,18 @@ struct HeadsUpRoad {
     int button;
     house::Chips annStack;
     house::Chips ownStack;
-    const char* deck; ///< Ann's cards, the viewer's, the board.
-    Action annFirst;  ///< before the viewer's last action, unless the viewer opens
-    enum { Call, AllIn, RaiseTo3000 } own;
+    const char* deck;              ///< Ann's cards, the viewer's.
+    Action annFirst;               ///< when Ann has the button and opens
+    const char* raise;             ///< the raise that the viewer types, or null for a call
     std::optional<Action> annLast; ///< Ann's answer, which ends the betting
     const char* sent;
 };
 
 const HeadsUpRoad kHeadsUpRoads[] = {
-    {"CallingAnAllIn", kAnn, 2'388, 10'000, "Ah Ad|7c 2d", Action::raiseTo(2'388), HeadsUpRoad::Call, {}, "c 2188"},
-    {"GoingAllInAndBeingCalled",
-     kOwnSeat,
-     10'000,
-     2'000,
-     "7c 2d|Ah Ad",
-     {},
-     HeadsUpRoad::AllIn,
-     Action::call(),
-     "r 2000"},
-    {"CallingAllInForLess",
-     kAnn,
-     10'000,
-     2'000,
-     "7c 2d|Ah Ad",
-     Action::raiseTo(5'000),
-     HeadsUpRoad::Call,
-     {},
-     "c 1800"},
-    {"BeingCalledAllInForLess",
-     kOwnSeat,
-     2'000,
-     10'000,
-     "Ah Ad|7c 2d",
-     {},
-     HeadsUpRoad::RaiseTo3000,
-     Action::call(),
-     "r 3000"},
+    {"CallingAnAllIn", kAnn, 2'388, 10'000, "Ah Ad|7c 2d", Action::raiseTo(2'388), nullptr, {}, "c 2188"},
+    {"GoingAllInAndBeingCalled", kOwnSeat, 10'000, 2'000, "7c 2d|Ah Ad", {}, "99999", Action::call(), "r 2000"},
+    {"CallingAllInForLess", kAnn, 10'000, 2'000, "7c 2d|Ah Ad", Action::raiseTo(5'000), nullptr, {}, "c 1800"},
+    {"BeingCalledAllInForLess", kOwnSeat, 2'000, 10'000, "Ah Ad|7c 2d", {}, "3000", Action::call(), "r 3000"},
 };
 
 void PrintTo(const HeadsUpRoad& road, std::ostream* out)
@@ -100,26 +76,18 @@ TEST_P(HeadsUpAllInJourney, ThePanelIsGoneUntilTheResultAndBackAtTheNextTurn)
 
     awaitTurn(kOwnSeat);
     const QPointF fold = driver().find("foldButton")->sceneBoundingRect().center();
-    switch (road.own) {
-    case HeadsUpRoad::Call:
+    if (road.raise) {
+        driver().click("raiseButton");
+        driver().click("betHitter");
+        driver().type(QString(road.raise) + u'\n');
+    } else {
         driver().click("callButton");
-        break;
-    case HeadsUpRoad::AllIn:
-        driver().click("raiseButton");
-        driver().click("betHitter");
-        driver().type("99999\n");
-        break;
-    case HeadsUpRoad::RaiseTo3000:
-        driver().click("raiseButton");
-        driver().click("betHitter");
-        driver().type("3000\n");
-        break;
     }
     driver().keepShot(u"allin-%1-sent"_s.arg(road.name));
     if (road.annLast) {
         // A viewer who can still bet may tick a box while Ann thinks; an all-in viewer may not.
         awaitTurn(kAnn);
-        EXPECT_EQ(offersAction(), road.own == HeadsUpRoad::RaiseTo3000);
+        EXPECT_EQ(offersAction(), chipsAt(kOwnSeat) != "0");
         act(kAnn, *road.annLast);
     }
 
@@ -161,6 +129,7 @@ TEST_F(AllInJourney, AnAllInViewerIsOfferedNothingWhileTheOthersBetSidePots)
     driver().click("raiseButton");
     driver().click("betHitter");
     driver().type("99999\n");
+    driver().keepShot("allin-sidepots");
     EXPECT_FALSE(offersAction());
 
     // Cid folds, Ann and Bob call, Dee is all-in short; then Ann and Bob bet on every street.
@@ -171,8 +140,6 @@ TEST_F(AllInJourney, AnAllInViewerIsOfferedNothingWhileTheOthersBetSidePots)
     };
     for (const auto& [seat, action] : rest) {
         awaitTurn(seat);
-        if (seat == kBob)
-            driver().keepShot("allin-sidepots-turn");
         EXPECT_FALSE(offersAction()) << "at seat " << seat;
         act(seat, action);
     }
