@@ -59,9 +59,15 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     receive(RMarkTurn{.sit = 0, .time = 20});
     EXPECT_TRUE(driver.isShown("foldButton"));
 
-    // Nor is a hand under way restored with a panel for a viewer who is all in.
+    // Nor is a hand under way restored with a panel for a viewer who is all in, nor one who is all in by a blind.
     open({player("ann", 0, 0), player("bob", 4)});
     receive(RReplayHoles{0, 13, 0, 12, 0});
+    EXPECT_FALSE(driver.isShown("betControls"));
+    open({player("ann", 0, 20), player("bob", 4)});
+    receive(RTurnChanged{.sit = 4});
+    ASSERT_TRUE(driver.isShown("betControls"));
+    receive(RPostBlind{4, 10, 990});
+    receive(RPostBlind{0, 20, 0});
     EXPECT_FALSE(driver.isShown("betControls"));
 }
 

@@ -198,6 +198,8 @@ void TableView::postBlind(int seat)
         return;
     updateUserTotal(seat);
     table_->chipCtrl.makeChipsFromPlayer(seat, player->nCurBet);
+    // A blind that takes a whole stack can end the betting before anyone's turn.
+    turnEnded(kNoSeat);
 }
 
 void TableView::dealHoleCards(int ownSeat)
