@@ -2,6 +2,8 @@
 
 #include "platform/core/Convert.h"
 
+#include <QLocale>
+
 #include <optional>
 
 namespace holdem::house {
@@ -15,6 +17,12 @@ inline std::optional<Chips> toChips(QStringView text)
     constexpr Chips largest = Chips(1) << 50;
     const auto amount = toExactInteger(text);
     return amount && *amount >= 0 && *amount <= largest ? amount : std::nullopt;
+}
+
+/// An amount in a text for the player, its digits grouped in threes: "50,000".
+inline QString chipsText(Chips amount)
+{
+    return QLocale(QLocale::English).toString(amount);
 }
 
 /// Why a request was not carried out, in words for the player; nothing when it was.

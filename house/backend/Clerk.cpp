@@ -18,7 +18,7 @@ void Clerk::takeDeposit(Account& account, Chips amount)
         const Chips approved = std::exchange(account.pendingDeposit, 0);
         account.balance += approved;
         account.hasDeposited = true;
-        notify(account, u"Your deposit of %1 has been approved."_s.arg(approved));
+        notify(account, u"Your deposit of %1 has been approved."_s.arg(chipsText(approved)));
         emit balanceChanged(account);
     });
 }
@@ -26,7 +26,7 @@ void Clerk::takeDeposit(Account& account, Chips amount)
 Refusal Clerk::withdraw(Account& account, Chips amount)
 {
     if (amount < kSmallestTransfer)
-        return u"The smallest withdrawal is %1."_s.arg(kSmallestTransfer);
+        return u"The smallest withdrawal is %1."_s.arg(chipsText(kSmallestTransfer));
     if (amount > account.balance)
         return u"That is more than your balance."_s;
     account.balance -= amount;

@@ -152,7 +152,7 @@ Refusal deposit(const Request& request)
     if (*amount < Clerk::kSmallestTransfer)
         return fail(Clerk::kSmallestTransfer); // a code that the client does not know is read as the minimum
     if (*amount > largest)
-        return fail("3x", u"The largest deposit is %1."_s.arg(largest));
+        return fail("3x", u"The largest deposit is %1."_s.arg(chipsText(largest)));
 
     request.backend.clerk.takeDeposit(account, *amount);
     return request.answer(reply("getDeposit", {{"_ada", true}}));

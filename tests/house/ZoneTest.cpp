@@ -135,6 +135,7 @@ TEST_F(InTheZone, ADepositIsApprovedAfterAMomentAndItsNoticeStaysUntilDropped)
     EXPECT_EQ(deposit(50'000, "1 Mar 2024", ""), "2");
     EXPECT_EQ(deposit(9'999), "10000");
     EXPECT_EQ(deposit(5'000'001), "3x");
+    EXPECT_EQ(menu.last("getDeposit")["_text"], "The largest deposit is 5,000,000.");
     EXPECT_EQ(deposit(50'000), "");
     EXPECT_EQ(deposit(50'000), "11");
     EXPECT_EQ(house.account("demo").balance, 1'000'000);
@@ -143,6 +144,7 @@ TEST_F(InTheZone, ADepositIsApprovedAfterAMomentAndItsNoticeStaysUntilDropped)
     EXPECT_THAT(menu.send("cekUserData"), ElementsAre("pointsUpdate 1050000 1050000", "logData"));
     EXPECT_EQ(menu.last("logData")["_depositPending"].toNumber(), 1);
     menu.send("getCekMoney", Value::object(), "menu_ext");
+    EXPECT_EQ(menu.last("getCekMoney")["_depositMsg"], "Your deposit of 50,000 has been approved.");
     menu.send("getHapusBon2", Value::object({{"_id", menu.last("getCekMoney")["_id0"]}}), "menu_ext");
     menu.send("cekUserData");
     EXPECT_EQ(menu.last("logData")["_depositPending"].toNumber(), 0);

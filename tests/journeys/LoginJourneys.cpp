@@ -21,7 +21,7 @@ protected:
     void fillRegistration()
     {
         driver().click("btn_regis");
-        fill({{"tiUName", "new bie"},
+        fill({{"tiUName", "new bie1"},
               {"tiPass", "s&cret #1"},
               {"tiCPass", "s&cret #1"},
               {"tiFName", "Nina New"},
@@ -179,9 +179,9 @@ TEST_F(LoginJourney, RegistersAnAccountAndLogsInWithIt)
     driver().keepShot("login-registration");
     driver().click("btn_send");
     driver().keepShot("login-registered");
-    EXPECT_EQ(driver().textOf("id_txt"), "newbie");
+    EXPECT_EQ(driver().textOf("id_txt"), "newbie1");
 
-    const house::Account& account = house.account("newbie");
+    const house::Account& account = house.account("newbie1");
     EXPECT_EQ(account.email, "nina+1@example.com");
     EXPECT_EQ(account.city, "Denpasar");
     EXPECT_EQ(account.bank.bank, "Mandiri");
@@ -189,7 +189,7 @@ TEST_F(LoginJourney, RegistersAnAccountAndLogsInWithIt)
     EXPECT_EQ(house.webRequests("/flash_daftar.php").at(0).variables.size(), 18);
 
     driver().click("btn_tologin");
-    logIn("newbie", "s&cret #1");
+    logIn("newbie1", "s&cret #1");
 }
 
 TEST_F(LoginJourney, RecoversAPasswordInTwoSteps)

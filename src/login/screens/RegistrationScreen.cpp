@@ -66,7 +66,8 @@ void RegistrationScreen::showSuccess(const QString& userName)
     tick->setColor(theme::kSuccess);
     box->add<Text>({}, u"Your account has been created"_s, theme::kHeading.centered(), QRectF(206, 168, 340, 24));
     box->add<Text>({}, u"User name"_s, theme::kLabel.centered(), QRectF(206, 208, 340, 18));
-    box->add<Text>(u"id_txt"_s, userName, theme::kAmount.sized(22).centered(), QRectF(226, 228, 300, 30));
+    // A name is no amount: tabular figures would set a digit after its letters apart.
+    box->add<Text>(u"id_txt"_s, userName, theme::kTitle.colored(theme::kGold).centered(), QRectF(226, 228, 300, 30));
 
     auto* back = box->add<Button>(u"btn_tologin"_s, u"Back to login"_s, QRectF(286, 286, 180, 40), ButtonKind::Gold);
     connect(back, &Node::clicked, this, &Screen::closed);

@@ -153,7 +153,8 @@ TEST_F(PrivateTableForms, BothFormsCheckAPasswordChangeAndForgetTheOldPassword)
 
         show(request);
         EXPECT_EQ(driver.textOf("field") + driver.textOf("capt"), "");
-        emit pControl.tableJoined();
+        changePassword("old", "new", "new");
+        sent();
     }
 }
 
@@ -180,7 +181,7 @@ TEST_F(PrivateTableForms, AHigherInputPushesTheRowsAndTheFrameDown)
     check(driver.find<UpdateTable>("UpdateTable"));
 }
 
-TEST_F(PrivateTableForms, StandingUpClosesSomeFormsAndAnotherRoomTheRest)
+TEST_F(PrivateTableForms, StandingUpClosesTheSeatsFormsAndAnotherRoomNoMore)
 {
     showRental();
     driver.type("secret");
@@ -201,7 +202,8 @@ TEST_F(PrivateTableForms, StandingUpClosesSomeFormsAndAnotherRoomTheRest)
     popups.removeBuyin();
     EXPECT_EQ(open(), "PopupView ErrorPop ChangePass UpdateTable");
     emit pControl.lobbyJoined();
-    EXPECT_EQ(open(), "PopupView ErrorPop");
+    emit pControl.tableJoined();
+    EXPECT_EQ(open(), "PopupView ErrorPop ChangePass UpdateTable");
     showRental();
     EXPECT_EQ(driver.textOf("tbpass"), "");
 }

@@ -178,10 +178,14 @@ struct ProfileItems : Profile {
 TEST_F(ProfileItems, TheChoiceOutlivesPagingAndANewList)
 {
     bob->sPicLrgURL = web.address(u"/tall.png"_s);
+    web.answer("/viewer.png", pngOf({60, 60}));
+    pgData.pic_lrg_url = web.address(u"/viewer.png"_s);
     open(bob);
     driver.keepShot(u"profile-loading"_s);
     list(held);
-    EXPECT_EQ(web.requestsTo("/tall.png").size(), 2U); // for the card, and for the profile
+    // Bob's card shows his picture; the tab beside the viewer's choice of gift shows the viewer's own.
+    EXPECT_EQ(web.requestsTo("/tall.png").size(), 1U);
+    EXPECT_EQ(web.requestsTo("/viewer.png").size(), 1U);
     EXPECT_EQ(driver.textOf(u"tile3"_s), u"Gift <3>\nfrom <b>");
     sent();
     driver.click(u"buttonSave"_s);

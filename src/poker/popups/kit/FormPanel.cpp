@@ -2,12 +2,11 @@
 
 #include "platform/scene/Shape.h"
 #include "platform/scene/Stage.h"
+#include "poker/core/ScreenLayout.h"
 
 namespace holdem {
 namespace {
 
-/// The running text takes the rest of the stage.
-constexpr double kFreeHeight = 512;
 constexpr double kTitleHeight = 44;
 
 } // namespace
@@ -26,7 +25,7 @@ void FormPanel::fitFrame(std::optional<double> bottom)
 {
     const double height = bottom.value_or(extent());
     frame_->setRect({0, 0, kWidth, height});
-    setPos((Stage::kRect.width() - kWidth) / 2, std::floor((kFreeHeight - height) / 2));
+    setPos((Stage::kRect.width() - kWidth) / 2, std::floor((screenLayout::kFreeHeight - height) / 2));
 }
 
 Text* FormPanel::addSubtitle(const QString& name)

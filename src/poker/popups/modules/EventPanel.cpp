@@ -8,8 +8,10 @@
 namespace holdem {
 namespace {
 
-constexpr double kTop = 96;
-constexpr double kGridHeight = 244;
+constexpr double kHeaderHeight = 24;
+constexpr double kRowHeight = 22;
+/// Eight places show, so that the form stays clear of the lobby's footer; a longer ranking scrolls.
+constexpr double kGridHeight = kHeaderHeight + 8 * kRowHeight;
 
 } // namespace
 
@@ -20,7 +22,7 @@ EventPanel::EventPanel(const PopupStyleBox& styles) : FormPanel(styles, {u"title
 
     const QRectF grid = takeRow(kGridHeight, kMargin);
     dg_ = add<DataGrid>(u"dg"_s, grid);
-    dg_->setStyle({.headerHeight = 24, .rowHeight = 22});
+    dg_->setStyle({.headerHeight = kHeaderHeight, .rowHeight = kRowHeight});
     addRulesSheet({QPointF(kMargin, sheetTop), grid.bottomRight()});
 
     auto* rules = add<Button>(u"btn_rules"_s, u"Rules"_s, QRectF(kWidth - kMargin - 98, 9, 64, 26));
@@ -30,7 +32,6 @@ EventPanel::EventPanel(const PopupStyleBox& styles) : FormPanel(styles, {u"title
     connect(close, &Node::clicked, this, [this] { hide(); });
 
     fitFrame();
-    setY(kTop);
 }
 
 void EventPanel::addFacts()

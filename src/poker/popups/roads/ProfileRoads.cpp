@@ -22,13 +22,10 @@ void ProfileRoads::showProfile(const QString& qid, const QString& playerName, Pr
     panel.isFriend = false;
     panel.rootURL = pgData.sRootURL;
     panel.shownGiftID = pgData.shownGiftID;
-    if (panel.isOwnProfile) {
-        panel.pic = pgData.pic_lrg_url;
-    } else {
-        const auto player = tControl.getUserByQid(qid);
-        panel.pic = player ? player->sPicLrgURL : QString();
+    // The items tab is where the viewer chooses what shows beside the viewer's own seat, whoever's profile it is.
+    panel.pic = pgData.pic_lrg_url;
+    if (!panel.isOwnProfile)
         hiddenTabs.append(ProfilePanelTab::OVERVIEW);
-    }
 
     panel.initialize(hiddenTabs);
     panel.displayTabFromIndex(tab);

@@ -152,10 +152,4 @@ void RentalRoads::seatLeft()
     close(ppctView_);
 }
 
-void RentalRoads::roomChanged()
-{
-    close(pputView_);
-    close(ppcpView_);
-}
-
 } // namespace holdem

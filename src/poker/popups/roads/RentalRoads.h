@@ -19,8 +19,6 @@ public:
     void show(const EditTableRequest&);
 
     void seatLeft() override;
-    /// A password change names no table, so its forms must not outlast the room.
-    void roomChanged() override;
 
 private:
     void onPrivateTableSubmit();

@@ -25,7 +25,7 @@ JackpotBoard::JackpotBoard(Node& overlay)
       mcBuyjack_(add<Text>(u"mc_buyjack"_s, QString(), theme::kLabel.colored(theme::kSuccess).centered(),
                            QRectF(kBetJackpot.left(), 466, kBetJackpot.width(), 18), Text::Overflow::Shrink))
 {
-    betjackControls_->setPos(180, 428);
+    betjackControls_->setPos(180, 422);
     connect(betjackControls_, &CheckGroup::choiceChanged, this,
             [this] { emit betJackpotPressed(betjackControls_->selection()); });
 }

@@ -51,7 +51,7 @@ inline constexpr std::array<QPointF, kPotCount> kPots{
 /// Where the bets fly when a betting round ends.
 inline constexpr QPointF kGatheringPoint{380, 180};
 
-inline constexpr QPointF kInbox{325, 510};
+inline constexpr QPointF kInbox{325, 504};
 /// The strip under the felt that holds the player's controls.
 inline constexpr QRectF kBar{0, 420, 800, 110};
 

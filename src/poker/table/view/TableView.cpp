@@ -66,22 +66,22 @@ void TableView::buildLayers()
 void TableView::buildControls()
 {
     tableInfo_ = controls_->add<TableInfo>(u"tableInfo"_s);
-    curChat_ = controls_->add<Text>(u"curChat"_s, QString(), theme::kLabel, QRectF(402, 426, 252, 26));
+    curChat_ = controls_->add<Text>(u"curChat"_s, QString(), theme::kLabel, QRectF(402, 424, 252, 26));
 
     jackpots_ = controls_->add<JackpotBoard>(u"jackpots"_s, *overlay_);
     connect(jackpots_, &JackpotBoard::betJackpotPressed, this, &TableView::betJackpotPressed);
 
-    auto* chatIcon = controls_->add<Button>(u"chatIcon"_s, u"Chat"_s, QRectF(16, 480, 68, 30));
+    auto* chatIcon = controls_->add<Button>(u"chatIcon"_s, u"Chat"_s, QRectF(16, 476, 68, 30));
     connect(chatIcon, &Node::clicked, this, [this] {
         if (table_)
             table_->chatCtrl.open();
     });
-    auto* emoIcon = controls_->add<Button>(u"emoIcon"_s, QString(), QRectF(90, 480, 68, 30));
+    auto* emoIcon = controls_->add<Button>(u"emoIcon"_s, QString(), QRectF(90, 476, 68, 30));
     emoIcon->setIcon(u"tableView/smile"_s, 20);
     connect(emoIcon, &Node::clicked, this, &TableView::onEmoPressed);
 
     betControls_ = controls_->add<BettingControls>(u"betControls"_s);
-    betControls_->setPos(400, 456);
+    betControls_->setPos(400, 450);
     connect(betControls_, &BettingControls::callPressed, this, &TableView::callPressed);
     connect(betControls_, &BettingControls::foldPressed, this, &TableView::foldPressed);
     connect(betControls_, &BettingControls::raisePressed, this, &TableView::raisePressed);
