@@ -79,6 +79,7 @@ void TableView::buildControls()
     auto* emoIcon = controls_->add<Button>(u"emoIcon"_s, QString(), QRectF(90, 480, 68, 30));
     emoIcon->setIcon(u"tableView/smile"_s, 20);
     connect(emoIcon, &Node::clicked, this, &TableView::onEmoPressed);
+    emoIcon_ = emoIcon;
 
     betControls_ = controls_->add<BettingControls>(u"betControls"_s);
     betControls_->setPos(400, 456);
@@ -106,6 +107,7 @@ void TableView::initView(const std::shared_ptr<TableModel>& model)
     opPanel_->setTable(*model);
     tableInfo_->setTable(*model->room, model->room->gameType != u"Tournament" || model->nTourneyId != -1);
     setDealer(model->nDealerSit);
+    showSeated(model->viewerUser() != nullptr);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (const PokerUser* player = playerAt(seat); player && player->nCurBet > 0)
             table_->chipCtrl.makeChipsFromPlayer(seat, player->nCurBet, true);
@@ -161,6 +163,14 @@ void TableView::cleanupTable()
     opPanel_->hide();
     betControls_->reset();
     betControls_->hide();
+}
+
+void TableView::showSeated(bool seated)
+{
+    // The emoticon menu and the buddy requests are answered only for a player at the table.
+    emoIcon_->setEnabled(seated);
+    if (table_)
+        table_->invCtrl.setActive(seated);
 }
 
 void TableView::leave()
