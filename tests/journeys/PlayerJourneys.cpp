@@ -110,6 +110,55 @@ TEST_F(PlayerJourney, PagesThroughFourBuddyRequestsAcceptsOneDeniesOneAndIgnores
     EXPECT_FALSE(driver().isShown(u"inbox"_s));
 }
 
+TEST_F(PlayerJourney, WhatOnlyASeatedViewerCanUseIsDisabledWhileWatching)
+{
+    house.seat("ann", kTable, 1, 5'000);
+    goToTable();
+    askDemo(u"ann"_s);
+    driver().advance(4s);
+    ASSERT_EQ(driver().textOf(u"inbox"_s), u"1");
+    driver().keepShot(u"table-watching-controls"_s);
+
+    const Stage& stage = application().stage();
+    const QStringList controls{u"emoIcon"_s, u"invCont.hitter"_s};
+    for (const QString& control : controls) {
+        EXPECT_TRUE(driver().isShown(control)) << control.toStdString();
+        EXPECT_FALSE(stage.isReachable(*driver().find(control))) << control.toStdString();
+        driver().click(control);
+    }
+    EXPECT_FALSE(driver().isShown(u"EmoPanel"_s) || driver().isShown(u"BuddyDialog"_s));
+
+    sit(4, 5'000);
+    for (const QString& control : controls)
+        EXPECT_TRUE(stage.isReachable(*driver().find(control))) << control.toStdString();
+    driver().click(u"emoIcon"_s);
+    EXPECT_TRUE(driver().isShown(u"EmoPanel"_s));
+    openInbox();
+
+    chooseOption(u"standButton"_s);
+    driver().advance(1s);
+    for (const QString& control : controls)
+        EXPECT_FALSE(stage.isReachable(*driver().find(control))) << control.toStdString();
+}
+
+TEST_F(PlayerJourney, AnEmptySlotOfTheBuddyRequestsIsAPlainRectangle)
+{
+    house.seat("ann", kTable, 1, 5'000);
+    goToTable();
+    sit(4, 5'000);
+    askDemo(u"ann"_s);
+    openInbox();
+    driver().keepShot(u"buddies-one"_s);
+
+    EXPECT_TRUE(driver().isShown(u"btnAccept"_s) && driver().isShown(u"btnDeny"_s));
+    for (const char* beside : {"btnAccept2", "btnDeny2", "btnAccept3", "btnDeny3"})
+        EXPECT_FALSE(driver().isShown(beside)) << beside;
+    const Node* list = driver().find(u"listCont"_s);
+    ASSERT_EQ(list->childCount(), 3);
+    for (const Node* filler : {list->childNodes()[1], list->childNodes()[2]})
+        EXPECT_EQ(filler->childCount(), 0);
+}
+
 TEST_F(PlayerJourney, TheCardAndTheDialogGoWhenTheServerSendsTheViewerToTheLobby)
 {
     house.seat("ann", kTable, 1, 5'000);
