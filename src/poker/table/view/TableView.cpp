@@ -52,6 +52,8 @@ void TableView::buildLayers()
     giftCont_ = add(u"giftCont"_s);
     statCont_ = add(u"statCont"_s);
     bubleCont_ = add(u"bubleCont"_s);
+    wonCont_ = add(u"wonCont"_s); // an amount won is read over everything on the felt
+    wonCont_->setPointerEnabled(false);
     controls_ = add(u"controls"_s);
     invCont_ = add(u"invCont"_s);
     btnCont_ = add(u"btnCont"_s);

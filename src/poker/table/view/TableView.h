@@ -175,6 +175,7 @@ private:
     Node* statCont_ = nullptr;
     Node* invCont_ = nullptr;
     Node* bubleCont_ = nullptr;
+    Node* wonCont_ = nullptr;
     Node* btnCont_ = nullptr;
     Node* joinCont_ = nullptr;
     Node* chatCont_ = nullptr;
