@@ -120,16 +120,23 @@ TEST_F(PlayerJourney, WhatOnlyASeatedViewerCanUseIsDisabledWhileWatching)
     driver().keepShot(u"table-watching-controls"_s);
 
     const Stage& stage = application().stage();
-    const QStringList controls{u"emoIcon"_s, u"invCont.hitter"_s};
+    const QStringList controls{u"emoIcon"_s, u"invCont.hitter"_s, u"chatEmo"_s};
     for (const QString& control : controls) {
+        if (control == u"chatEmo")
+            driver().click(u"chatIcon"_s);
         EXPECT_TRUE(driver().isShown(control)) << control.toStdString();
         EXPECT_FALSE(stage.isReachable(*driver().find(control))) << control.toStdString();
         driver().click(control);
     }
     EXPECT_FALSE(driver().isShown(u"EmoPanel"_s) || driver().isShown(u"BuddyDialog"_s));
 
+    driver().click(u"closeChat"_s);
+
     sit(4, 5'000);
-    for (const QString& control : controls)
+    driver().click(u"chatIcon"_s);
+    EXPECT_TRUE(stage.isReachable(*driver().find(u"chatEmo"_s)));
+    driver().click(u"closeChat"_s);
+    for (const QString& control : {u"emoIcon"_s, u"invCont.hitter"_s})
         EXPECT_TRUE(stage.isReachable(*driver().find(control))) << control.toStdString();
     driver().click(u"emoIcon"_s);
     EXPECT_TRUE(driver().isShown(u"EmoPanel"_s));
@@ -137,7 +144,7 @@ TEST_F(PlayerJourney, WhatOnlyASeatedViewerCanUseIsDisabledWhileWatching)
 
     chooseOption(u"standButton"_s);
     driver().advance(1s);
-    for (const QString& control : controls)
+    for (const QString& control : {u"emoIcon"_s, u"invCont.hitter"_s})
         EXPECT_FALSE(stage.isReachable(*driver().find(control))) << control.toStdString();
 }
 

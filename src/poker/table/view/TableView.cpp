@@ -171,8 +171,10 @@ void TableView::showSeated(bool seated)
 {
     // The emoticon menu and the buddy requests are answered only for a player at the table.
     emoIcon_->setEnabled(seated);
-    if (table_)
+    if (table_) {
+        table_->chatCtrl.enableEmo(seated);
         table_->invCtrl.setActive(seated);
+    }
 }
 
 void TableView::leave()
