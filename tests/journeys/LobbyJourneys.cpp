@@ -119,7 +119,9 @@ TEST_F(LobbyJourney, ALostConnectionLeavesOnlyItsMessageToClick)
     driver().clickText(u"Ruby"_s);
     driver().clickText(u"PRIVATE"_s);
     driver().clickText(u"Change Server"_s);
-    EXPECT_FALSE(application().stage().isReachable(*driver().find(u"joinRoom_btn"_s)));
+    const Node* join = driver().find(u"joinRoom_btn"_s);
+    ASSERT_TRUE(join);
+    EXPECT_FALSE(application().stage().isReachable(*join));
     EXPECT_EQ(driver().find<RoomGrid>(u"lobbyGrid"_s)->selectedIndex(), -1);
     EXPECT_FALSE(tables().contains(u"Library"_s));
     EXPECT_FALSE(driver().isShown(u"casino1"_s));

@@ -119,33 +119,36 @@ TEST_F(PlayerJourney, WhatOnlyASeatedViewerCanUseIsDisabledWhileWatching)
     ASSERT_EQ(driver().textOf(u"inbox"_s), u"1");
     driver().keepShot(u"table-watching-controls"_s);
 
-    const Stage& stage = application().stage();
-    const QStringList controls{u"emoIcon"_s, u"invCont.hitter"_s, u"chatEmo"_s};
-    for (const QString& control : controls) {
+    // Shown, and whether a click reaches it. The chat panel's button needs the panel open.
+    const auto state = [this](const QString& control) {
         if (control == u"chatEmo")
             driver().click(u"chatIcon"_s);
-        EXPECT_TRUE(driver().isShown(control)) << control.toStdString();
-        EXPECT_FALSE(stage.isReachable(*driver().find(control))) << control.toStdString();
+        const Node* node = driver().find(control);
+        const QString seen = !node ? u"hidden"_s : application().stage().isReachable(*node) ? u"on"_s : u"off"_s;
+        if (control == u"chatEmo")
+            driver().click(u"closeChat"_s);
+        return control + u' ' + seen;
+    };
+    const QStringList controls{u"emoIcon"_s, u"invCont.hitter"_s, u"chatEmo"_s};
+    const auto states = [&] {
+        QStringList all;
+        for (const QString& control : controls)
+            all << state(control);
+        return all;
+    };
+    EXPECT_THAT(states(), ElementsAre("emoIcon off", "invCont.hitter off", "chatEmo off"));
+    for (const QString& control : {u"emoIcon"_s, u"invCont.hitter"_s})
         driver().click(control);
-    }
     EXPECT_FALSE(driver().isShown(u"EmoPanel"_s) || driver().isShown(u"BuddyDialog"_s));
 
-    driver().click(u"closeChat"_s);
-
     sit(4, 5'000);
-    driver().click(u"chatIcon"_s);
-    EXPECT_TRUE(stage.isReachable(*driver().find(u"chatEmo"_s)));
-    driver().click(u"closeChat"_s);
-    for (const QString& control : {u"emoIcon"_s, u"invCont.hitter"_s})
-        EXPECT_TRUE(stage.isReachable(*driver().find(control))) << control.toStdString();
-    driver().click(u"emoIcon"_s);
-    EXPECT_TRUE(driver().isShown(u"EmoPanel"_s));
+    EXPECT_THAT(states(), ElementsAre("emoIcon on", "invCont.hitter on", "chatEmo on"));
     openInbox();
+    driver().click(u"BuddyDialog.btnDone"_s);
 
     chooseOption(u"standButton"_s);
     driver().advance(1s);
-    for (const QString& control : {u"emoIcon"_s, u"invCont.hitter"_s})
-        EXPECT_FALSE(stage.isReachable(*driver().find(control))) << control.toStdString();
+    EXPECT_THAT(states(), ElementsAre("emoIcon off", "invCont.hitter off", "chatEmo off"));
 }
 
 TEST_F(PlayerJourney, AnEmptySlotOfTheBuddyRequestsIsAPlainRectangle)

@@ -152,7 +152,7 @@ TEST_F(HandJourney, ALostConnectionLeavesOnlyItsMessageToClick)
     const Stage& stage = application().stage();
     EXPECT_TRUE(stage.isReachable(*driver().find("btnSubmitOk")));
     for (const char* beneath : {"foldButton", "callButton", "raiseButton", "chatIcon", "btn_oppanel", "bj1"}) {
-        EXPECT_TRUE(driver().isShown(beneath)) << beneath;
+        ASSERT_TRUE(driver().isShown(beneath)) << beneath;
         EXPECT_FALSE(stage.isReachable(*driver().find(beneath))) << beneath;
         driver().click(beneath);
     }

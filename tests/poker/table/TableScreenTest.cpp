@@ -86,8 +86,9 @@ TEST_F(TableScreenTest, EveryAmountWonAndEveryPotStaysInSightAtEverySeat)
     for (const Milliseconds moment : {50ms, 300ms, 1200ms}) {
         driver.advance(moment);
         SCOPED_TRACE(moment.count());
-        const Node& won = *view.childNamed(u"wonCont"_s);
-        ASSERT_EQ(won.childCount(), kSeatCount);
+        const Node* wonCont = view.childNamed(u"wonCont"_s);
+        ASSERT_TRUE(wonCont && wonCont->childCount() == kSeatCount);
+        const Node& won = *wonCont;
         QList<const Node*> shown(won.childNodes().begin(), won.childNodes().end());
         for (int pot = 0; pot < kPotCount; ++pot)
             shown << driver.find(u"pot%1.theLabel"_s.arg(pot));
