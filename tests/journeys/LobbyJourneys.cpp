@@ -109,6 +109,27 @@ TEST_F(LobbyJourney, OneClickOnARowJoinsThatTable)
     EXPECT_FALSE(driver().isShown(u"lobbyView"_s));
 }
 
+TEST_F(LobbyJourney, ALostConnectionLeavesOnlyItsMessageToClick)
+{
+    enterLobby();
+    house.dropConnections(u"demo"_s);
+    ASSERT_TRUE(driver().waitForText(u"unexpectedly disconnected"_s));
+    driver().keepShot(u"lobby-lost"_s);
+
+    driver().clickText(u"Ruby"_s);
+    driver().clickText(u"PRIVATE"_s);
+    driver().clickText(u"Change Server"_s);
+    const Node* join = driver().find(u"joinRoom_btn"_s);
+    ASSERT_TRUE(join);
+    EXPECT_FALSE(application().stage().isReachable(*join));
+    EXPECT_EQ(driver().find<RoomGrid>(u"lobbyGrid"_s)->selectedIndex(), -1);
+    EXPECT_FALSE(tables().contains(u"Library"_s));
+    EXPECT_FALSE(driver().isShown(u"casino1"_s));
+
+    driver().click(u"btnSubmitOk"_s);
+    EXPECT_TRUE(environment.desktop.exited);
+}
+
 TEST_F(LobbyJourney, ARefusedJoinBringsTheLobbyBack)
 {
     enterLobby();

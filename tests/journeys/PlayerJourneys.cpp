@@ -128,6 +128,65 @@ TEST_F(PlayerJourney, ABuddyRequestThatComesAfterLeavingWaitsInTheNextTablesInbo
     EXPECT_THAT(sent(u"acceptBuddy"_s, "qid"), ElementsAre("ann"));
 }
 
+TEST_F(PlayerJourney, WhatOnlyASeatedViewerCanUseIsDisabledWhileWatching)
+{
+    house.seat("ann", kTable, 1, 5'000);
+    goToTable();
+    askDemo(u"ann"_s);
+    driver().advance(4s);
+    ASSERT_EQ(driver().textOf(u"inbox"_s), u"1");
+    driver().keepShot(u"table-watching-controls"_s);
+
+    // Shown, and whether a click reaches it. The chat panel's button needs the panel open.
+    const auto state = [this](const QString& control) {
+        if (control == u"chatEmo")
+            driver().click(u"chatIcon"_s);
+        const Node* node = driver().find(control);
+        const QString seen = !node ? u"hidden"_s : application().stage().isReachable(*node) ? u"on"_s : u"off"_s;
+        if (control == u"chatEmo")
+            driver().click(u"closeChat"_s);
+        return control + u' ' + seen;
+    };
+    const QStringList controls{u"emoIcon"_s, u"invCont.hitter"_s, u"chatEmo"_s};
+    const auto states = [&] {
+        QStringList all;
+        for (const QString& control : controls)
+            all << state(control);
+        return all;
+    };
+    EXPECT_THAT(states(), ElementsAre("emoIcon off", "invCont.hitter off", "chatEmo off"));
+    for (const QString& control : {u"emoIcon"_s, u"invCont.hitter"_s})
+        driver().click(control);
+    EXPECT_FALSE(driver().isShown(u"EmoPanel"_s) || driver().isShown(u"BuddyDialog"_s));
+
+    sit(4, 5'000);
+    EXPECT_THAT(states(), ElementsAre("emoIcon on", "invCont.hitter on", "chatEmo on"));
+    openInbox();
+    driver().click(u"BuddyDialog.btnDone"_s);
+
+    chooseOption(u"standButton"_s);
+    driver().advance(1s);
+    EXPECT_THAT(states(), ElementsAre("emoIcon off", "invCont.hitter off", "chatEmo off"));
+}
+
+TEST_F(PlayerJourney, AnEmptySlotOfTheBuddyRequestsIsAPlainRectangle)
+{
+    house.seat("ann", kTable, 1, 5'000);
+    goToTable();
+    sit(4, 5'000);
+    askDemo(u"ann"_s);
+    openInbox();
+    driver().keepShot(u"buddies-one"_s);
+
+    EXPECT_TRUE(driver().isShown(u"btnAccept"_s) && driver().isShown(u"btnDeny"_s));
+    for (const char* beside : {"btnAccept2", "btnDeny2", "btnAccept3", "btnDeny3"})
+        EXPECT_FALSE(driver().isShown(beside)) << beside;
+    const Node* list = driver().find(u"listCont"_s);
+    ASSERT_EQ(list->childCount(), 3);
+    for (const Node* filler : {list->childNodes()[1], list->childNodes()[2]})
+        EXPECT_EQ(filler->childCount(), 0);
+}
+
 TEST_F(PlayerJourney, TheCardAndTheDialogGoWhenTheServerSendsTheViewerToTheLobby)
 {
     house.seat("ann", kTable, 1, 5'000);

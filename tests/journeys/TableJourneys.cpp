@@ -141,6 +141,26 @@ TEST_F(HandJourney, NothingIsSentOnceTheTurnHasRunOut)
     EXPECT_THAT(actions(), ElementsAre("c 100"));
 }
 
+TEST_F(HandJourney, ALostConnectionLeavesOnlyItsMessageToClick)
+{
+    headsUp();
+    driver().keepShot("table-before-loss");
+    house.dropConnections("demo");
+    ASSERT_TRUE(driver().waitForText("unexpectedly disconnected"));
+    driver().keepShot("table-lost");
+
+    const Stage& stage = application().stage();
+    EXPECT_TRUE(stage.isReachable(*driver().find("btnSubmitOk")));
+    for (const char* beneath : {"foldButton", "callButton", "raiseButton", "chatIcon", "btn_oppanel", "bj1"}) {
+        ASSERT_TRUE(driver().isShown(beneath)) << beneath;
+        EXPECT_FALSE(stage.isReachable(*driver().find(beneath))) << beneath;
+        driver().click(beneath);
+    }
+    EXPECT_FALSE(driver().isShown("opPanel") || driver().isShown("mainChat"));
+    EXPECT_THAT(actions(), testing::IsEmpty());
+    EXPECT_TRUE(driver().sees("unexpectedly disconnected"));
+}
+
 TEST_F(HandJourney, ASplitPotLightsAndPaysBothWinners)
 {
     dealer().stackDeck({{kOwnSeat, "Ah 3c"}, {2, "Ad 4c"}}, "Ks Qd Jc Ts 7h");

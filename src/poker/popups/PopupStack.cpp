@@ -1,11 +1,26 @@
 #include "poker/popups/PopupStack.h"
 
+#include "platform/scene/Shape.h"
+#include "platform/scene/Stage.h"
+
 namespace holdem {
 
 PopupStack::PopupStack(Node& mainDisp, const Library& library)
-    : mainDisp_(mainDisp), library_(library), ppView_(mainDisp.addChild(library.create<PopupView>()))
+    : mainDisp_(mainDisp), library_(library), ppView_(mainDisp.addChild(library.create<PopupView>())),
+      scrim_(mainDisp.add<Shape>(u"modalScrim"_s, Stage::kRect, theme::kScrim))
 {
     ppView_->setObjectName(u"PopupView"_s);
+    scrim_->hide();
+}
+
+void PopupStack::setModal(Node* popup)
+{
+    scrim_->setVisible(popup != nullptr);
+    if (!popup)
+        return;
+    // Above whatever came on the display later, such as the loading cover; the popup keeps its place on the screen.
+    mainDisp_.insertChild(scrim_);
+    mainDisp_.insertChild(popup);
 }
 
 void PopupStack::insert(PopupLevel level, std::unique_ptr<Node> module, QStringView className)

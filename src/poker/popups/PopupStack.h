@@ -34,6 +34,10 @@ public:
 
     PopupView& view() const { return *ppView_; }
 
+    /// Lifts `popup` above everything on the display over a dimming cover that takes every click meant for what lies
+    /// beneath, for a message that leaves nothing else to do. Null takes the cover away.
+    void setModal(Node* popup);
+
     /// Makes the one view of a module, hidden, from the style box and `arguments`. The display owns it.
     template <class Module, class... Arguments>
     Module& place(PopupLevel level, Arguments&&... arguments)
@@ -50,6 +54,7 @@ private:
     Node& mainDisp_;
     const Library& library_;
     PopupView* ppView_;
+    Node* scrim_;
     std::map<PopupLevel, Node*> placed_;
 };
 

@@ -128,8 +128,8 @@ TEST_F(BuddyRequests, PagesByThreeAndReopensOnTheFirstPageEvenFromMidMove)
     }
     driver.advance(600ms);
     EXPECT_EQ(driver.find(u"listCont"_s)->y(), -420);
-    EXPECT_TRUE(driver.find(u"btnDeny"_s)->isPointerEnabled());
-    EXPECT_FALSE(driver.find(u"btnDeny2"_s)->isPointerEnabled());
+    EXPECT_TRUE(driver.isShown(u"btnDeny"_s));
+    EXPECT_FALSE(driver.isShown(u"btnDeny2"_s));
 
     driver.click(u"pageUp"_s);
     open(7);

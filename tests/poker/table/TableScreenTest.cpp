@@ -2,12 +2,42 @@
 #include "poker/table/TableTest.h"
 #include "poker/table/asset/Chip.h"
 #include "poker/table/asset/ChipLabel.h"
+#include "poker/table/view/TableLayout.h"
+
+#include <QGraphicsScene>
 
 namespace holdem {
 namespace {
 
 using testing::ElementsAre;
 using TableScreenTest = TableTest;
+
+QRectF sceneRect(const Node& node)
+{
+    return node.mapRectToScene(node.bounds());
+}
+
+QString pathOf(const Node& node)
+{
+    return node.parentNode() ? node.parentNode()->objectName() + u'.' + node.objectName() : node.objectName();
+}
+
+/// What is drawn over some part of `node`, other than its own parts.
+QStringList coveringNodes(const Node& node)
+{
+    QStringList over;
+    const QRectF area = sceneRect(node).adjusted(1, 1, -1, -1);
+    for (QGraphicsItem* item : node.scene()->items(area, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        const auto* other = dynamic_cast<const Node*>(item);
+        if (!other)
+            continue;
+        if (node.holds(other))
+            break;
+        if (other->isVisible() && other->effectiveOpacity() > 0.05 && !other->boundingRect().isEmpty())
+            over.append(pathOf(*other));
+    }
+    return over;
+}
 
 TEST_F(TableScreenTest, AmountsBreakDownIntoChipsAndCountUp)
 {
@@ -22,6 +52,63 @@ TEST_F(TableScreenTest, AmountsBreakDownIntoChipsAndCountUp)
         steps << driver.textOf("label");
     }
     EXPECT_THAT(steps, ElementsAre("250", "334", "500", "1 K", "1 K"));
+}
+
+TEST_F(TableScreenTest, EveryAmountWonAndEveryPotStaysInSightAtEverySeat)
+{
+    QList<PokerUser> players{player(u"ann"_s, 0)};
+    QList<RWinners::Winner> winners{{.sit = 0, .chips = 2'000, .card1 = u"14"_s, .tip1 = 1, .card2 = u"13"_s}};
+    for (int seat = 1; seat < kSeatCount; ++seat) {
+        players.append(player(u"p%1"_s.arg(seat), seat));
+        winners.append({.sit = seat, .chips = 2'000, .card1 = u"12"_s, .tip1 = 2, .card2 = u"11"_s, .tip2 = 3});
+    }
+    open(players);
+    receive(RDealHoles{.sit = 0, .card1 = u"14"_s, .tip1 = 1, .card2 = u"13"_s});
+    driver.advance(3s);
+    receive(RMakePot{kPotCount, {800, 700, 600, 500, 400, 300, 200, 100}});
+    driver.advance(3s);
+    // Every seat shares the last side pot, so that every seat shows what it won at once.
+    receive(RWinners{.pot = 3 + kPotCount - 1, .winningHand = u"60909090404"_s, .winningHands = winners});
+
+    Node& view = *table.ptView();
+    Node& puck = *view.childNamed(u"dealerPuck"_s);
+    QMap<QString, QRectF> kept; // what a win panel leaves in sight
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        puck.setPos(table_layout::kSeats[seat].dealer);
+        puck.show();
+        kept[u"dealer%1"_s.arg(seat)] = sceneRect(puck);
+        kept[u"dp%1"_s.arg(seat)] = sceneRect(*driver.find(u"dp%1"_s.arg(seat)));
+    }
+    for (int pot = 0; pot < kPotCount; ++pot)
+        kept[u"pot%1"_s.arg(pot)] = sceneRect(*driver.find(u"pot%1"_s.arg(pot)));
+    puck.hide();
+
+    for (const Milliseconds moment : {50ms, 300ms, 1200ms}) {
+        driver.advance(moment);
+        SCOPED_TRACE(moment.count());
+        const Node* wonCont = view.childNamed(u"wonCont"_s);
+        ASSERT_TRUE(wonCont && wonCont->childCount() == kSeatCount);
+        const Node& won = *wonCont;
+        QList<const Node*> shown(won.childNodes().begin(), won.childNodes().end());
+        for (int pot = 0; pot < kPotCount; ++pot)
+            shown << driver.find(u"pot%1.theLabel"_s.arg(pot));
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const Node* panel = driver.find(u"winbg%1"_s.arg(seat));
+            ASSERT_TRUE(panel);
+            shown << panel;
+            for (const auto& [name, rect] : kept.asKeyValueRange()) {
+                if (name != u"dp%1"_s.arg(seat)) {
+                    EXPECT_FALSE(sceneRect(*panel).intersects(rect))
+                        << "winbg" << seat << " over " << name.toStdString();
+                }
+            }
+        }
+        for (const Node* each : shown) {
+            ASSERT_TRUE(each);
+            EXPECT_THAT(coveringNodes(*each), testing::IsEmpty()) << pathOf(*each).toStdString();
+        }
+    }
+    driver.keepShot("table-every-winner");
 }
 
 TEST_F(TableScreenTest, AFloodingOrMutedSenderIsLeftOutOfTheLogButKeepsTheBubble)

@@ -23,6 +23,7 @@ private:
     void joinInviter(const JoinTarget& inviter);
     void onReportOk();
 
+    PopupStack& stack_;
     ErrorPop& ppepView_;
     ReportErrorPanel& ppreView_;
     EventPanel& ppeiView_;

@@ -2,6 +2,7 @@
 
 #include "platform/controls/CheckBox.h"
 #include "platform/scene/Shape.h"
+#include "platform/scene/Text.h"
 #include "platform/scene/Theme.h"
 
 #include <algorithm>
@@ -55,8 +56,10 @@ std::optional<PrebetControl::Action> PrebetControl::action() const
 
 BetjackControl::BetjackControl()
 {
+    // The amounts are what a hand's side bet costs, and the caption says so: alone they would read as the jackpot.
+    add<Text>(u"caption"_s, u"JACKPOT BET"_s, theme::kCaption.sized(9), QRectF(0, 0, 80, 12));
     for (int index = 0; index < 3; ++index)
-        addBox(u"bj%1"_s.arg(index + 1), {0, 28.0 * index, 80, 26});
+        addBox(u"bj%1"_s.arg(index + 1), {0, 14 + 24.0 * index, 80, 23});
 }
 
 void BetjackControl::setBoxesText(const QString& amounts)

@@ -30,10 +30,10 @@ ChipLabel* addHiddenLabel(Node& parent, Amount amount, QPointF place)
 
 } // namespace
 
-ChipFlury::ChipFlury(Amount amount, QPointF start, QPointF end, Kind kind)
+ChipFlury::ChipFlury(Amount amount, QPointF start, QPointF end, Node* wonLayer)
 {
     setPointerEnabled(false);
-    const double fade = kind == Kind::Bet ? 0.1 : 0.15;
+    const double fade = wonLayer ? 0.15 : 0.1;
     double delay = 0;
     Amount last = 0;
     int rotation = 0;
@@ -51,14 +51,22 @@ ChipFlury::ChipFlury(Amount amount, QPointF start, QPointF end, Kind kind)
     }
 
     double length = delay + kFadeAfter + fade;
-    if (kind == Kind::Payout) {
-        ChipLabel* label = addHiddenLabel(*this, amount, end);
+    if (wonLayer) {
+        ChipLabel* label = addHiddenLabel(*wonLayer, amount, end);
+        label->setPointerEnabled(false);
+        label_ = label;
         tween(label, {.alpha = 1}, {.time = 0.33, .ease = Ease::Linear});
         tween(label, {.y = end.y() + 30}, {.time = 1, .ease = Ease::OutSine});
         tween(label, {.alpha = 0}, {.time = 0.25, .delay = 5, .ease = Ease::Linear});
         length = std::max(length, 5.25);
     }
     Timer::after(fromSeconds(length), this, [this] { dispose(); });
+}
+
+ChipFlury::~ChipFlury()
+{
+    if (label_ && label_->parentNode())
+        label_->dispose();
 }
 
 ChipGift::ChipGift(Amount amount, QPointF start, QPointF end)

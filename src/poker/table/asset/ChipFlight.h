@@ -5,17 +5,19 @@
 #include "platform/core/Convert.h"
 #include "platform/scene/Node.h"
 
+#include <QPointer>
+
 namespace holdem {
 
 /// A cloud of chips that flies from one point to another.
 class ChipFlury : public Node {
 public:
-    enum class Kind {
-        Bet,    ///< Chips that join a bet.
-        Payout, ///< A win, with its amount at the end point.
-    };
+    /// Chips that join a bet, or with `wonLayer` a win, whose amount then shows at the end point on that layer.
+    ChipFlury(Amount amount, QPointF start, QPointF end, Node* wonLayer = nullptr);
+    ~ChipFlury() override;
 
-    ChipFlury(Amount amount, QPointF start, QPointF end, Kind kind);
+private:
+    QPointer<Node> label_; ///< Its layer may take it first.
 };
 
 /// A stack that slides from one seat to another, where its amount rises in large type.

@@ -38,6 +38,7 @@ ChatController::ChatController(const TableModel& model, Node& chatCont, Node& bu
     auto* chatEmo = panel->add<Button>(u"chatEmo"_s, QString(), QRectF(608, 192, 44, 32));
     chatEmo->setIcon(u"tableView/smile"_s, 18);
     connect(chatEmo, &Node::clicked, this, &ChatController::emoPressed);
+    chatEmo_ = chatEmo;
 
     auto* sendChat = panel->add<Button>(u"sendChat"_s, u"Send"_s, QRectF(660, 192, 88, 32), ButtonKind::Gold);
     connect(sendChat, &Node::clicked, this, [this] {
@@ -54,6 +55,11 @@ ChatController::~ChatController()
 {
     chatCont_.disposeChildren();
     bubleCont_.disposeChildren();
+}
+
+void ChatController::enableEmo(bool enabled)
+{
+    chatEmo_->setEnabled(enabled);
 }
 
 void ChatController::open()

@@ -22,6 +22,8 @@ public:
 
     /// Shows the panel, ready for typing.
     void open();
+    /// The panel's emoticon button takes the pointer only while it leads somewhere.
+    void enableEmo(bool enabled);
     /// A seated sender gets a bubble; the line goes into the log unless the viewer has muted the sender.
     void addChatMessage(const QString& qid, const QString& name, const QString& text);
 
@@ -43,6 +45,7 @@ private:
     Node& bubleCont_;
     PlayerChatWindow* mainChat_;
     ChatInput* inputter_;
+    Node* chatEmo_;
     QPointer<Node> muteListCont_;
     QPointer<Node> waitListCont_;
 };

@@ -4,21 +4,8 @@
 #include "poker/table/view/TableLayout.h"
 
 namespace holdem {
-namespace {
 
 using namespace table_layout;
-
-/// Under the seat or, where the bar leaves no room there, over it.
-QPointF winPanelPlace(QPointF seat)
-{
-    constexpr double kOverlap = 4; // keeps the panels of the top seats off the ranks of the board
-    const QPointF below = seat + QPointF(0, Chicklet::kRect.bottom() - kOverlap);
-    if (below.y() + WinPanel::kRect.height() <= kBar.top())
-        return below;
-    return seat + QPointF(0, Chicklet::kRect.top() - WinPanel::kRect.height() + kOverlap);
-}
-
-} // namespace
 
 std::optional<QString> actionWord(const Langs& langs, const QString& action)
 {
@@ -42,7 +29,7 @@ ChickletController::ChickletController(const TableModel& model, Node& seatCont, 
         connect(widget, &Chicklet::vipBadgeClicked, this, &ChickletController::vipBadgePressed);
 
         winPanels_[index] = winCont.add<WinPanel>(u"winbg%1"_s.arg(index));
-        winPanels_[index]->setPos(winPanelPlace(widget->pos()));
+        winPanels_[index]->setPos(kWinPanels[index]);
     }
     const bool tournamentRuns = model.room->gameType == u"Tournament" && model.sTourneyMode != u"reg";
     showAvailableSits(!model.isShootout && !tournamentRuns && !model.viewerUser());

@@ -21,9 +21,16 @@ void discard(ChipStack*& stack)
 
 } // namespace
 
+ChipController::ChipController(Node& chipCont, Node& wonCont)
+    : chipCont_(chipCont), wonCont_(wonCont), flights_(chipCont.add(u"flights"_s))
+{
+    flights_->setPointerEnabled(false);
+}
+
 ChipController::~ChipController()
 {
     chipCont_.disposeChildren();
+    wonCont_.disposeChildren();
 }
 
 void ChipController::makeChipsFromPlayer(int seat, Amount amount, bool instant)
@@ -49,7 +56,7 @@ void ChipController::updateChipsFromPlayer(int seat, Amount bet, const QString& 
     if (!raised && action != u"check" && action != u"call" && action != u"allin")
         return;
     if (const Amount added = bet - stack->stackVal(); added > 0)
-        chipCont_.add<ChipFlury>(u"flurry"_s, added, kSeats[seat].anchor, kSeats[seat].bet, ChipFlury::Kind::Bet);
+        flights_->add<ChipFlury>(u"flurry"_s, added, kSeats[seat].anchor, kSeats[seat].bet);
     stack->updateChips(bet, raised ? 0.33 : 0.2);
 }
 
@@ -79,14 +86,14 @@ void ChipController::makePot(int id, Amount amount, bool instant)
 void ChipController::payoutChips(int seat, int pot, Amount amount)
 {
     if (amount > 0)
-        chipCont_.add<ChipFlury>(u"payout"_s, amount, kPots[pot], kSeats[seat].anchor, ChipFlury::Kind::Payout);
+        flights_->add<ChipFlury>(u"payout"_s, amount, kPots[pot], kSeats[seat].anchor, &wonCont_);
     if (pot == 0)
         clearChips();
 }
 
 void ChipController::sendChips(Amount amount, int fromSeat, int toSeat)
 {
-    chipCont_.add<ChipGift>(u"chipGift"_s, amount, kSeats[fromSeat].anchor, kSeats[toSeat].anchor);
+    flights_->add<ChipGift>(u"chipGift"_s, amount, kSeats[fromSeat].anchor, kSeats[toSeat].anchor);
 }
 
 void ChipController::dissolvePot(int id)

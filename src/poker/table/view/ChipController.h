@@ -13,10 +13,11 @@ class ChipStack;
 class Node;
 
 /// The chips on the felt: the bets of the round, the pots, and chips on their way to a seat. It only draws.
-/// It lives as long as one table is shown, and empties its layer when it ends. Seats and pot ids are valid indexes.
+/// It lives as long as one table is shown, and empties its layers when it ends. Seats and pot ids are valid indexes.
 class ChipController {
 public:
-    explicit ChipController(Node& chipCont) : chipCont_(chipCont) {}
+    /// The amounts won go on `wonCont`, which lies above the cards and the seats, so that nothing hides them.
+    ChipController(Node& chipCont, Node& wonCont);
     ~ChipController();
     Q_DISABLE_COPY_MOVE(ChipController)
 
@@ -37,6 +38,9 @@ public:
 
 private:
     Node& chipCont_;
+    Node& wonCont_;
+    /// Beneath the pots, so that no chip in flight passes over a pot's amount; the bets lie beneath it.
+    Node* flights_;
     std::array<ChipStack*, kSeatCount> bets_{};
     std::array<ChipStack*, kPotCount> aPots_{};
 };

@@ -1,5 +1,6 @@
 #include "poker/table/view/InviteController.h"
 
+#include "platform/controls/Look.h"
 #include "platform/scene/Art.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/Text.h"
@@ -50,6 +51,14 @@ void InviteController::updateInboxCount(qsizetype count)
     count_->setText(QString::number(count));
     inbox_->setVisible(count > 0);
     hitter_->setVisible(count > 0);
+}
+
+void InviteController::setActive(bool active)
+{
+    stopTweens(inbox_);
+    inbox_->setScale(1);
+    inbox_->setOpacity(active ? 1 : kDisabledOpacity);
+    hitter_->setEnabled(active);
 }
 
 void InviteController::sendBI(int fromSit, int toSit, bool toYou)

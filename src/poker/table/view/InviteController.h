@@ -20,6 +20,8 @@ public:
     /// Counts the requests again; the inbox shows while there is one.
     void checkInbox();
     void updateInboxCount(qsizetype count);
+    /// An inactive inbox still counts, but looks disabled and takes no press.
+    void setActive(bool active);
     /// An envelope flies from seat to seat and, when it is for the viewer, on into the inbox.
     void sendBI(int fromSit, int toSit, bool toYou);
 

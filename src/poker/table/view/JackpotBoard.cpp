@@ -20,7 +20,7 @@ JackpotBoard::JackpotBoard(Node& overlay)
                                        QPointF(kBetJackpot.center().x(), kBetJackpot.top() - 6))),
       mcCongrat_(overlay.add<CongratPanel>(u"mcCongrat"_s)),
       mcJackpot_(add<JackpotDisplay>(u"mcJackpot"_s, u"JACKPOT"_s, kJackpot, *mcPaylist_)),
-      mcJackpot2_(add<JackpotDisplay>(u"mcJackpot2"_s, u"JACKPOT BET"_s, kBetJackpot, *mcPaylist2_)),
+      mcJackpot2_(add<JackpotDisplay>(u"mcJackpot2"_s, u"MEGA JACKPOT"_s, kBetJackpot, *mcPaylist2_)),
       betjackControls_(add<BetjackControl>(u"betjackControls"_s)),
       mcBuyjack_(add<Text>(u"mc_buyjack"_s, QString(), theme::kLabel.colored(theme::kSuccess).centered(),
                            QRectF(kBetJackpot.left(), 466, kBetJackpot.width(), 18), Text::Overflow::Shrink))

@@ -39,6 +39,11 @@ inline constexpr std::array<SeatPlaces, kSeatCount> kSeats{{
 }};
 // clang-format on
 
+/// The middle of the top edge of each seat's win panel. Each lies clear of the seats, the dealer button's places, the
+/// pots, the board and the amounts won, so that two winners' panels never meet either.
+inline constexpr std::array<QPointF, kSeatCount> kWinPanels{
+    {{53, 313}, {93, 160}, {386, 52}, {408, 88}, {707, 160}, {744, 313}, {656, 372}, {301, 372}, {111, 372}}};
+
 /// The middle of a seat widget, from its clock's corner.
 inline constexpr QPointF kSeatFromClock{45, 63};
 inline constexpr double kShowdownRise = 19;

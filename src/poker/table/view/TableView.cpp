@@ -52,6 +52,8 @@ void TableView::buildLayers()
     giftCont_ = add(u"giftCont"_s);
     statCont_ = add(u"statCont"_s);
     bubleCont_ = add(u"bubleCont"_s);
+    wonCont_ = add(u"wonCont"_s); // an amount won is read over everything on the felt
+    wonCont_->setPointerEnabled(false);
     controls_ = add(u"controls"_s);
     invCont_ = add(u"invCont"_s);
     btnCont_ = add(u"btnCont"_s);
@@ -79,6 +81,7 @@ void TableView::buildControls()
     auto* emoIcon = controls_->add<Button>(u"emoIcon"_s, QString(), QRectF(90, 476, 68, 30));
     emoIcon->setIcon(u"tableView/smile"_s, 20);
     connect(emoIcon, &Node::clicked, this, &TableView::onEmoPressed);
+    emoIcon_ = emoIcon;
 
     betControls_ = controls_->add<BettingControls>(u"betControls"_s);
     betControls_->setPos(400, 450);
@@ -106,6 +109,7 @@ void TableView::initView(const std::shared_ptr<TableModel>& model)
     opPanel_->setTable(*model);
     tableInfo_->setTable(*model->room, model->room->gameType != u"Tournament" || model->nTourneyId != -1);
     setDealer(model->nDealerSit);
+    showSeated(model->viewerUser() != nullptr);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (const PokerUser* player = playerAt(seat); player && player->nCurBet > 0)
             table_->chipCtrl.makeChipsFromPlayer(seat, player->nCurBet, true);
@@ -161,6 +165,16 @@ void TableView::cleanupTable()
     opPanel_->hide();
     betControls_->reset();
     betControls_->hide();
+}
+
+void TableView::showSeated(bool seated)
+{
+    // The emoticon menu and the buddy requests are answered only for a player at the table.
+    emoIcon_->setEnabled(seated);
+    if (table_) {
+        table_->chatCtrl.enableEmo(seated);
+        table_->invCtrl.setActive(seated);
+    }
 }
 
 void TableView::leave()

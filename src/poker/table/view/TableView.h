@@ -160,6 +160,8 @@ private:
     void payWinner(const PokerUser& winner, const QString& action, int pot);
     void checkPhoneUser(int seat);
     void onEmoPressed();
+    /// What only a seated viewer can use looks disabled while the viewer watches.
+    void showSeated(bool seated);
     void sendEnvelope(const QString& fromQid, const QString& toQid);
 
     std::unique_ptr<Table> table_; ///< Null between two tables.
@@ -176,6 +178,7 @@ private:
     Node* statCont_ = nullptr;
     Node* invCont_ = nullptr;
     Node* bubleCont_ = nullptr;
+    Node* wonCont_ = nullptr;
     Node* btnCont_ = nullptr;
     Node* joinCont_ = nullptr;
     Node* chatCont_ = nullptr;
@@ -189,6 +192,7 @@ private:
     JackpotBoard* jackpots_ = nullptr;
     BettingControls* betControls_ = nullptr;
     OptionsPanel* opPanel_ = nullptr;
+    Node* emoIcon_ = nullptr;
 };
 
 } // namespace holdem

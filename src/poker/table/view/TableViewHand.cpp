@@ -24,6 +24,7 @@ void TableView::playerSat(int seat)
     if (table_->ptModel->isViewerSeat(seat)) {
         opPanel_->showStandButton(true);
         table_->chickletCtrl.showAvailableSits(false);
+        showSeated(true);
     }
 }
 
@@ -41,6 +42,7 @@ void TableView::playerLeft(int seat)
         betControls_->hide();
         opPanel_->showStandButton(false);
         table_->chickletCtrl.showAvailableSits(true);
+        showSeated(false);
     }
     table_->cardCtrl.clearPlayerCards(seat);
     table_->cardCtrl.foldDummyCard(seat);

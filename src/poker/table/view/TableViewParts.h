@@ -18,8 +18,8 @@ namespace holdem {
 struct TableView::Table {
     Table(TableView& view, std::shared_ptr<TableModel> model)
         : ptModel(std::move(model)), cardCtrl(*ptModel, *view.dummyCards_, *view.cardCont_),
-          chickletCtrl(*ptModel, *view.seatCont_, *view.winCont_), chipCtrl(*view.chipCont_), giftCtrl(*view.giftCont_),
-          emoCtrl(*view.emoCont_), chatCtrl(*ptModel, *view.chatCont_, *view.bubleCont_),
+          chickletCtrl(*ptModel, *view.seatCont_, *view.winCont_), chipCtrl(*view.chipCont_, *view.wonCont_),
+          giftCtrl(*view.giftCont_), emoCtrl(*view.emoCont_), chatCtrl(*ptModel, *view.chatCont_, *view.bubleCont_),
           invCtrl(*ptModel, *view.invCont_), statusCtrl(ptModel->langs, *view.statCont_),
           joinCtrl(*ptModel, *view.joinCont_), buttons(*view.btnCont_->add<ReserveButtons>(u"buttons"_s, *ptModel))
     {

@@ -134,11 +134,9 @@ void BuddyDialog::updateButtons()
     pageDown_->setActive(onList_ + 1 < pageCount());
     for (int slot = 0; slot < kSlots; ++slot) {
         const bool filled = rowAt(slot) != nullptr;
-        for (Node* button : slotButtons_.at(slot)) {
-            button->setOpacity(filled ? 1 : 0.5);
-            button->setPointerEnabled(filled);
-            button->setFocusable(filled);
-        }
+        // An empty slot is a plain rectangle: buttons beside it would make it look like a request still loading.
+        for (Node* button : slotButtons_.at(slot))
+            button->setVisible(filled);
     }
 }
 

@@ -20,9 +20,10 @@ void fade(Node* layer, double alpha)
 
 InviteListItem::InviteListItem(const BuddyInvite& invite) : invite_(invite)
 {
-    addLayer(u"plain"_s, 0x3F3F3F, 0x0C0C0C)->setShadow(Shadow{.alpha = 0.75, .blur = 5, .distance = 1});
-    hover_ = addLayer(u"hover"_s, 0x002266, 0x000C22);
-    selected_ = addLayer(u"selected"_s, 0x005566, 0x001C22);
+    addLayer(u"plain"_s, theme::kControl, theme::kWell)->setShadow(Shadow{.alpha = 0.75, .blur = 5, .distance = 1});
+    hover_ = addLayer(u"hover"_s, theme::kControlOutline, theme::kControl);
+    selected_ = addLayer(u"selected"_s, theme::kControl, theme::kPanel);
+    selected_->setOutline(QPen(theme::kOutline, 1));
 
     add<Art>(u"BlankPlayer"_s, u"BuddyDialog/BlankPlayer"_s)->setPos(kPicture.topLeft());
     if (!invite.sPicUrl.isEmpty()) {
@@ -35,9 +36,9 @@ InviteListItem::InviteListItem(const BuddyInvite& invite) : invite_(invite)
     addStatusIcon();
 }
 
-Node* InviteListItem::addLayer(const QString& name, unsigned top, unsigned bottom)
+Shape* InviteListItem::addLayer(const QString& name, const QColor& top, const QColor& bottom)
 {
-    return add<Shape>(name, kRect, verticalGradient(rgb(top), rgb(bottom)), theme::kControlRadius);
+    return add<Shape>(name, kRect, verticalGradient(top, bottom), theme::kControlRadius);
 }
 
 void InviteListItem::addStatusIcon()

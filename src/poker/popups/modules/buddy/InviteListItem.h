@@ -5,6 +5,8 @@
 
 namespace holdem {
 
+class Shape;
+
 /// One buddy request in the dialog's list: who asks, and how the viewer has marked it.
 class InviteListItem : public Node {
 public:
@@ -25,7 +27,7 @@ public:
     void makeSelected(bool selected);
 
 private:
-    Node* addLayer(const QString& name, unsigned top, unsigned bottom);
+    Shape* addLayer(const QString& name, const QColor& top, const QColor& bottom);
     void addStatusIcon();
     void fadeHover(double alpha);
 
@@ -33,7 +35,7 @@ private:
     Mark approved_ = Mark::None;
     bool isSelected_ = false;
     Node* hover_ = nullptr;
-    Node* selected_ = nullptr;
+    Shape* selected_ = nullptr;
     Clip* statusIcon_ = nullptr; ///< A frame for each mark, in their order.
 };
 
