@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace holdem::house {
 namespace {
 
@@ -113,7 +115,7 @@ TEST(Betting, AShortBigBlindLowersTheCallOnlyWhenNobodyElseHasChips)
 
     Hand headsUp = handOf({{0, 100}, {1, 3}});
     EXPECT_FALSE(headsUp.turn());
-    EXPECT_EQ(headsUp.gather(), 0);
+    EXPECT_EQ(headsUp.gather(), (std::map<int, Chips>{{0, 2}}));
     EXPECT_EQ(headsUp.player(0)->stack, 97);
 }
 
@@ -142,6 +144,67 @@ TEST(Payouts, EachSidePotGoesToTheBestHandThatCoveredIt)
                                              FieldsAre(2, 400, 30, ElementsAre(FieldsAre(1, 370)))));
     EXPECT_EQ(hand.player(2)->stack, 600);
     EXPECT_EQ(cardsText(outcome.shown.at(0).cards), u"As Ad 7h 9c Jh"_s);
+}
+
+/// The stacks once every payout of the outcome is made.
+std::map<int, Chips> paid(const Hand& hand, const Outcome& outcome)
+{
+    std::map<int, Chips> stacks;
+    for (const Hand::Player& player : hand.players())
+        stacks[player.seat] = player.stack;
+    for (const Payout& payout : outcome.payouts) {
+        for (const auto& [seat, amount] : payout.shares)
+            stacks[seat] += amount;
+    }
+    return stacks;
+}
+
+TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
+{
+    // Seat 0 has the best cards and is all-in for 100; seat 1 walks out after betting beyond that.
+    const struct {
+        const char* what;
+        std::function<void(Hand&)> play;
+        std::map<int, Chips> stacks;
+    } cases[] = {
+        {"a bet on the flop that only the one live player with chips can win",
+         [](Hand& hand) {
+             play(hand, {raiseTo(100), call, call});
+             nextStreet(hand);
+             play(hand, {raiseTo(150)});
+             hand.forfeit(1);
+         },
+         {{0, 300}, {1, 50}, {2, 350}}},
+        {"a re-raise before the flop that the player with chips calls short",
+         [](Hand& hand) {
+             play(hand, {raiseTo(100), raiseTo(300)});
+             hand.forfeit(1);
+             play(hand, {call});
+         },
+         {{0, 300}, {1, 0}, {2, 400}}},
+        {"a re-raise that nobody left can win",
+         [](Hand& hand) {
+             play(hand, {raiseTo(100), raiseTo(300)});
+             hand.forfeit(1);
+             play(hand, {fold});
+         },
+         {{0, 210}, {1, 200}, {2, 290}}},
+        {"bets of two players who both walk out above the all-in",
+         [](Hand& hand) {
+             play(hand, {raiseTo(100), raiseTo(200), call});
+             nextStreet(hand);
+             play(hand, {raiseTo(50)});
+             hand.forfeit(2);
+             hand.forfeit(1);
+         },
+         {{0, 300}, {1, 200}, {2, 200}}},
+    };
+    for (const auto& [what, steps, stacks] : cases) {
+        Hand hand =
+            handOf({{0, 100}, {1, 300}, {2, 300}}, {{0, "Ah Ad"}, {1, "2c 7d"}, {2, "Kh Kd"}}, "3s 8h 9c Jd 4s");
+        steps(hand);
+        EXPECT_EQ(paid(hand, checkDown(hand)), stacks) << what;
+    }
 }
 
 TEST(Payouts, TheOddChipOfASplitGoesToTheFirstWinnerAfterTheButton)
