@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 
 namespace holdem::house {
 namespace {
@@ -205,6 +206,123 @@ TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
         steps(hand);
         EXPECT_EQ(paid(hand, checkDown(hand)), stacks) << what;
     }
+}
+
+/// What each player ends a hand with, counted apart from the dealer's own pots: chip by chip level, each layer of the
+/// stakes goes to the best live hand that covered it or still had chips behind, and back to whoever put it in when
+/// there is none, or when nobody else put anything into it. Neighbouring layers open to the same players make one pot.
+std::map<int, Chips> countedStacks(const Hand& hand, const std::map<int, Chips>& before,
+                                   const std::map<int, Chips>& putIn, int feePercent)
+{
+    struct Layer {
+        Chips amount = 0;
+        std::vector<int> open;
+    };
+    std::map<int, Chips> stacks;
+    std::set<Chips> levels;
+    for (const auto& [seat, amount] : putIn) {
+        stacks[seat] = before.at(seat) - amount;
+        levels.insert(amount);
+    }
+    std::vector<Layer> pots;
+    Chips low = 0;
+    for (const Chips high : levels) {
+        Layer layer;
+        std::vector<int> payers;
+        for (const Hand::Player& player : hand.players()) {
+            const Chips put = putIn.at(player.seat);
+            const Chips part = std::min(put, high) - std::min(put, low);
+            if (part > 0)
+                payers.push_back(player.seat);
+            layer.amount += part;
+            if (player.live() && (put >= high || put < before.at(player.seat)))
+                layer.open.push_back(player.seat);
+        }
+        if (layer.open.empty() || (layer.open.size() == 1 && payers == layer.open)) {
+            for (const int seat : payers)
+                stacks[seat] += high - low;
+        } else if (!pots.empty() && pots.back().open == layer.open) {
+            pots.back().amount += layer.amount;
+        } else {
+            pots.push_back(layer);
+        }
+        low = high;
+    }
+
+    for (const Layer& pot : pots) {
+        const Chips fee = hand.board().empty() ? 0 : std::min(pot.amount * feePercent / 100, Chips(30));
+        std::vector<int> winners;
+        std::optional<HandCode> best;
+        for (const int seat : pot.open) {
+            const HandCode code = PossibleHands::evaluate(hand.cardsOf(*hand.player(seat)));
+            if (pot.open.size() > 1 && best && code < *best)
+                continue;
+            if (pot.open.size() > 1 && (!best || *best < code))
+                winners.clear();
+            best = code;
+            winners.push_back(seat);
+        }
+        const Chips prize = pot.amount - fee;
+        for (size_t index = 0; index < winners.size(); ++index)
+            stacks[winners[index]] += prize / Chips(winners.size()) + (Chips(index) < prize % Chips(winners.size()));
+    }
+    return stacks;
+}
+
+TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
+{
+    Dice dice(17);
+    const auto below = [&dice](int bound) { return int(dice() % unsigned(bound)); };
+    std::array<int, 5> walkOutsByStreet{}; // before the flop, on each street, and once the betting is over
+    int givenBack = 0;
+    for (int round = 0; round < 4'000; ++round) {
+        std::map<int, Chips> before;
+        std::vector<int> seats;
+        while (before.size() < size_t(3 + below(3))) {
+            const int seat = below(9);
+            if (before.emplace(seat, 1 + below(5) * below(500)).second)
+                seats.push_back(seat);
+        }
+        Hand hand(before, seats[size_t(below(int(seats.size())))], {5, 10}, completeDeal({}, seats, dice));
+        std::map<int, Chips> putIn;
+        for (const Hand::Player& player : hand.players())
+            putIn[player.seat] = before.at(player.seat) - player.stack;
+
+        const auto maybeWalkOut = [&] {
+            if (below(8) != 0 || hand.liveCount() < 2)
+                return;
+            const Hand::Player& player = hand.players()[size_t(below(int(hand.players().size())))];
+            if (!player.live())
+                return;
+            hand.forfeit(player.seat);
+            ++walkOutsByStreet[hand.isOver() && !hand.turn() ? 4 : std::max<size_t>(hand.board().size(), 2) - 2];
+        };
+        for (;;) {
+            for (maybeWalkOut(); hand.turn(); maybeWalkOut()) {
+                const Choice choice = hand.choice();
+                const int roll = below(10);
+                const Hand::Player& actor = *hand.player(*hand.turn());
+                const Chips stack = actor.stack;
+                const Action action = roll < 1 ? Action::fold()
+                                      : roll < 8 || !choice.canRaise
+                                          ? Action::call()
+                                          : Action::raiseTo(roll < 9 ? choice.minRaise : choice.maxRaise);
+                ASSERT_TRUE(hand.act(action));
+                putIn[actor.seat] += stack - actor.stack;
+            }
+            for (const auto& [seat, chips] : hand.gather())
+                givenBack += chips > 0;
+            maybeWalkOut();
+            if (hand.isOver())
+                break;
+            hand.dealStreet();
+        }
+        hand.gather(); // as the dealer does once more when a player walks out of a hand that is over
+        const Outcome outcome = settle(hand, 2);
+        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, 2)) << "hand " << round;
+    }
+    EXPECT_THAT(walkOutsByStreet, testing::Each(testing::Gt(20)));
+    EXPECT_GT(givenBack, 100);
 }
 
 TEST(Payouts, TheOddChipOfASplitGoesToTheFirstWinnerAfterTheButton)
