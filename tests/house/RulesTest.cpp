@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <set>
 
 namespace holdem::house {
@@ -160,50 +159,44 @@ std::map<int, Chips> paid(const Hand& hand, const Outcome& outcome)
     return stacks;
 }
 
+/// Plays a script such as "r100 c f | w2": raise to, call, fold, a new street, and a walk-out of a seat in or out of
+/// turn.
+void playScript(Hand& hand, const QString& script)
+{
+    for (const QString& step : script.split(u' ')) {
+        const Chips amount = step.mid(1).toLongLong();
+        if (step == u"|")
+            nextStreet(hand);
+        else if (step.startsWith(u'w'))
+            hand.forfeit(int(amount));
+        else
+            play(hand, {step == u"c" ? call : step == u"f" ? fold : raiseTo(amount)});
+    }
+}
+
 TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
 {
     // Seat 0 has the best cards and is all-in for 100; seat 1 walks out after betting beyond that.
     const struct {
         const char* what;
-        std::function<void(Hand&)> play;
+        const char* script;
         std::map<int, Chips> stacks;
     } cases[] = {
         {"a bet on the flop that only the one live player with chips can win",
-         [](Hand& hand) {
-             play(hand, {raiseTo(100), call, call});
-             nextStreet(hand);
-             play(hand, {raiseTo(150)});
-             hand.forfeit(1);
-         },
+         "r100 c c | r150 w1",
          {{0, 300}, {1, 50}, {2, 350}}},
         {"a re-raise before the flop that the player with chips calls short",
-         [](Hand& hand) {
-             play(hand, {raiseTo(100), raiseTo(300)});
-             hand.forfeit(1);
-             play(hand, {call});
-         },
+         "r100 r300 w1 c",
          {{0, 300}, {1, 0}, {2, 400}}},
-        {"a re-raise that nobody left can win",
-         [](Hand& hand) {
-             play(hand, {raiseTo(100), raiseTo(300)});
-             hand.forfeit(1);
-             play(hand, {fold});
-         },
-         {{0, 210}, {1, 200}, {2, 290}}},
+        {"a re-raise that nobody left can win", "r100 r300 w1 f", {{0, 210}, {1, 200}, {2, 290}}},
         {"bets of two players who both walk out above the all-in",
-         [](Hand& hand) {
-             play(hand, {raiseTo(100), raiseTo(200), call});
-             nextStreet(hand);
-             play(hand, {raiseTo(50)});
-             hand.forfeit(2);
-             hand.forfeit(1);
-         },
+         "r100 r200 c | r50 w2 w1",
          {{0, 300}, {1, 200}, {2, 200}}},
     };
-    for (const auto& [what, steps, stacks] : cases) {
+    for (const auto& [what, script, stacks] : cases) {
         Hand hand =
             handOf({{0, 100}, {1, 300}, {2, 300}}, {{0, "Ah Ad"}, {1, "2c 7d"}, {2, "Kh Kd"}}, "3s 8h 9c Jd 4s");
-        steps(hand);
+        playScript(hand, QString::fromLatin1(script));
         EXPECT_EQ(paid(hand, checkDown(hand)), stacks) << what;
     }
 }
