@@ -46,13 +46,18 @@ Cards Hand::cardsOf(const Player& player) const
     return cards;
 }
 
-std::vector<Pot> Hand::pots() const
+std::vector<Stake> Hand::stakes() const
 {
     std::vector<Stake> stakes;
     stakes.reserve(players_.size());
     for (const Player& player : players_)
-        stakes.push_back({player.seat, player.gathered, player.live()});
-    return buildPots(stakes);
+        stakes.push_back({player.seat, player.gathered, player.live(), player.stack == 0});
+    return stakes;
+}
+
+std::vector<Pot> Hand::pots() const
+{
+    return buildPots(stakes()).pots;
 }
 
 Chips Hand::inPlay() const
@@ -173,7 +178,7 @@ void Hand::push(Player& player, Chips amount)
         player.move = Move::AllIn;
 }
 
-std::optional<int> Hand::gather()
+std::map<int, Chips> Hand::gather()
 {
     Player& top = *std::ranges::max_element(players_, {}, &Player::bet);
     Chips called = 0;
@@ -192,7 +197,18 @@ std::optional<int> Hand::gather()
             player.move = Move::None;
     }
     roundOpen_ = false;
-    return uncalled > 0 ? std::optional(top.seat) : std::nullopt;
+
+    std::map<int, Chips> givenBack = buildPots(stakes()).unclaimed;
+    for (Player& player : players_) {
+        const auto unclaimed = givenBack.find(player.seat);
+        if (unclaimed == givenBack.end())
+            continue;
+        player.gathered -= unclaimed->second;
+        player.stack += unclaimed->second;
+    }
+    if (uncalled > 0)
+        givenBack[top.seat] += uncalled;
+    return givenBack;
 }
 
 void Hand::dealStreet()

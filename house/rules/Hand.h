@@ -84,8 +84,9 @@ public:
     /// Folds a seat in or out of turn; what it has bet stays in the hand.
     void forfeit(int seat);
 
-    /// Ends the round: an uncalled bet goes back, the rest into the pots. Returns the seat that got chips back.
-    std::optional<int> gather();
+    /// Ends the round: an uncalled bet goes back, and so does what nobody left in the hand can win; the rest goes into
+    /// the pots. Returns the chips given back, by seat.
+    std::map<int, Chips> gather();
     /// Turns the flop, or the next card, and opens a new round.
     void dealStreet();
 
@@ -102,6 +103,7 @@ private:
     bool hasRivalWithChips(const Player& player) const;
     Chips owed(const Player& player) const;
     static void push(Player& player, Chips amount);
+    std::vector<Stake> stakes() const;
 
     std::vector<Player> players_;
     Blinds blinds_;

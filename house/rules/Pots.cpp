@@ -5,30 +5,44 @@
 
 namespace holdem::house {
 
-std::vector<Pot> buildPots(const std::vector<Stake>& stakes)
+Pots buildPots(const std::vector<Stake>& stakes)
 {
     std::set<Chips> levels;
     for (const Stake& stake : stakes) {
-        if (stake.live)
+        if (stake.live && stake.allIn)
             levels.insert(stake.amount);
     }
 
-    std::vector<Pot> pots;
+    Pots result;
     Chips below = 0;
     for (const Chips level : levels) {
-        // The top pot also takes what a player who walked out had staked above every live player.
-        const bool top = level == *levels.rbegin();
         Pot pot;
         for (const Stake& stake : stakes) {
-            pot.amount += std::max<Chips>(0, (top ? stake.amount : std::min(stake.amount, level)) - below);
-            if (stake.live && stake.amount >= level)
+            pot.amount += std::max<Chips>(0, std::min(stake.amount, level) - below);
+            if (stake.live && (!stake.allIn || stake.amount >= level))
                 pot.seats.push_back(stake.seat);
         }
         if (pot.amount > 0)
-            pots.push_back(std::move(pot));
+            result.pots.push_back(std::move(pot));
         below = level;
     }
-    return pots;
+
+    // Above the last all-in, only those with chips behind can still win.
+    Pot top;
+    for (const Stake& stake : stakes) {
+        top.amount += std::max<Chips>(0, stake.amount - below);
+        if (stake.live && !stake.allIn)
+            top.seats.push_back(stake.seat);
+    }
+    if (top.amount > 0 && !top.seats.empty()) {
+        result.pots.push_back(std::move(top));
+    } else if (top.amount > 0) {
+        for (const Stake& stake : stakes) {
+            if (stake.amount > below)
+                result.unclaimed[stake.seat] += stake.amount - below;
+        }
+    }
+    return result;
 }
 
 } // namespace holdem::house

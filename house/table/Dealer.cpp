@@ -53,10 +53,15 @@ std::vector<Chips> Dealer::pots() const
     return amounts;
 }
 
-bool Dealer::holdsCards(int seat) const
+bool Dealer::isDealtIn(int seat) const
 {
     const auto taken = table_.seats().find(seat);
-    return taken != table_.seats().end() && taken->second.dealtIn && hand_->player(seat)->live();
+    return taken != table_.seats().end() && taken->second.dealtIn;
+}
+
+bool Dealer::holdsCards(int seat) const
+{
+    return isDealtIn(seat) && hand_->player(seat)->live();
 }
 
 void Dealer::stackDeck(const std::map<int, QString>& holes, const QString& board)
@@ -110,8 +115,10 @@ void Dealer::startHand()
     takeSideBets();
 
     std::vector<int> numbers;
+    dealt_.clear();
     for (auto& [number, seat] : seats) {
         numbers.push_back(number);
+        dealt_[number] = seat.account;
         seat.dealtIn = true;
         ++seat.account->eventPoints;
     }
@@ -234,12 +241,20 @@ void Dealer::closeRound()
 
 void Dealer::gather()
 {
-    const auto refunded = hand_->gather();
+    const std::map<int, Chips> givenBack = hand_->gather();
     copyStacks();
     if (std::exchange(betsOut_, false))
         table_.broadcast(messages::pots(table_, "makePot"));
-    if (refunded)
-        table_.broadcast(messages::updateChips(table_, refunded));
+    for (const auto& [seat, chips] : givenBack) {
+        if (isDealtIn(seat)) {
+            table_.broadcast(messages::updateChips(table_, seat));
+            continue;
+        }
+        // The player has left the table since, so the chips go where his stack went.
+        Account& gone = *dealt_.at(seat);
+        gone.balance += chips;
+        table_.tell(gone, messages::pointsUpdate(gone));
+    }
 }
 
 void Dealer::dealStreet()
@@ -340,6 +355,7 @@ void Dealer::endHand()
         seat.dealtIn = false;
     hand_.reset();
     outcome_.reset();
+    dealt_.clear();
     ++handCount_;
     table_.broadcast(messages::list(table_, "clear"));
     emit handEnded();

@@ -77,6 +77,8 @@ private:
     void endHand();
     void copyStacks();
     Account& accountAt(int seat) const;
+    /// The seat's occupant got cards in the running hand.
+    bool isDealtIn(int seat) const;
     Value markTurn() const;
 
     Table& table_;
@@ -89,6 +91,7 @@ private:
     Deal stacked_;
 
     std::optional<Hand> hand_;
+    std::map<int, Account*> dealt_;  ///< Who got cards in the running hand, by seat, even if they have left since.
     std::optional<Outcome> outcome_; ///< Once the hand is decided; holds the pots that are still to be paid.
     std::map<int, Chips> sideBets_;
     bool turnOpen_ = false;

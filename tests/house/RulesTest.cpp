@@ -1,3 +1,4 @@
+#include "SidePots.h"
 #include "house/rules/Jackpots.h"
 #include "house/rules/Showdown.h"
 #include "platform/core/Literals.h"
@@ -113,7 +114,7 @@ TEST(Betting, AShortBigBlindLowersTheCallOnlyWhenNobodyElseHasChips)
 
     Hand headsUp = handOf({{0, 100}, {1, 3}});
     EXPECT_FALSE(headsUp.turn());
-    EXPECT_EQ(headsUp.gather(), 0);
+    EXPECT_EQ(headsUp.gather(), (std::map<int, Chips>{{0, 2}}));
     EXPECT_EQ(headsUp.player(0)->stack, 97);
 }
 
@@ -142,6 +143,117 @@ TEST(Payouts, EachSidePotGoesToTheBestHandThatCoveredIt)
                                              FieldsAre(2, 400, 30, ElementsAre(FieldsAre(1, 370)))));
     EXPECT_EQ(hand.player(2)->stack, 600);
     EXPECT_EQ(cardsText(outcome.shown.at(0).cards), u"As Ad 7h 9c Jh"_s);
+}
+
+/// The stacks once every payout of the outcome is made.
+std::map<int, Chips> paid(const Hand& hand, const Outcome& outcome)
+{
+    std::map<int, Chips> stacks;
+    for (const Hand::Player& player : hand.players())
+        stacks[player.seat] = player.stack;
+    for (const Payout& payout : outcome.payouts) {
+        for (const auto& [seat, amount] : payout.shares)
+            stacks[seat] += amount;
+    }
+    return stacks;
+}
+
+/// Plays a script such as "r100 c f | w2": raise to, call, fold, a new street, and a walk-out of a seat in or out of
+/// turn.
+void playScript(Hand& hand, const QString& script)
+{
+    for (const QString& step : script.split(u' ')) {
+        const Chips amount = step.mid(1).toLongLong();
+        if (step == u"|")
+            nextStreet(hand);
+        else if (step.startsWith(u'w'))
+            hand.forfeit(int(amount));
+        else
+            play(hand, {step == u"c" ? call : step == u"f" ? fold : raiseTo(amount)});
+    }
+}
+
+TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
+{
+    // Seat 0 has the best cards and is all-in for 100; seat 1 walks out after betting beyond that.
+    const struct {
+        const char* what;
+        const char* script;
+        std::map<int, Chips> stacks;
+    } cases[] = {
+        {"a bet on the flop that only the one live player with chips can win",
+         "r100 c c | r150 w1",
+         {{0, 300}, {1, 50}, {2, 350}}},
+        {"a re-raise before the flop that the player with chips calls short",
+         "r100 r300 w1 c",
+         {{0, 300}, {1, 0}, {2, 400}}},
+        {"a re-raise that nobody left can win", "r100 r300 w1 f", {{0, 210}, {1, 200}, {2, 290}}},
+        {"bets of two players who both walk out above the all-in",
+         "r100 r200 c | r50 w2 w1",
+         {{0, 300}, {1, 200}, {2, 200}}},
+    };
+    for (const auto& [what, script, stacks] : cases) {
+        Hand hand =
+            handOf({{0, 100}, {1, 300}, {2, 300}}, {{0, "Ah Ad"}, {1, "2c 7d"}, {2, "Kh Kd"}}, "3s 8h 9c Jd 4s");
+        playScript(hand, QString::fromLatin1(script));
+        EXPECT_EQ(paid(hand, checkDown(hand)), stacks) << what;
+    }
+}
+
+TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
+{
+    Dice dice(17);
+    const auto below = [&dice](int bound) { return int(dice() % unsigned(bound)); };
+    std::array<int, 5> walkOutsByStreet{}; // before the flop, on each street, and once the betting is over
+    int givenBack = 0;
+    for (int round = 0; round < 4'000; ++round) {
+        std::map<int, Chips> before;
+        std::vector<int> seats;
+        while (before.size() < size_t(3 + below(3))) {
+            const int seat = below(9);
+            if (before.emplace(seat, 1 + below(5) * below(500)).second)
+                seats.push_back(seat);
+        }
+        Hand hand(before, seats[size_t(below(int(seats.size())))], {5, 10}, completeDeal({}, seats, dice));
+        std::map<int, Chips> putIn;
+        for (const Hand::Player& player : hand.players())
+            putIn[player.seat] = before.at(player.seat) - player.stack;
+
+        const auto maybeWalkOut = [&] {
+            if (below(8) != 0 || hand.liveCount() < 2)
+                return;
+            const Hand::Player& player = hand.players()[size_t(below(int(hand.players().size())))];
+            if (!player.live())
+                return;
+            hand.forfeit(player.seat);
+            ++walkOutsByStreet[hand.isOver() && !hand.turn() ? 4 : std::max<size_t>(hand.board().size(), 2) - 2];
+        };
+        for (;;) {
+            for (maybeWalkOut(); hand.turn(); maybeWalkOut()) {
+                const Choice choice = hand.choice();
+                const int roll = below(10);
+                const Hand::Player& actor = *hand.player(*hand.turn());
+                const Chips stack = actor.stack;
+                const Action action = roll < 1 ? Action::fold()
+                                      : roll < 8 || !choice.canRaise
+                                          ? Action::call()
+                                          : Action::raiseTo(roll < 9 ? choice.minRaise : choice.maxRaise);
+                ASSERT_TRUE(hand.act(action));
+                putIn[actor.seat] += stack - actor.stack;
+            }
+            for (const auto& [seat, chips] : hand.gather())
+                givenBack += chips > 0;
+            maybeWalkOut();
+            if (hand.isOver())
+                break;
+            hand.dealStreet();
+        }
+        hand.gather(); // as the dealer does once more when a player walks out of a hand that is over
+        const Outcome outcome = settle(hand, 2);
+        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, 2)) << "hand " << round;
+    }
+    EXPECT_THAT(walkOutsByStreet, testing::Each(testing::Gt(20)));
+    EXPECT_GT(givenBack, 100);
 }
 
 TEST(Payouts, TheOddChipOfASplitGoesToTheFirstWinnerAfterTheButton)

@@ -143,6 +143,47 @@ TEST_F(AtATable, LeavingInMidHandFoldsAndGivesTheStackBack)
     EXPECT_EQ(house.table(1).stacks(), (std::map<int, Chips>{{3, 6'000}}));
 }
 
+TEST_F(AtATable, ChipsOfAPlayerWhoWalksOutGoOnlyToThoseWhoCoveredThem)
+{
+    Account& ann = house.seat("ann", 1, 3, 6'000);
+    house.seat("bob", 1, 0, 2'000);
+    demo->sit(6, 6'000);
+    const Chips annAway = ann.balance;
+    dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}, {6, "Kh Kd"}}, "3s 8h 9c Jd 4s");
+
+    // Bob is all-in; on the flop Ann bets more than he has and walks out, so only Demo can win her bet.
+    waitForTurn(0);
+    dealer.act(0, Action::raiseTo(2'000));
+    dealer.act(3, Action::call());
+    waitForTurn(6);
+    demo->act("c", 1'800);
+    waitForTurn(3);
+    dealer.act(3, Action::raiseTo(3'000));
+    demo->received();
+    house.table(1).standUp(ann);
+    finishHand();
+    EXPECT_EQ(ann.balance, annAway + 1'000);
+    EXPECT_THAT(demo->received(),
+                testing::IsSupersetOf({"makePot 2 6000 3000",
+                                       "winners ,,4,11313110908,6,6940,13,1,13,0,1:Kh Kd 8h 9c Jd,60 1284520 0",
+                                       "winners ,,3,11414110908,0,5880,14,1,14,0,1:Ah Ad 8h 9c Jd,120 1284560 0"}));
+
+    // Now Cal is all-in, Amy goes all-in above him and walks out, and Demo folds: nobody left can win her chips.
+    house.table(1).standUp(house.account("bob"));
+    house.seat("cal", 1, 1, 1'000);
+    Account& amy = house.seat("amy", 1, 3, 6'000);
+    const Chips amyAway = amy.balance;
+    waitForTurn(1);
+    dealer.act(1, Action::raiseTo(1'000));
+    dealer.act(3, Action::raiseTo(6'000));
+    house.table(1).standUp(amy);
+    demo->received();
+    demo->act("f", 0);
+    ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == 2; }));
+    EXPECT_EQ(amy.balance, amyAway + 5'000);
+    EXPECT_THAT(demo->received(), testing::IsSupersetOf({"makePot 1 2200", "defaultWinner 1 2200 0 2200"}));
+}
+
 TEST_F(AtATable, APlayerWhoLostTheConnectionReturnsToTheRunningHand)
 {
     house.seat("ann", 1, 0, 5'000, Control::CheckCall);
