@@ -191,7 +191,7 @@ void TableController::makeView()
         if (ptModel_->viewerUser())
             pControl.regPopup(BuddyDialogRequest{});
     });
-    on(&TableView::cardDealt, [this] { emit playSoundOnce(u"playSound_Deal"_s); });
+    on(&TableView::cardDealt, [this] { dealCardSound(); });
     on(&TableView::clockSound, [this](const QString& handler, int seat) {
         if (ptModel_->isViewerSeat(seat))
             emit playSoundOnce(handler);
