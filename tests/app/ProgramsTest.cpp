@@ -139,5 +139,36 @@ TEST_F(Programs, TheDriverLogsInToTheHouseAndAnswersEveryLine)
     EXPECT_EQ(drive.finish(), 0);
 }
 
+TEST_F(Programs, TheDriverChoosesTheFileToUploadAndSeesTheChatPageOpen)
+{
+    Program house("holdem-house", {"--web-port", "0"}, home.path());
+    const QString address = QRegularExpression("http://[0-9.:]+").match(house.nextLine()).captured();
+    Program drive("holdem-drive", {"--service", address}, home.path());
+    const auto ask = [&drive](const QString& command) {
+        drive.write(command.toUtf8() + '\n');
+        return QJsonDocument::fromJson(drive.nextLine()).object();
+    };
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = home.filePath("me.png");
+    ASSERT_TRUE(picture.save(path));
+
+    const QJsonValue none = ask("opened")["opened"];
+    EXPECT_TRUE(none.isArray() && none.toArray().isEmpty());
+    for (const QString& command :
+         {u"wait Change server"_s, u"advance 500"_s, u"click mc_login.login_txt"_s, u"type demo"_s, u"key Tab"_s,
+          u"type poker"_s, u"click btn_login"_s, u"wait 1,000,000"_s, u"click profil_btn"_s, u"click avatar_btn"_s,
+          u"choose "_s + path, u"click avatar2_btn"_s, u"wait Upload Success"_s, u"click btn_close"_s,
+          u"click lobby_btn"_s, u"wait Emerald"_s, u"click logochat_btn.link"_s})
+        ASSERT_EQ(ask(command)["ok"], QJsonValue(true)) << command.toStdString();
+
+    const QJsonArray opened = ask("opened")["opened"].toArray();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toString().startsWith(address + "/chat/index.php?user="))
+        << opened[0].toString().toStdString();
+    drive.closeWriteChannel();
+    EXPECT_EQ(drive.finish(), 0);
+}
+
 } // namespace
 } // namespace holdem
