@@ -23,13 +23,6 @@ const QString kEmoList = u"emo/emo.xml"_s;
 const QString kAnimList = u"anim/anim.xml"_s;
 const QString kListsFailed = u"Lobby Controller Failed XML."_s;
 
-template <class Kind>
-void takeAway(Kind*& node)
-{
-    if (node)
-        std::exchange(node, nullptr)->dispose();
-}
-
 } // namespace
 
 PokerLoader::PokerLoader(ClientParts parts, Value loadParameters)
@@ -72,7 +65,7 @@ PokerLoader::~PokerLoader() = default;
 
 void PokerLoader::removeSpinner()
 {
-    takeAway(mcLoader_);
+    discard(mcLoader_);
 }
 
 void PokerLoader::addLoading()
@@ -85,7 +78,7 @@ void PokerLoader::addLoading()
 
 void PokerLoader::removeLoading()
 {
-    takeAway(mcLoading_);
+    discard(mcLoading_);
 }
 
 void PokerLoader::toLoginMenu()
@@ -127,7 +120,7 @@ void PokerLoader::loadBalanceError(LoadBalanceError error)
 
 void PokerLoader::showTimeout()
 {
-    takeAway(reloadGroup_);
+    discard(reloadGroup_);
     auto* group = add<ReloadGroup>(u"reloadGroup"_s);
     connect(group, &ReloadGroup::reload, this, [this] {
         track(u"Reload"_s);
@@ -280,8 +273,8 @@ void PokerLoader::showError(const QString& markup)
 {
     if (loginFailed_)
         return;
-    takeAway(errorScreen_);
-    takeAway(reloadGroup_);
+    discard(errorScreen_);
+    discard(reloadGroup_);
     auto* screen = add<ErrorScreen>(u"errorScreen"_s, markup, oFlashVars["jsCallType"].toText() != u"none");
     connect(screen, &ErrorScreen::tryAgain, this, [this] {
         track(u"TryAgain"_s);
