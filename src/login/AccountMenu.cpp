@@ -5,7 +5,7 @@
 #include "login/MCMenuList.h"
 #include "login/entry/Registrar.h"
 #include "login/kit/Backdrop.h"
-#include "login/kit/RunningText.h"
+#include "login/kit/NewsStrip.h"
 #include "login/screens/ComposeScreen.h"
 #include "login/screens/DepositNotice.h"
 #include "login/screens/DepositScreen.h"
@@ -25,8 +25,8 @@
 namespace holdem::login {
 namespace {
 
-constexpr RunningText::Course kCourseAtEntry{35, 70};
-constexpr RunningText::Course kCourseAfterHover{15, 10};
+constexpr NewsStrip::Course kCourseAtEntry{35, 70};
+constexpr NewsStrip::Course kCourseAfterHover{15, 10};
 
 } // namespace
 
@@ -66,8 +66,8 @@ void AccountMenu::addFrame()
         balance->setText(Comma(account().balance));
     });
 
-    run_mc = add<RunningText>(u"run_mc"_s, kCourseAtEntry);
-    connect(&data, &AccountData::runningTextArrived, run_mc, &RunningText::setText);
+    run_mc = add<NewsStrip>(u"run_mc"_s, kCourseAtEntry);
+    connect(&data, &AccountData::runningTextArrived, run_mc, &NewsStrip::setText);
     connect(run_mc, &Node::pointerEntered, this, [this] { run_mc->setPaused(true); });
     connect(run_mc, &Node::pointerLeft, this, [this] {
         run_mc->setCourse(kCourseAfterHover);

@@ -14,7 +14,7 @@ namespace holdem::login {
 
 class ErrorBox;
 class MCMenuList;
-class RunningText;
+class NewsStrip;
 
 /// What the player sees after logging in: the name, the balance and the running text around one account screen.
 ///
@@ -87,7 +87,7 @@ private:
 
     ErrorBox& error_;
     MCMenuList* menuList = nullptr;
-    RunningText* run_mc = nullptr;
+    NewsStrip* run_mc = nullptr;
     bool playing_ = false;
     bool givenUp_ = false;
 };

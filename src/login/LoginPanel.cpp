@@ -3,7 +3,7 @@
 #include "login/ErrorBox.h"
 #include "login/MCMenuList.h"
 #include "login/kit/Backdrop.h"
-#include "login/kit/RunningText.h"
+#include "login/kit/NewsStrip.h"
 #include "login/screens/AccountNotice.h"
 #include "login/screens/DepositNotice.h"
 #include "login/screens/HelpNotice.h"
@@ -27,7 +27,7 @@ LoginPanel::LoginPanel(const Site& site, const HomeFeed& home, ErrorBox& error)
     scrim_ = add<Shape>(u"scrim"_s, Stage::kRect, theme::kScrim);
     scrim_->setVisible(false);
     menuList = add<MCMenuList>(u"menuList"_s);
-    run_mc = add<RunningText>(u"run_mc"_s, RunningText::Course{15, 800});
+    run_mc = add<NewsStrip>(u"run_mc"_s, NewsStrip::Course{15, 800});
 
     block_mc = add(u"block_mc"_s);
     block_mc->setHitArea(Stage::kRect);

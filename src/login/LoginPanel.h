@@ -13,7 +13,7 @@ namespace holdem::login {
 class ErrorBox;
 class HomeFeed;
 class MCMenuList;
-class RunningText;
+class NewsStrip;
 
 /// What the player sees before logging in: the login form, and over it the registration, the password recovery or
 /// the login check.
@@ -69,7 +69,7 @@ private:
     TextInput* login_txt = nullptr;
     TextInput* password_txt = nullptr;
     Node* btn_gntsrv = nullptr;
-    RunningText* run_mc = nullptr;
+    NewsStrip* run_mc = nullptr;
     Node* scrim_ = nullptr;
     MCMenuList* menuList = nullptr;
     Node* block_mc = nullptr;

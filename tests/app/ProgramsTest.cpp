@@ -113,28 +113,62 @@ TEST_F(Programs, TheClientStartsAndAsksTheServiceThatTheOptionNames)
     EXPECT_TRUE(inSettings.requests().empty());
 }
 
-TEST_F(Programs, TheDriverLogsInToTheHouseAndAnswersEveryLine)
-{
-    Program house("holdem-house", {"--web-port", "0"}, home.path());
-    const QString address = QRegularExpression("http://[0-9.:]+").match(house.nextLine()).captured();
-    Program drive("holdem-drive", {"--service", address}, home.path());
-    const auto ask = [&drive](const QString& command) {
+/// holdem-drive against a house of its own.
+struct Driving : Programs {
+    QJsonObject ask(const QString& command)
+    {
         drive.write(command.toUtf8() + '\n');
         return QJsonDocument::fromJson(drive.nextLine()).object();
-    };
+    }
 
+    void logIn()
+    {
+        for (const char* command : {"wait Change server", "advance 500", "click mc_login.login_txt", "type demo",
+                                    "key Tab", "type poker", "click btn_login", "wait 1,000,000"})
+            ASSERT_EQ(ask(command)["ok"], QJsonValue(true)) << command;
+    }
+
+    Program house{"holdem-house", {"--web-port", "0"}, home.path()};
+    const QString address = QRegularExpression("http://[0-9.:]+").match(house.nextLine()).captured();
+    Program drive{"holdem-drive", {"--service", address}, home.path()};
+};
+
+TEST_F(Driving, TheDriverLogsInToTheHouseAndAnswersEveryLine)
+{
     for (const char* command : {"dance", "click nothing", "click-text Nowhere", "click-at 1", "advance soon", "key ?!"})
         EXPECT_EQ(ask(command)["ok"], QJsonValue(false)) << command;
 
-    for (const char* command : {"wait Change server", "advance 500", "click mc_login.login_txt", "type demo", "key Tab",
-                                "type poker", "click btn_login", "wait 1,000,000", "click-at 1 1"})
-        ASSERT_EQ(ask(command)["ok"], QJsonValue(true)) << command;
+    logIn();
+    EXPECT_EQ(ask("click-at 1 1")["ok"], QJsonValue(true));
     EXPECT_TRUE(ask("texts")["texts"].toArray().contains("demo"));
     EXPECT_TRUE(QJsonDocument(ask("tree")).toJson().contains("lobby_btn"));
     const QString shot = home.filePath("menu.png");
     ask("shot " + shot);
     EXPECT_EQ(QImage(shot).size(), QSize(800, 530));
 
+    drive.closeWriteChannel();
+    EXPECT_EQ(drive.finish(), 0);
+}
+
+TEST_F(Driving, TheDriverChoosesTheFileToUploadAndSeesTheChatPageOpen)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = home.filePath("me.png");
+    ASSERT_TRUE(picture.save(path));
+
+    const QJsonValue none = ask("opened")["opened"];
+    EXPECT_TRUE(none.isArray() && none.toArray().isEmpty());
+    logIn();
+    for (const QString& command : {u"click profil_btn"_s, u"click avatar_btn"_s, u"choose "_s + path,
+                                   u"click avatar2_btn"_s, u"wait Upload Success"_s, u"click btn_close"_s,
+                                   u"click lobby_btn"_s, u"wait Emerald"_s, u"click logochat_btn.link"_s})
+        ASSERT_EQ(ask(command)["ok"], QJsonValue(true)) << command.toStdString();
+
+    const QJsonArray opened = ask("opened")["opened"].toArray();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toString().startsWith(address + "/chat/index.php?user="))
+        << opened[0].toString().toStdString();
     drive.closeWriteChannel();
     EXPECT_EQ(drive.finish(), 0);
 }

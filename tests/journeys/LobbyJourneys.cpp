@@ -6,6 +6,8 @@
 #include "poker/protocol/Message.h"
 #include "poker/protocol/PokerConnectionManager.h"
 
+#include <QUrlQuery>
+
 namespace holdem {
 namespace {
 
@@ -193,6 +195,27 @@ TEST_F(LobbyJourney, BothMainMenuButtonsHandBackQuietly)
     ASSERT_TRUE(driver().waitFor([this] { return driver().isShown(u"casino1"_s); }));
     driver().clickText(u"Main Menu"_s);
     expectMenu();
+}
+
+TEST_F(LobbyJourney, TheChatLinkOpensTheChatPageForTheViewer)
+{
+    enterLobby();
+    driver().click(u"logochat_btn.link"_s);
+    ASSERT_EQ(environment.desktop.opened.size(), 1);
+    const QUrl chat = environment.desktop.opened.front();
+    EXPECT_EQ(chat.adjusted(QUrl::RemoveQuery), QUrl(house.webAddress() + u"/chat/index.php"_s));
+    const QUrlQuery query(chat);
+    EXPECT_EQ(query.queryItemValue(u"user"_s), driver().find<PokerLoader>(u"txhGame"_s)->controller()->pgData().qid);
+    EXPECT_FALSE(query.queryItemValue(u"join"_s).isEmpty());
+}
+
+TEST_F(LobbyJourney, TheServersOrderToLeaveOpensTheMenuPageAndHandsBack)
+{
+    enterLobby();
+    house.push(u"demo"_s, Value::list({"toMenu"}));
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown(u"mc_menu.lobby_btn"_s); }));
+    EXPECT_THAT(environment.desktop.opened, ElementsAre(QUrl(house.webAddress() + u"/menu.php"_s)));
+    EXPECT_FALSE(driver().sees(u"Disconnect"_s));
 }
 
 } // namespace

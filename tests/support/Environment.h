@@ -28,14 +28,14 @@ public:
     void chooseFile(const QString&, const QStringList&, QObject*, std::function<void(const QString&)> chosen) override
     {
         if (!fileToChoose.isEmpty())
-            chosen(fileToChoose);
+            chosen(std::exchange(fileToChoose, {}));
     }
 
     bool exited = false;
     bool keptAwake = false;
     QString architecture = u"x86"_s;
     QList<QUrl> opened;
-    QString fileToChoose; ///< Empty stands for a cancelled choice.
+    QString fileToChoose; ///< The answer of the next chooser only. Empty stands for a cancelled choice.
 };
 
 /// Every service, set up for a test: time stands still, chance is seeded and nothing outlives the test.

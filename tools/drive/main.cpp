@@ -20,7 +20,7 @@
 namespace holdem {
 namespace {
 
-QJsonObject execute(Driver& driver, const QString& line)
+QJsonObject execute(Driver& driver, FakeDesktop& desktop, const QString& line)
 {
     QJsonObject answer{{"ok", true}};
     const auto fail = [&answer](const QString& reason) { answer = {{"ok", false}, {"error", reason}}; };
@@ -54,6 +54,14 @@ QJsonObject execute(Driver& driver, const QString& line)
         {"tree", [&] { answer.insert("tree", driver.tree()); }},
         {"advance", [&] { withNumbers(1, [&](const auto& span) { driver.advance(Milliseconds(toWhole(span[0]))); }); }},
         {"shot", [&] { driver.shot(argument); }},
+        {"opened",
+         [&] {
+             QJsonArray addresses;
+             for (const QUrl& address : std::as_const(desktop.opened))
+                 addresses.append(address.toString());
+             answer.insert("opened", addresses);
+         }},
+        {"choose", [&] { desktop.fileToChoose = argument; }},
     };
     if (const auto command = commands.find(line.section(u' ', 0, 0)); command != commands.end())
         command->second();
@@ -110,7 +118,7 @@ int main(int argc, char** argv)
     while (const auto line = nextLine(pending)) {
         if (line->trimmed().isEmpty())
             continue;
-        std::puts(QJsonDocument(execute(driver, *line)).toJson(QJsonDocument::Compact).constData());
+        std::puts(QJsonDocument(execute(driver, desktop, *line)).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
         if (desktop.exited)
             break;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace holdem {
@@ -213,5 +214,14 @@ private:
     bool focusable_ = false;
     bool wasShown_ = false;
 };
+
+/// Disposes of the node that `holder` points at, if it points at one, and empties the holder. `Holder` is a pointer to
+/// a node or a `QPointer` of one.
+template <class Holder>
+void discard(Holder& holder)
+{
+    if (holder)
+        std::exchange(holder, nullptr)->dispose();
+}
 
 } // namespace holdem

@@ -11,7 +11,7 @@
 #include "poker/client/loader/HandOver.h"
 #include "poker/client/loader/LoadingOverlay.h"
 #include "poker/client/loader/ProgressDisplay.h"
-#include "poker/client/loader/RunningText.h"
+#include "toolkit/RunningText.h"
 
 #include <algorithm>
 
@@ -23,11 +23,20 @@ const QString kEmoList = u"emo/emo.xml"_s;
 const QString kAnimList = u"anim/anim.xml"_s;
 const QString kListsFailed = u"Lobby Controller Failed XML."_s;
 
-template <class Kind>
-void takeAway(Kind*& node)
+/// The operator's line of news along the bottom edge of the lobby and the table. It starts again from the right once
+/// its end, reckoned at ten units a character, has passed x 130.
+std::unique_ptr<RunningText> makeRunningText()
 {
-    if (node)
-        std::exchange(node, nullptr)->dispose();
+    constexpr QPointF kStart{1000, 513};
+    constexpr double kEndX = 130;
+    constexpr RunningText::Pace kPace{.period = 50ms, .step = 2.5};
+    // The text starts again at the step that would take it past its end.
+    constexpr RunningText::Course kCourse{.perCharacter = 10, .extra = kStart.x() - kEndX - kPace.step};
+    auto text = std::make_unique<RunningText>(kPace, kCourse, theme::kLabel);
+    text->fitToCourse(16);
+    text->setPos(kStart);
+    text->setPointerEnabled(false);
+    return text;
 }
 
 } // namespace
@@ -59,7 +68,8 @@ PokerLoader::PokerLoader(ClientParts parts, Value loadParameters)
         files += int(step.modules.size());
 
     mcLoader_ = add<ProgressDisplay>(u"mcLoader"_s, files, langs["l_loading"]);
-    mc_run_ = add<RunningText>(u"mc_run"_s);
+    mc_run_ = addChild(makeRunningText());
+    mc_run_->setObjectName(u"mc_run"_s);
 
     if (Desktop& desktop = Desktop::current(); desktop.cpuArchitecture() == u"ARM")
         connect(&desktop, &Desktop::backPressed, this, [&desktop] { desktop.exit(); });
@@ -72,7 +82,7 @@ PokerLoader::~PokerLoader() = default;
 
 void PokerLoader::removeSpinner()
 {
-    takeAway(mcLoader_);
+    discard(mcLoader_);
 }
 
 void PokerLoader::addLoading()
@@ -85,12 +95,12 @@ void PokerLoader::addLoading()
 
 void PokerLoader::removeLoading()
 {
-    takeAway(mcLoading_);
+    discard(mcLoading_);
 }
 
 void PokerLoader::toLoginMenu()
 {
-    mc_run_->stop();
+    mc_run_->setPaused(true);
     LibraryManager::current().clearLibrary();
     emit handedBack();
 }
@@ -127,7 +137,7 @@ void PokerLoader::loadBalanceError(LoadBalanceError error)
 
 void PokerLoader::showTimeout()
 {
-    takeAway(reloadGroup_);
+    discard(reloadGroup_);
     auto* group = add<ReloadGroup>(u"reloadGroup"_s);
     connect(group, &ReloadGroup::reload, this, [this] {
         track(u"Reload"_s);
@@ -280,8 +290,8 @@ void PokerLoader::showError(const QString& markup)
 {
     if (loginFailed_)
         return;
-    takeAway(errorScreen_);
-    takeAway(reloadGroup_);
+    discard(errorScreen_);
+    discard(reloadGroup_);
     auto* screen = add<ErrorScreen>(u"errorScreen"_s, markup, oFlashVars["jsCallType"].toText() != u"none");
     connect(screen, &ErrorScreen::tryAgain, this, [this] {
         track(u"TryAgain"_s);

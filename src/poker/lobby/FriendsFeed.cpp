@@ -3,30 +3,13 @@
 #include "platform/net/Http.h"
 #include "poker/core/PokerControl.h"
 #include "poker/core/PokerGlobalData.h"
+#include "poker/core/PresencePage.h"
 #include "poker/core/ServerDirectory.h"
 #include "poker/friends/QshimModel.h"
 #include "poker/lobby/LobbyContext.h"
 #include "poker/lobby/view/FriendsBox.h"
 
-#include <cmath>
-
 namespace holdem {
-namespace {
-
-UserPresence presenceOf(const QString& line)
-{
-    const QStringList values = line.split(u'|');
-    const auto name = [&](int index) { return values.value(index) == u"undefined" ? QString() : values.value(index); };
-    return {.sQid = values.value(0),
-            .nGameId = toNumber(values.value(1)),
-            .nServerId = values.value(2),
-            .nRoomId = toNumber(values.value(3)),
-            .sFirstName = name(4),
-            .sLastName = name(5),
-            .sRelationship = values.value(6)};
-}
-
-} // namespace
 
 void FriendsFeed::addQuadrinModelListeners()
 {
@@ -109,19 +92,7 @@ void FriendsFeed::onNetworkReply(const HttpReply& reply)
 
 QList<UserPresence> FriendsFeed::onUpdateUserPresence(const QString& reply) const
 {
-    const ServerDirectory* servers = context_.pControl.loadBalancer;
-    QStringList lines = reply.split(u'\n');
-    lines.removeLast(); // What follows the last line break.
-
-    QList<UserPresence> players;
-    for (const QString& line : lines) {
-        const UserPresence player = presenceOf(line);
-        const QString type = servers ? servers->getServerType(player.nServerId) : QString();
-        const bool onOpenServer = !type.isEmpty() && type != u"tourney" && !std::isnan(toNumber(player.nServerId));
-        if (onOpenServer && player.sQid != context_.pgData.qid)
-            players.append(player);
-    }
-    return players;
+    return readPresencePage(reply, context_.pControl.loadBalancer, context_.pgData.qid);
 }
 
 void FriendsFeed::onQuadrinModelNetworkUpdate()

@@ -51,9 +51,9 @@ DialogSkin skinFor(const PopupView::DialogSettings& settings)
 
 PopupView::PopupView() : layer_(addLayer(u"layer"_s)), layerIS_(addLayer(u"layerIS"_s))
 {
-    connect(&DialogEvent::disp(), &DialogBus::thrown, this, [this](const DialogEvent& event) {
+    DialogBus::listen(this, [this](const DialogEvent& event) {
         if (event.type == DialogEvent::OPEN)
-            ScrollEvent::quickThrow(ScrollEvent::DEFOCUS, this);
+            ScrollBus::quickThrow({ScrollEvent::DEFOCUS, this});
     });
 }
 

@@ -17,15 +17,6 @@ namespace {
 /// Over the lobby and under everything else.
 constexpr int kViewIndex = 1;
 
-template <class Key, class Field>
-std::shared_ptr<const PokerUser> findSeated(const TableModel* model, const Key& key, Field field)
-{
-    if (!model)
-        return nullptr;
-    const auto player = std::ranges::find(model->aUsers, key, field);
-    return player != model->aUsers.end() ? *player : nullptr;
-}
-
 } // namespace
 
 TableController::TableController(const ClientContext& context) : context_(context), pgData_(context.pgData) {}
@@ -191,7 +182,7 @@ void TableController::makeView()
         if (ptModel_->viewerUser())
             pControl.regPopup(BuddyDialogRequest{});
     });
-    on(&TableView::cardDealt, [this] { emit playSoundOnce(u"playSound_Deal"_s); });
+    on(&TableView::cardDealt, [this] { dealCardSound(); });
     on(&TableView::clockSound, [this](const QString& handler, int seat) {
         if (ptModel_->isViewerSeat(seat))
             emit playSoundOnce(handler);
@@ -300,12 +291,12 @@ std::optional<TableFacts> TableController::currentTable() const
 
 std::shared_ptr<const PokerUser> TableController::getUserByQid(const QString& qid) const
 {
-    return findSeated(ptModel(), qid, &PokerUser::qid);
+    return ptModel() ? ptModel()->findPlayer(qid, &PokerUser::qid) : nullptr;
 }
 
 std::shared_ptr<const PokerUser> TableController::getUserBySit(int sit) const
 {
-    return findSeated(ptModel(), sit, &PokerUser::nSit);
+    return ptModel() ? ptModel()->findPlayer(sit, &PokerUser::nSit) : nullptr;
 }
 
 qsizetype TableController::isFriendPlayingCount() const

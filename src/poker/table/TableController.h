@@ -52,6 +52,7 @@ public:
     ChipGifts& chipGifts() { return chipGifts_; }
     /// How many of the viewer's friends sit at the table.
     qsizetype isFriendPlayingCount() const;
+    void dealCardSound() { emit playSoundOnce(u"playSound_Deal"_s); }
 
     /// Takes the table down and has the main controller ask for the lobby room.
     void onLeaveTable();

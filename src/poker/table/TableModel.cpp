@@ -5,16 +5,6 @@
 #include <algorithm>
 
 namespace holdem {
-namespace {
-
-template <class Key, class Field>
-PokerUser* findPlayer(const QList<TableModel::Player>& players, const Key& key, Field field)
-{
-    const auto found = std::ranges::find(players, key, field);
-    return found != players.end() ? found->get() : nullptr;
-}
-
-} // namespace
 
 TableModel::TableModel(const QList<PokerUser>& players, User tableViewer, RoomItemPtr tableRoom)
     : viewer(std::move(tableViewer)), room(std::move(tableRoom)), nSmallblind(room->smallBlind),
@@ -28,12 +18,12 @@ TableModel::TableModel(const QList<PokerUser>& players, User tableViewer, RoomIt
 
 PokerUser* TableModel::getUserBySit(int seat, bool inHand) const
 {
-    return findPlayer(inHand ? aUsersInHand : aUsers, seat, &PokerUser::nSit);
+    return findPlayer(seat, &PokerUser::nSit, inHand).get();
 }
 
 PokerUser* TableModel::getUserByQid(const QString& qid, bool inHand) const
 {
-    return findPlayer(inHand ? aUsersInHand : aUsers, qid, &PokerUser::qid);
+    return findPlayer(qid, &PokerUser::qid, inHand).get();
 }
 
 const Pot* TableModel::getPotById(int id) const

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -34,6 +35,14 @@ struct TableModel {
     PokerUser* getUserBySit(int seat, bool inHand = false) const;
     PokerUser* getUserByQid(const QString& qid, bool inHand = false) const;
     PokerUser* viewerUser() const { return getUserByQid(viewer.qid); }
+    /// The player whose `field` holds `key`, such as `&PokerUser::nSit`; null when there is none.
+    template <class Key, class Field>
+    Player findPlayer(const Key& key, Field field, bool inHand = false) const
+    {
+        const QList<Player>& players = inHand ? aUsersInHand : aUsers;
+        const auto found = std::ranges::find(players, key, field);
+        return found != players.end() ? *found : nullptr;
+    }
     const Pot* getPotById(int id) const;
 
     bool isViewerSeat(int seat) const;

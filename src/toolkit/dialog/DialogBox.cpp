@@ -27,7 +27,7 @@ DialogBox::DialogBox(DialogSkin skin, double width, double height)
       content_(parts_->add(u"content"_s)), title_(parts_->add<Text>(u"title"_s, QString(), skin_.titleItem)),
       body_(content_->add<Text>(u"body"_s, QString(), skin_.bodyItem))
 {
-    connect(this, &Node::clicked, this, [this] { DialogEvent::quickThrow(DialogEvent::ACTIVE, this); });
+    connect(this, &Node::clicked, this, [this] { DialogBus::quickThrow({DialogEvent::ACTIVE, this}); });
 }
 
 void DialogBox::setBodyText(const QString& text)
@@ -153,9 +153,9 @@ void DialogBox::show(bool alone)
 {
     setVisible(true);
     shown_ = true;
-    DialogEvent::quickThrow(DialogEvent::OPEN, this);
+    DialogBus::quickThrow({DialogEvent::OPEN, this});
     if (alone)
-        DialogEvent::quickThrow(DialogEvent::ALONE, this);
+        DialogBus::quickThrow({DialogEvent::ALONE, this});
     if (skin_.showEffect)
         skin_.showEffect(*this);
 }
@@ -167,7 +167,7 @@ void DialogBox::hide(bool immediate)
     else
         setVisible(false);
     shown_ = false;
-    DialogEvent::quickThrow(DialogEvent::CLOSED, this);
+    DialogBus::quickThrow({DialogEvent::CLOSED, this});
 }
 
 void DialogBox::disable()
@@ -184,12 +184,12 @@ void DialogBox::enable()
 
 void DialogBox::isolate()
 {
-    DialogEvent::quickThrow(DialogEvent::ISOLATE, this);
+    DialogBus::quickThrow({DialogEvent::ISOLATE, this});
 }
 
 void DialogBox::release()
 {
-    DialogEvent::quickThrow(DialogEvent::RELEASE, this);
+    DialogBus::quickThrow({DialogEvent::RELEASE, this});
 }
 
 } // namespace holdem

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QObject>
+#include "toolkit/Broadcast.h"
 
 namespace holdem {
 
 class DialogBox;
-class DialogBus;
 
 /// What boxes tell the layers. They hold no references to each other beyond a layer's stack.
 struct DialogEvent {
@@ -21,17 +20,8 @@ struct DialogEvent {
 
     Type type;
     DialogBox* data = nullptr;
-
-    /// The bus outlives every listener, so connect with a context object.
-    static DialogBus& disp();
-    static void quickThrow(Type type, DialogBox* box);
 };
 
-class DialogBus : public QObject {
-    Q_OBJECT
-
-signals:
-    void thrown(const holdem::DialogEvent& event);
-};
+using DialogBus = Broadcast<DialogEvent>;
 
 } // namespace holdem

@@ -13,7 +13,7 @@ DialogLayer::DialogLayer(double width, double height, std::unique_ptr<Node> pane
         panel_->setScale(width / panel_->width(), height / panel_->height());
         panel_->hide();
     }
-    connect(&DialogEvent::disp(), &DialogBus::thrown, this, &DialogLayer::hear);
+    DialogBus::listen(this, [this](const DialogEvent& event) { hear(event); });
 }
 
 DialogBox* DialogLayer::add(std::unique_ptr<DialogBox> box)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "toolkit/Broadcast.h"
 
 namespace holdem {
-
-class ScrollBus;
 
 /// A notice for every scroller of the program.
 struct ScrollEvent {
@@ -12,17 +10,8 @@ struct ScrollEvent {
 
     Type type;
     QObject* data = nullptr;
-
-    /// The bus outlives every listener, so connect with a context object.
-    static ScrollBus& disp();
-    static void quickThrow(Type type, QObject* data);
 };
 
-class ScrollBus : public QObject {
-    Q_OBJECT
-
-signals:
-    void thrown(const holdem::ScrollEvent& event);
-};
+using ScrollBus = Broadcast<ScrollEvent>;
 
 } // namespace holdem

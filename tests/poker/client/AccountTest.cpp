@@ -1,5 +1,5 @@
 #include "poker/client/ClientTest.h"
-#include "poker/client/loader/RunningText.h"
+#include "toolkit/RunningText.h"
 
 namespace holdem {
 namespace {
@@ -115,20 +115,21 @@ TEST_F(AccountTest, APresenceBridgeHearsOfTheViewerAndUpdatesTheStore)
 TEST_F(AccountTest, TheRunningTextIsPlainWrapsAroundAndRestartsWithEachRefresh)
 {
     const RunningText& strip = loader->runningText();
+    const auto place = [&strip] { return strip.x() + strip.childNamed(u"run_txt")->x(); };
     RLogData refresh;
     refresh.usersText = u"<b>"_s + QString(37, u'x');
     receive(refresh);
     clock.advance(508 * 50ms);
-    EXPECT_EQ(strip.x(), -270);
+    EXPECT_EQ(place(), -270);
     clock.advance(50ms);
-    EXPECT_EQ(strip.x(), 1000);
+    EXPECT_EQ(place(), 1000);
 
     clock.advance(10s);
     receive(RLogData{});
-    EXPECT_EQ(strip.x(), 500) << "an answer without a text leaves the strip alone";
+    EXPECT_EQ(place(), 500) << "an answer without a text leaves the strip alone";
     EXPECT_EQ(driver.textOf(u"run_txt"_s), *refresh.usersText);
     receive(refresh);
-    EXPECT_EQ(strip.x(), 1000);
+    EXPECT_EQ(place(), 1000);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "poker/client/duties/AccountKeeping.h"
 
 #include "poker/client/duties/FriendKeeping.h"
-#include "poker/client/loader/RunningText.h"
 #include "poker/protocol/Message.h"
 #include "poker/protocol/PokerConnectionManager.h"
 #include "poker/protocol/Request.h"
+#include "toolkit/RunningText.h"
 
 namespace holdem {
 

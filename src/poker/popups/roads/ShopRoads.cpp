@@ -34,7 +34,7 @@ ShopRoads::ShopRoads(const PopupContext& context)
 
     serveHeldItems(kEmoDialog, &ShopRoads::hearEmoticons);
     serveHeldItems(kGiftDialog, &ShopRoads::hearGifts);
-    connect(&DialogEvent::disp(), &DialogBus::thrown, this, [](const DialogEvent& event) {
+    DialogBus::listen(this, [](const DialogEvent& event) {
         if (event.type != DialogEvent::CLOSED)
             return;
         if (auto* panel = qobject_cast<ShopPanel*>(event.data->module()))

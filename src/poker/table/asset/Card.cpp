@@ -140,4 +140,11 @@ void Card::foldCard()
     setOpacity(0);
 }
 
+void Card::clearCard(QPointF home)
+{
+    hide();
+    foldCard();
+    placeAt(home);
+}
+
 } // namespace holdem

@@ -31,6 +31,8 @@ public:
     /// Ends every motion and puts the card down at `place`.
     void placeAt(QPointF place);
     void foldCard();
+    /// Puts the card away at `home`: hidden, face down, upright and transparent.
+    void clearCard(QPointF home);
 
 private:
     void showSide(bool up);

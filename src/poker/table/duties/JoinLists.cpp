@@ -3,11 +3,9 @@
 #include "platform/net/Http.h"
 #include "poker/core/PokerControl.h"
 #include "poker/core/PokerGlobalData.h"
-#include "poker/core/ServerDirectory.h"
+#include "poker/core/PresencePage.h"
 #include "poker/friends/QshimModel.h"
 #include "poker/table/view/TableView.h"
-
-#include <cmath>
 
 namespace holdem {
 
@@ -61,29 +59,12 @@ void JoinLists::loadPage(JoinList list)
     });
 }
 
-/// Each line but the last is "qid|game|server|room|first name|last name|relationship".
 QList<UserPresence> JoinLists::readPage(const QString& text) const
 {
-    const auto name = [](const QString& field) { return field == u"undefined" ? QString() : field; };
-    QStringList lines = text.split(u'\n');
-    lines.removeLast();
-    QList<UserPresence> players;
-    for (const QString& line : std::as_const(lines)) {
-        const QStringList fields = line.split(u'|');
-        const QString server = fields.value(2);
-        const QString type = pControl.loadBalancer ? pControl.loadBalancer->getServerType(server) : QString();
-        if (type.isEmpty() || type == u"tourney" || std::isnan(toNumber(server)) || fields.first() == pgData.qid)
-            continue;
-        const double room = toNumber(fields.value(3));
-        players.append({.sQid = fields.first(),
-                        .nGameId = toNumber(fields.value(1)),
-                        .nServerId = server,
-                        .nRoomId = room,
-                        .sRoomDesc = room == UserPresence::kInLobby ? u"Lobby"_s : u"Table "_s + numberText(room),
-                        .sFirstName = name(fields.value(4)),
-                        .sLastName = name(fields.value(5)),
-                        .sRelationship = fields.value(6)});
-    }
+    QList<UserPresence> players = readPresencePage(text, pControl.loadBalancer, pgData.qid);
+    for (UserPresence& player : players)
+        player.sRoomDesc =
+            player.nRoomId == UserPresence::kInLobby ? u"Lobby"_s : u"Table "_s + numberText(player.nRoomId);
     return players;
 }
 

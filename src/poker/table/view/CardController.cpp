@@ -19,13 +19,6 @@ constexpr double kFlopStagger = 0.25;
 constexpr double kWinningRise = 10;
 const Timing kGlide{.time = 0.33, .ease = Ease::OutSine};
 
-void putAway(Card& card, QPointF home)
-{
-    card.hide();
-    card.foldCard();
-    card.placeAt(home);
-}
-
 } // namespace
 
 CardController::CardController(const TableModel& model, Node& dummyCards, Node& cardCont)
@@ -53,7 +46,7 @@ void CardController::initCards()
     for (int seat = 0; seat < kSeatCount; ++seat)
         clearPlayerCards(seat);
     for (int index = 0; index < TableModel::kBoardSize; ++index)
-        putAway(*board_[index], kBoard[index]);
+        board_[index]->clearCard(kBoard[index]);
     nDealCount_ = 0;
 }
 
@@ -63,6 +56,12 @@ void CardController::clearCards()
     initCards();
     dummyCont_.disposeChildren();
     dummyCards_ = {};
+}
+
+void CardController::clearCommCards(int index)
+{
+    if (toIndex(index, TableModel::kBoardSize))
+        board_[index]->hide();
 }
 
 void CardController::dealHoleCards(int ownSeat)
@@ -121,7 +120,7 @@ void CardController::dealFlop()
             continue;
         Card& card = *board_[index];
         card.init(*model_.board[index]);
-        putAway(card, kDealOrigin);
+        card.clearCard(kDealOrigin);
         card.flopCard(kBoard[index], kFlopStagger * index);
     }
 }
@@ -138,7 +137,7 @@ void CardController::dealComCard(int index, bool instant)
         card.setOpacity(1);
         card.show();
     } else {
-        putAway(card, kDealOrigin);
+        card.clearCard(kDealOrigin);
         card.moveCard(kBoard[index]);
         card.flipCard();
     }
@@ -225,7 +224,7 @@ void CardController::dimPlayerCards(int seat)
 void CardController::clearPlayerCards(int seat)
 {
     for (const int which : {0, 1})
-        putAway(*holeCards_[seat][which], kSeats[seat].cards[which]);
+        holeCards_[seat][which]->clearCard(kSeats[seat].cards[which]);
 }
 
 void CardController::dealDummyCard(int seat, bool animate)

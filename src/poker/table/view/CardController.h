@@ -47,6 +47,8 @@ public:
     void foldPlayerCards(int seat);
     void dimPlayerCards(int seat);
     void clearPlayerCards(int seat);
+    /// Hides one card of the board.
+    void clearCommCards(int index);
     void foldDummyCard(int seat);
     /// Takes every card away and ends a deal that is under way.
     void clearCards();

@@ -16,12 +16,6 @@ namespace {
 constexpr QSize kLogSize{780, 180};
 constexpr int kOwnColor = 9;
 
-void discard(QPointer<Node>& popup)
-{
-    if (popup)
-        std::exchange(popup, nullptr)->dispose();
-}
-
 } // namespace
 
 ChatController::ChatController(const TableModel& model, Node& chatCont, Node& bubleCont)

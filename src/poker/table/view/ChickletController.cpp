@@ -70,4 +70,14 @@ void ChickletController::resetSitActions()
         resetSitAction(index);
 }
 
+void ChickletController::clearSit(int index)
+{
+    Chicklet& widget = *seats_[index];
+    widget.updateChips(0);
+    if (model_.isViewerSeat(index))
+        widget.showLeave();
+    else
+        widget.showSit();
+}
+
 } // namespace holdem

@@ -35,6 +35,8 @@ public:
     /// Brings the name back and hides the win panel.
     void resetSitAction(int index);
     void resetSitActions();
+    /// Empties the seat: blank if it is the viewer's, free to be taken otherwise.
+    void clearSit(int index);
 
 signals:
     void sitPressed(int seat);

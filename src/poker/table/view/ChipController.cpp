@@ -13,12 +13,6 @@ using namespace table_layout;
 constexpr double kPotDelay = 1.5;
 constexpr double kGatherDelay = 1;
 
-void discard(ChipStack*& stack)
-{
-    if (stack)
-        std::exchange(stack, nullptr)->dispose();
-}
-
 } // namespace
 
 ChipController::ChipController(Node& chipCont, Node& wonCont)

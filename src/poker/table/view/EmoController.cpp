@@ -1,5 +1,6 @@
 #include "poker/table/view/EmoController.h"
 
+#include "platform/scene/Art.h"
 #include "poker/catalog/EmoLibrary.h"
 #include "poker/table/view/TableLayout.h"
 
@@ -40,17 +41,33 @@ void EmoController::placeEmo2(bool viewerHidesGifts, int seat, int id)
         show(seat, id, table_layout::kSeats[static_cast<size_t>(seat)].emoticon, std::nullopt);
 }
 
+void EmoController::setPhoneIcon(int seat)
+{
+    auto icon = std::make_unique<Art>(u"tableView/phone"_s);
+    icon->setObjectName(u"PhoneIcon"_s);
+    place(seat, std::move(icon), table_layout::kSeats[static_cast<size_t>(seat)].emoticon, std::nullopt);
+}
+
 void EmoController::clearEmoFromSit(int seat)
 {
-    if (const auto shown = aEmos.extract(seat))
-        EmoLibrary::GetInst().ReleaseEmoClip(shown.mapped().picture);
+    const auto shown = aEmos.extract(seat);
+    if (!shown)
+        return;
+    Node* picture = shown.mapped().picture;
+    if (dynamic_cast<ItemInst*>(picture))
+        EmoLibrary::GetInst().ReleaseEmoClip(picture); // the catalogue may hand it to somebody else
+    else
+        picture->dispose();
 }
 
 void EmoController::show(int key, int id, QPointF spot, std::optional<Milliseconds> time)
 {
-    auto picture = EmoLibrary::GetInst().CreateEmoClip(Catalog::knIMAGE_SIZE_40x40, id);
-    if (!picture)
-        return;
+    if (auto picture = EmoLibrary::GetInst().CreateEmoClip(Catalog::knIMAGE_SIZE_40x40, id))
+        place(key, std::move(picture), spot, time);
+}
+
+void EmoController::place(int key, std::unique_ptr<Node> picture, QPointF spot, std::optional<Milliseconds> time)
+{
     picture->setPos(spot);
     clearEmoFromSit(key);
     Shown& shown = aEmos[key];

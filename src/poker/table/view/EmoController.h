@@ -20,6 +20,9 @@ public:
     void sendEmo(int id);
     /// Leaves an emoticon standing at the seat, unless it is filtered and the viewer hides those. -1 stands for none.
     void placeEmo2(bool viewerHidesGifts, int seat, int id);
+    /// Marks a player on a phone at the seat's emoticon spot, in place of the seat's emoticon, until the seat is
+    /// cleared.
+    void setPhoneIcon(int seat);
     void clearEmoFromSit(int seat);
 
 private:
@@ -29,6 +32,7 @@ private:
     };
 
     void show(int key, int id, QPointF spot, std::optional<Milliseconds> time);
+    void place(int key, std::unique_ptr<Node> picture, QPointF spot, std::optional<Milliseconds> time);
 
     Node& layer_;
     std::map<int, Shown> aEmos; ///< By seat; the table animation has a key of its own.

@@ -66,6 +66,12 @@ void JackpotBoard::clearBoxes()
     betjackControls_->clearChecks();
 }
 
+void JackpotBoard::handleBetJackpot()
+{
+    if (betjackControls_->whichChecked())
+        emit betJackpotPressed(betjackControls_->selection());
+}
+
 void JackpotBoard::showBuyJackpot(const QString& amount)
 {
     mcBuyjack_->setText(u"Beli Jackpot "_s + amount);

@@ -33,6 +33,8 @@ public:
     void showBoxes(bool shown);
     /// Unticks the boxes without telling the server.
     void clearBoxes();
+    /// Reports the ticked box again, if one is ticked.
+    void handleBetJackpot();
     void showBuyJackpot(const QString& amount);
     void clearViewJackpot();
     void showCongrat(const QString& title, const QString& names, Amount amount);

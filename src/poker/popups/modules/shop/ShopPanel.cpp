@@ -239,8 +239,7 @@ void ShopPanel::onCancel()
 
 void ShopPanel::setIcon(const QString& address)
 {
-    if (icon_)
-        std::exchange(icon_, nullptr)->dispose();
+    discard(icon_);
     offTableNote_->hide();
     if (address.isEmpty())
         return;
