@@ -55,6 +55,7 @@ TEST_F(LayoutJourney, TheRunningTextHasItsStripToItselfInTheLobbyAndAtTheTable)
     dealer().placeButton(7);
     enterLobby();
     const QRectF text = runningText();
+    driver().keepShot(u"lobby-running-text"_s);
     EXPECT_TRUE(kRunningTextStrip.contains(text)) << text.top() << ".." << text.bottom();
     EXPECT_THAT(intruders(), IsEmpty());
 
@@ -65,6 +66,7 @@ TEST_F(LayoutJourney, TheRunningTextHasItsStripToItselfInTheLobbyAndAtTheTable)
     EXPECT_TRUE(driver().isShown(u"foldButton"_s));
     EXPECT_THAT(intruders(), IsEmpty());
     driver().click(u"chatIcon"_s);
+    driver().keepShot(u"table-running-text-chat"_s);
     EXPECT_THAT(intruders(), IsEmpty());
 }
 

@@ -178,13 +178,18 @@ TEST_F(PlayerJourney, AnEmptySlotOfTheBuddyRequestsIsAPlainRectangle)
     openInbox();
     driver().keepShot(u"buddies-one"_s);
 
-    EXPECT_TRUE(driver().isShown(u"btnAccept"_s) && driver().isShown(u"btnDeny"_s));
-    for (const char* beside : {"btnAccept2", "btnDeny2", "btnAccept3", "btnDeny3"})
-        EXPECT_FALSE(driver().isShown(beside)) << beside;
     const Node* list = driver().find(u"listCont"_s);
     ASSERT_EQ(list->childCount(), 3);
     for (const Node* filler : {list->childNodes()[1], list->childNodes()[2]})
         EXPECT_EQ(filler->childCount(), 0);
+    // The buttons beside an empty slot take no click: nothing is marked, so Done answers nothing.
+    for (const char* beside : {"btnAccept2", "btnDeny2", "btnAccept3", "btnDeny3"}) {
+        EXPECT_EQ(driver().find(beside)->opacity(), 0.5) << beside;
+        driver().click(beside);
+    }
+    driver().click(u"BuddyDialog.btnDone"_s);
+    EXPECT_TRUE(sent(u"acceptBuddy"_s, "qid").isEmpty());
+    EXPECT_TRUE(sent(u"ignoreBuddy"_s, "qid").isEmpty());
 }
 
 TEST_F(PlayerJourney, TheCardAndTheDialogGoWhenTheServerSendsTheViewerToTheLobby)

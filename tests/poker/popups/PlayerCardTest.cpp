@@ -1,5 +1,6 @@
 #include "PopupTest.h"
 #include "platform/controls/TextInput.h"
+#include "platform/scene/Shape.h"
 #include "poker/popups/modules/BaseballCard.h"
 #include "support/FakeWebServer.h"
 #include "support/Pictures.h"
@@ -114,7 +115,41 @@ struct BuddyRequests : PopupTest {
     }
 
     bool canPress(const QString& name) { return driver.find(name)->isEnabled(); }
+    bool takesPointer(const QString& name) { return driver.find(name)->isPointerEnabled(); }
 };
+
+QStringList stopsOf(const Node* node)
+{
+    const QGradient* gradient = static_cast<const Shape*>(node)->fill().gradient();
+    QStringList stops;
+    for (const auto& [at, color] : gradient ? gradient->stops() : QGradientStops{})
+        stops << color.name();
+    return stops;
+}
+
+TEST_F(BuddyRequests, DrawsTheRowsInTheirShadesAndLeavesAnEmptySlotGreyWithItsButtonsHalfFaded)
+{
+    open(1);
+    const Node* list = driver.find(u"listCont"_s);
+    ASSERT_EQ(list->childCount(), 3);
+    const Node* row = list->childNodes()[0];
+    EXPECT_THAT(stopsOf(row->childNamed(u"plain"_s)), ElementsAre("#3f3f3f", "#0c0c0c"));
+    EXPECT_THAT(stopsOf(row->childNamed(u"hover"_s)), ElementsAre("#002266", "#000c22"));
+    EXPECT_THAT(stopsOf(row->childNamed(u"selected"_s)), ElementsAre("#005566", "#001c22"));
+    for (const Node* filler : {list->childNodes()[1], list->childNodes()[2]}) {
+        EXPECT_EQ(static_cast<const Shape*>(filler)->fill().color(), QColor(0xCCCCCC));
+        EXPECT_EQ(filler->childCount(), 0);
+    }
+    for (const char* button : {"btnAccept", "btnDeny"}) {
+        EXPECT_EQ(driver.find(button)->opacity(), 1) << button;
+        EXPECT_TRUE(takesPointer(button)) << button;
+    }
+    for (const char* button : {"btnAccept2", "btnDeny2", "btnAccept3", "btnDeny3"}) {
+        EXPECT_TRUE(driver.isShown(button)) << button;
+        EXPECT_EQ(driver.find(button)->opacity(), 0.5) << button;
+        EXPECT_FALSE(takesPointer(button)) << button;
+    }
+}
 
 TEST_F(BuddyRequests, PagesByThreeAndReopensOnTheFirstPageEvenFromMidMove)
 {
@@ -128,8 +163,8 @@ TEST_F(BuddyRequests, PagesByThreeAndReopensOnTheFirstPageEvenFromMidMove)
     }
     driver.advance(600ms);
     EXPECT_EQ(driver.find(u"listCont"_s)->y(), -420);
-    EXPECT_TRUE(driver.isShown(u"btnDeny"_s));
-    EXPECT_FALSE(driver.isShown(u"btnDeny2"_s));
+    EXPECT_TRUE(takesPointer(u"btnDeny"_s));
+    EXPECT_FALSE(takesPointer(u"btnDeny2"_s));
 
     driver.click(u"pageUp"_s);
     open(7);

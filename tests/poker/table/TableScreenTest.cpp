@@ -1,5 +1,7 @@
+#include "platform/scene/Text.h"
 #include "poker/friends/QshimModel.h"
 #include "poker/table/TableTest.h"
+#include "poker/table/asset/Chicklet.h"
 #include "poker/table/asset/Chip.h"
 #include "poker/table/asset/ChipLabel.h"
 #include "poker/table/view/TableLayout.h"
@@ -109,6 +111,17 @@ TEST_F(TableScreenTest, EveryAmountWonAndEveryPotStaysInSightAtEverySeat)
         }
     }
     driver.keepShot("table-every-winner");
+}
+
+TEST_F(TableScreenTest, AWinPanelDrawsTheHandTheAmountAndTheFeeAtFullSizeUpToNineDigits)
+{
+    WinPanel panel;
+    panel.showWin(u"Three of a Kind"_s, 999'999'999, 49'999'999);
+    for (const char* name : {"winTF", "valTF", "feeTF"}) {
+        const auto* text = static_cast<const Text*>(panel.childNamed(QString::fromLatin1(name)));
+        ASSERT_TRUE(text) << name;
+        EXPECT_GE(text->shownTexts().first().rect.width(), text->textSize().width() - 0.5) << name;
+    }
 }
 
 TEST_F(TableScreenTest, AFloodingOrMutedSenderIsLeftOutOfTheLogButKeepsTheBubble)

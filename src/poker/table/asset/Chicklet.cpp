@@ -114,18 +114,16 @@ void Chicklet::showAction(const QString& word)
 WinPanel::WinPanel()
 {
     add<Shape>({}, kRect, verticalGradient(theme::kGoldTop, theme::kGoldBottom), theme::kControlRadius);
-    // Two lines keep it small enough to stand beside its seat: the hand, then the amount with the fee after it.
-    const auto addText = [this](const QString& name, const QRectF& box, double size, QFont::Weight weight,
-                                Align align) {
-        const TextStyle style{.size = size, .color = theme::kOnGold, .weight = weight, .align = align};
-        return add<Text>(name, QString(), style, box, Text::Overflow::Shrink);
+    // A line each for the hand, the amount and the fee, every one the panel's whole width, so that an amount of
+    // nine digits and its fee still show at their size.
+    const auto addLine = [this](const QString& name, double top, double height, double size, QFont::Weight weight) {
+        const TextStyle style{.size = size, .color = theme::kOnGold, .weight = weight, .align = Align::Center};
+        return add<Text>(name, QString(), style, QRectF(kRect.left() + 4, top, kRect.width() - 8, height),
+                         Text::Overflow::Shrink);
     };
-    const double left = kRect.left() + 4;
-    const double split = kRect.left() + 0.55 * kRect.width();
-    winTF_ = addText(u"winTF"_s, QRectF(left, 1, kRect.width() - 8, 13), 11, QFont::DemiBold, Align::Center);
-    valTF_ = addText(u"valTF"_s, QRectF(left, 13.5, split - left, 16), 14, QFont::ExtraBold, Align::Right);
-    feeTF_ =
-        addText(u"feeTF"_s, QRectF(split + 4, 15, kRect.right() - 4 - split - 4, 14), 11, QFont::Medium, Align::Left);
+    winTF_ = addLine(u"winTF"_s, 0.5, 12, 11, QFont::DemiBold);
+    valTF_ = addLine(u"valTF"_s, 11, 15, 14, QFont::ExtraBold);
+    feeTF_ = addLine(u"feeTF"_s, 24.5, 11, 10, QFont::Medium);
     setShadow(Shadow{.alpha = 0.6, .blur = 8, .distance = 2});
     setPointerEnabled(false);
     hide();

@@ -51,7 +51,7 @@ private:
 /// What a seat has won: the hand, the amount and the fee. Its origin is the middle of its top edge.
 class WinPanel : public Node {
 public:
-    static constexpr QRectF kRect{-52, 0, 104, 30};
+    static constexpr QRectF kRect{-52, 0, 104, 36};
 
     WinPanel();
 

@@ -42,7 +42,7 @@ inline constexpr std::array<SeatPlaces, kSeatCount> kSeats{{
 /// The middle of the top edge of each seat's win panel. Each lies clear of the seats, the dealer button's places, the
 /// pots, the board and the amounts won, so that two winners' panels never meet either.
 inline constexpr std::array<QPointF, kSeatCount> kWinPanels{
-    {{53, 313}, {93, 160}, {386, 52}, {408, 88}, {707, 160}, {744, 313}, {656, 372}, {301, 372}, {111, 372}}};
+    {{53, 313}, {93, 155}, {386, 50}, {408, 88}, {707, 155}, {744, 313}, {656, 372}, {301, 372}, {111, 372}}};
 
 /// The middle of a seat widget, from its clock's corner.
 inline constexpr QPointF kSeatFromClock{45, 63};

@@ -18,8 +18,7 @@ constexpr double kAcceptX = 235;
 constexpr double kDenyX = 306;
 constexpr double kHeaderTop = 56;
 constexpr double kFooterTop = 323;
-/// Faint, so that an empty slot recedes behind the requests.
-constexpr QColor kFiller = rgb(0xCCCCCC, 0.07);
+constexpr QColor kFiller = rgb(0xCCCCCC);
 
 } // namespace
 
@@ -134,9 +133,12 @@ void BuddyDialog::updateButtons()
     pageDown_->setActive(onList_ + 1 < pageCount());
     for (int slot = 0; slot < kSlots; ++slot) {
         const bool filled = rowAt(slot) != nullptr;
-        // An empty slot is a plain rectangle: buttons beside it would make it look like a request still loading.
-        for (Node* button : slotButtons_.at(slot))
-            button->setVisible(filled);
+        // Beside an empty slot the buttons stay in their place, half faded and out of reach.
+        for (Node* button : slotButtons_.at(slot)) {
+            button->setOpacity(filled ? 1 : 0.5);
+            button->setPointerEnabled(filled);
+            button->setFocusable(filled);
+        }
     }
 }
 

@@ -20,10 +20,9 @@ void fade(Node* layer, double alpha)
 
 InviteListItem::InviteListItem(const BuddyInvite& invite) : invite_(invite)
 {
-    addLayer(u"plain"_s, theme::kControl, theme::kWell)->setShadow(Shadow{.alpha = 0.75, .blur = 5, .distance = 1});
-    hover_ = addLayer(u"hover"_s, theme::kControlOutline, theme::kControl);
-    selected_ = addLayer(u"selected"_s, theme::kControl, theme::kPanel);
-    selected_->setOutline(QPen(theme::kOutline, 1));
+    addLayer(u"plain"_s, 0x3F3F3F, 0x0C0C0C)->setShadow(Shadow{.alpha = 0.75, .blur = 5, .distance = 1});
+    hover_ = addLayer(u"hover"_s, 0x002266, 0x000C22);
+    selected_ = addLayer(u"selected"_s, 0x005566, 0x001C22);
 
     add<Art>(u"BlankPlayer"_s, u"BuddyDialog/BlankPlayer"_s)->setPos(kPicture.topLeft());
     if (!invite.sPicUrl.isEmpty()) {
@@ -36,9 +35,9 @@ InviteListItem::InviteListItem(const BuddyInvite& invite) : invite_(invite)
     addStatusIcon();
 }
 
-Shape* InviteListItem::addLayer(const QString& name, const QColor& top, const QColor& bottom)
+Node* InviteListItem::addLayer(const QString& name, unsigned top, unsigned bottom)
 {
-    return add<Shape>(name, kRect, verticalGradient(top, bottom), theme::kControlRadius);
+    return add<Shape>(name, kRect, verticalGradient(rgb(top), rgb(bottom)), theme::kControlRadius);
 }
 
 void InviteListItem::addStatusIcon()

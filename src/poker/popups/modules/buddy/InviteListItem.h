@@ -5,8 +5,6 @@
 
 namespace holdem {
 
-class Shape;
-
 /// One buddy request in the dialog's list: who asks, and how the viewer has marked it.
 class InviteListItem : public Node {
 public:
@@ -27,7 +25,7 @@ public:
     void makeSelected(bool selected);
 
 private:
-    Shape* addLayer(const QString& name, const QColor& top, const QColor& bottom);
+    Node* addLayer(const QString& name, unsigned top, unsigned bottom);
     void addStatusIcon();
     void fadeHover(double alpha);
 
@@ -35,7 +33,7 @@ private:
     Mark approved_ = Mark::None;
     bool isSelected_ = false;
     Node* hover_ = nullptr;
-    Shape* selected_ = nullptr;
+    Node* selected_ = nullptr;
     Clip* statusIcon_ = nullptr; ///< A frame for each mark, in their order.
 };
 
