@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace holdem {
 namespace {
 
@@ -176,10 +178,18 @@ HttpCall Http::download(const QString& address, qint64 mostBytes, QObject* owner
 
 bool Http::open(const QString& address) const
 {
+    // A server's or another player's text may become an address: only the deployment's own sites are shown.
     const auto url = resolve(address);
-    if (url)
+    const Settings& settings = Settings::current();
+    QStringList sites{serviceBase_, settings.serviceHost, settings.assetBase, settings.promotionAddress};
+    sites += settings.domains;
+    const bool own = url && std::ranges::any_of(sites, [&url, this](const QString& site) {
+                         const auto known = resolve(site);
+                         return known && known->host() == url->host();
+                     });
+    if (own)
         Desktop::current().openInBrowser(*url);
-    return url.has_value();
+    return own;
 }
 
 std::optional<QUrl> Http::resolve(const QString& address) const

@@ -101,8 +101,8 @@ void TableModel::setupNewHand(const CardData& first, const CardData& second, int
     aDealOrder.clear();
     for (int step = 0; step < kSeatCount; ++step) {
         const int seat = (firstSeat + step) % kSeatCount;
-        if (const auto player = std::ranges::find(aUsersInHand, seat, &PokerUser::nSit); player != aUsersInHand.end())
-            aDealOrder.append(*player);
+        if (Player player = findPlayer(seat, &PokerUser::nSit, true))
+            aDealOrder.append(std::move(player));
     }
 }
 

@@ -83,11 +83,12 @@ TEST_F(PlayerCard, TheChipGiftBoxSendsNoMoreThanItsLimit)
 TEST_F(PlayerCard, OpensOnlyWebAddressesAndActsOnlyOnASeatedPlayer)
 {
     BaseballCard& card = open(bob);
-    for (const char* address : {"file:///etc/passwd", "", "https://example.com/bob"}) {
+    for (const QString& address :
+         {u"file:///etc/passwd"_s, QString(), u"https://example.com/bob"_s, settings.serviceHost + u"/bob"_s}) {
         bob->sProfileURL = address;
         card.askForProfile();
     }
-    EXPECT_THAT(desktop.opened, ElementsAre(QUrl("https://example.com/bob")));
+    EXPECT_THAT(desktop.opened, ElementsAre(QUrl(settings.serviceHost + u"/bob"_s)));
 
     card.askForBuddy();
     card.askForGift();
