@@ -10,8 +10,6 @@
 #include <QNetworkReply>
 #include <QUuid>
 
-#include <algorithm>
-
 namespace holdem {
 namespace {
 
@@ -178,18 +176,10 @@ HttpCall Http::download(const QString& address, qint64 mostBytes, QObject* owner
 
 bool Http::open(const QString& address) const
 {
-    // A server's or another player's text may become an address: only the deployment's own sites are shown.
     const auto url = resolve(address);
-    const Settings& settings = Settings::current();
-    QStringList sites{serviceBase_, settings.serviceHost, settings.assetBase, settings.promotionAddress};
-    sites += settings.domains;
-    const bool own = url && std::ranges::any_of(sites, [&url, this](const QString& site) {
-                         const auto known = resolve(site);
-                         return known && known->host() == url->host();
-                     });
-    if (own)
+    if (url)
         Desktop::current().openInBrowser(*url);
-    return own;
+    return url.has_value();
 }
 
 std::optional<QUrl> Http::resolve(const QString& address) const

@@ -69,8 +69,7 @@ public:
     /// Fetches a file; fails as soon as it proves longer than `mostBytes`.
     HttpCall download(const QString& address, qint64 mostBytes, QObject* owner, Done done);
 
-    /// Shows a web address of one of the deployment's own sites (the service, the assets, the site domains, the
-    /// promotion page) in the system's browser. False, and nothing happens, for any other address.
+    /// Shows a web address in the system's browser. False, and nothing happens, for any other address.
     bool open(const QString& address) const;
 
     /// Names the back end that relative addresses belong to; until then it is the settings' service host.

@@ -131,21 +131,15 @@ TEST_F(HttpTest, AnUploadCarriesItsVariablesAndFileAndReportsProgress)
     EXPECT_EQ(lastSent, request.body.size());
 }
 
-TEST_F(HttpTest, OnlyWebAddressesOfTheDeploymentsOwnSitesAreOpened)
+TEST_F(HttpTest, OnlyWebAddressesAreOpened)
 {
     http.setServiceBase(u"https://app.example"_s);
-    settings.assetBase = u"https://pictures.example"_s;
-    settings.domains = {u"http://one.example"_s};
-    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://app.example/x", "http://", "",
-                                "https://other.example/a", "https://app.example.other.example/a",
-                                "https://app.example@other.example/a", "http://one.example:80@other.example/"})
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://host/x", "http://", ""})
         EXPECT_FALSE(http.open(QString::fromLatin1(address))) << address;
     http.open(u"../chat/index.php?user=ann"_s);
-    http.open(u"HTTP://ONE.example:8080/a"_s);
-    http.open(u"https://pictures.example/b"_s);
-    EXPECT_THAT(desktop.opened,
-                testing::ElementsAre(QUrl(u"https://app.example/chat/index.php?user=ann"_s),
-                                     QUrl(u"http://one.example:8080/a"_s), QUrl(u"https://pictures.example/b"_s)));
+    http.open(u"HTTP://other.example/a"_s);
+    EXPECT_THAT(desktop.opened, testing::ElementsAre(QUrl(u"https://app.example/chat/index.php?user=ann"_s),
+                                                     QUrl(u"http://other.example/a"_s)));
 }
 
 TEST_F(HttpTest, APathSegmentStaysOneSegmentOnTheWire)

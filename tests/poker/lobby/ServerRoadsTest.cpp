@@ -168,9 +168,8 @@ TEST_F(LobbyRoadsTest, AnAdOpensOnlyWebAddressesAndRegisteredFunctions)
     lobby.onBuzzAdClick({u"promo();promo"_s, u"javascript"_s});
     lobby.onBuzzAdClick({u"file:///etc/passwd"_s, u"same"_s});
     lobby.onBuzzAdClick({u"https://example.com/offer"_s, u"new"_s});
-    lobby.onBuzzAdClick({settings.serviceHost + u"/offer"_s, u"new"_s});
     EXPECT_EQ(calls, 1);
-    EXPECT_THAT(desktop.opened, ElementsAre(QUrl(settings.serviceHost + u"/offer"_s)));
+    EXPECT_THAT(desktop.opened, ElementsAre(QUrl(u"https://example.com/offer"_s)));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(Profile, FollowsADragUntilItClosesAndReopensInItsPlace)
 TEST_F(Profile, TheOverviewShowsThePageLiterallyWithAtMostThreePicturesOfEachKind)
 {
     web.answer(kProfilePage, json(R"({"name": "Bob", "rank": "<b>Shark", "points": "1234567.8", "buddies": 12, "xp": 7,
-        "install": "March 2009", "network": "", "profile_pic": "@/tall.png", "giftshop_url": "@/shop",
+        "install": "March 2009", "network": "", "profile_pic": "@/tall.png", "giftshop_url": "https://example.com/shop",
         "stats": {"biggest_pot": 9876543210123, "hands_played": 1520, "hands_won": 311, "shootouts_won_pct": "4%",
             "sitngos_won_pct": "18%", "best_hand": ["Full house", ["Ah", "As", "Ad", "10c", "10h"]],
             "recent_achieves": [{"profile_url": "@/page.png"}, {"profile_url": "@/red.png"},
@@ -94,7 +94,7 @@ TEST_F(Profile, TheOverviewShowsThePageLiterallyWithAtMostThreePicturesOfEachKin
         driver.click(u"portrait"_s);
     }
     driver.click(u"buttonSendGift"_s);
-    EXPECT_THAT(desktop.opened, ElementsAre(QUrl(web.address() + "/shop?uid=b%26b%3D1")));
+    EXPECT_THAT(desktop.opened, ElementsAre(QUrl("https://example.com/shop?uid=b%26b%3D1")));
     driver.click(u"buttonViewAll"_s);
     EXPECT_EQ(web.requestsTo(kAchievementsPage).size(), 1U);
 }
