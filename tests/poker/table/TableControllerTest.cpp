@@ -69,6 +69,23 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     receive(RPostBlind{4, 10, 990});
     receive(RPostBlind{0, 20, 0});
     EXPECT_FALSE(driver.isShown("betControls"));
+
+    // Nor for a viewer who comes back to his seat while a hand he was not dealt into goes on.
+    PokerUser waiting = player("ann", 0);
+    waiting.sStatusText = u"joining"_s;
+    open({waiting, player("bob", 4), player("cid", 6)});
+    receive(RMarkTurn{.sit = 4, .time = 20});
+    EXPECT_FALSE(driver.isShown("betControls"));
+}
+
+TEST_F(TableTest, AViewerWhoseStackIsNotKnownYetKeepsTheBoxes)
+{
+    open({player("ann", 0, kNaN), player("bob", 4), player("cid", 6)});
+    receive(RTurnChanged{.sit = 0});
+    receive(RPostBlind{4, 10, 990});
+    receive(RPostBlind{6, 20, 980});
+    receive(RMarkTurn{.sit = 4, .time = 20});
+    EXPECT_TRUE(driver.isShown("cb3"));
 }
 
 TEST_F(TableTest, TheGlowOfTheButtonsDoesNotFollowThemToTheBoxes)
