@@ -100,6 +100,19 @@ TEST_F(TableTest, TheGlowOfTheButtonsDoesNotFollowThemToTheBoxes)
     receive(RMarkTurn{.sit = 4, .time = 20});
     EXPECT_TRUE(driver.isShown("cb1"));
     EXPECT_EQ(driver.find("flasher")->opacity(), 0);
+
+    // Without a raise to offer, the glow frames the two buttons there are, and the three again with one.
+    const auto glowsOverRaise = [this] {
+        return driver.find("flasher")->sceneBoundingRect().right() >
+               driver.find("callButton")->sceneBoundingRect().right() + 30;
+    };
+    receive(RCallOption{40});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    EXPECT_FALSE(glowsOverRaise());
+    driver.click("foldButton");
+    receive(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    EXPECT_TRUE(glowsOverRaise());
 }
 
 TEST_F(TableTest, AClickMeantForTheCheckBoxSendsNothingWhenTheTurnComesFirst)
