@@ -58,6 +58,10 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     receive(RCallOption{1'000});
     receive(RMarkTurn{.sit = 0, .time = 20});
     EXPECT_TRUE(driver.isShown("foldButton"));
+    // Another player who leaves does not take the viewer's own turn away.
+    receive(RUserLost{6});
+    driver.click("callButton");
+    EXPECT_EQ(server.take("act").params["chips"], Value(1'000));
 
     // Nor is a hand under way restored with a panel for a viewer who is all in, nor one who is all in by a blind.
     open({player("ann", 0, 0), player("bob", 4)});
