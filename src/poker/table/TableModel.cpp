@@ -41,10 +41,12 @@ bool TableModel::isViewerSeat(int seat) const
 bool TableModel::viewerCanBet() const
 {
     const auto canBet = [this](const PokerUser& player) {
-        const bool dealtIn = player.reSit == u"1" || std::ranges::any_of(aUsersInHand, [&player](const Player& dealt) {
-                                 return dealt.get() == &player;
-                             });
-        return dealtIn && player.nChips > 0 && player.sStatusText != u"fold" && player.sStatusText != u"allin";
+        // One who is joining sat down after the deal, and a stack not yet known is not an empty one.
+        const bool dealtIn =
+            player.reSit == u"1" ||
+            (player.sStatusText != u"joining" &&
+             std::ranges::any_of(aUsersInHand, [&player](const Player& dealt) { return dealt.get() == &player; }));
+        return dealtIn && !(player.nChips <= 0) && player.sStatusText != u"fold" && player.sStatusText != u"allin";
     };
     const PokerUser* own = viewerUser();
     return own && canBet(*own) &&

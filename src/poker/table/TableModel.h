@@ -46,8 +46,8 @@ struct TableModel {
     const Pot* getPotById(int id) const;
 
     bool isViewerSeat(int seat) const;
-    /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in,
-    /// and against at least one other such player.
+    /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in nor
+    /// out of chips, and against at least one other such player.
     bool viewerCanBet() const;
     bool checkUserInRoom(const QString& qid) const { return aUsersInRoom.contains(qid); }
     bool isUserMuted(const QString& qid) const { return aBlockedUsers.contains(qid); }

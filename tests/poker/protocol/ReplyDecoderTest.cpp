@@ -283,6 +283,10 @@ TEST(ReplyDecoder, GivesNoRecordForWhatIsIgnoredOrMalformed)
                              "roomInfo2 r x", "createRoomRes 5",    "createRoomRes -1 ,,,,,,,,,,,,,,,",
                              "achieved r {",  "shootoutConfig r 5", "userShootoutState r"})
         replies.push_back(words(text));
+    // An offer that the viewer could answer only with an amount that is none.
+    for (const char* text : {"callOption r", "callOption r x", "callOption r -20", "callOption r inf",
+                             "raiseOption r 100 200", "raiseOption r 100 x 300", "raiseOption r -1 200 300"})
+        replies.push_back(words(text));
     for (const Value& reply : replies)
         EXPECT_TRUE(decodeReply(reply).empty()) << testing::PrintToString(reply);
 }

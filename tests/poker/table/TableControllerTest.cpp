@@ -58,6 +58,10 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     receive(RCallOption{1'000});
     receive(RMarkTurn{.sit = 0, .time = 20});
     EXPECT_TRUE(driver.isShown("foldButton"));
+    // Another player who leaves does not take the viewer's own turn away.
+    receive(RUserLost{6});
+    driver.click("callButton");
+    EXPECT_EQ(server.take("act").params["chips"], Value(1'000));
 
     // Nor is a hand under way restored with a panel for a viewer who is all in, nor one who is all in by a blind.
     open({player("ann", 0, 0), player("bob", 4)});
@@ -69,6 +73,23 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     receive(RPostBlind{4, 10, 990});
     receive(RPostBlind{0, 20, 0});
     EXPECT_FALSE(driver.isShown("betControls"));
+
+    // Nor for a viewer who comes back to his seat while a hand he was not dealt into goes on.
+    PokerUser waiting = player("ann", 0);
+    waiting.sStatusText = u"joining"_s;
+    open({waiting, player("bob", 4), player("cid", 6)});
+    receive(RMarkTurn{.sit = 4, .time = 20});
+    EXPECT_FALSE(driver.isShown("betControls"));
+}
+
+TEST_F(TableTest, AViewerWhoseStackIsNotKnownYetKeepsTheBoxes)
+{
+    open({player("ann", 0, kNaN), player("bob", 4), player("cid", 6)});
+    receive(RTurnChanged{.sit = 0});
+    receive(RPostBlind{4, 10, 990});
+    receive(RPostBlind{6, 20, 980});
+    receive(RMarkTurn{.sit = 4, .time = 20});
+    EXPECT_TRUE(driver.isShown("cb3"));
 }
 
 TEST_F(TableTest, TheGlowOfTheButtonsDoesNotFollowThemToTheBoxes)
@@ -83,6 +104,19 @@ TEST_F(TableTest, TheGlowOfTheButtonsDoesNotFollowThemToTheBoxes)
     receive(RMarkTurn{.sit = 4, .time = 20});
     EXPECT_TRUE(driver.isShown("cb1"));
     EXPECT_EQ(driver.find("flasher")->opacity(), 0);
+
+    // Without a raise to offer, the glow frames the two buttons there are, and the three again with one.
+    const auto glowsOverRaise = [this] {
+        return driver.find("flasher")->sceneBoundingRect().right() >
+               driver.find("callButton")->sceneBoundingRect().right() + 30;
+    };
+    receive(RCallOption{40});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    EXPECT_FALSE(glowsOverRaise());
+    driver.click("foldButton");
+    receive(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    EXPECT_TRUE(glowsOverRaise());
 }
 
 TEST_F(TableTest, AClickMeantForTheCheckBoxSendsNothingWhenTheTurnComesFirst)

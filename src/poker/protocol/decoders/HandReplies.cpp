@@ -2,6 +2,8 @@
 
 #include "poker/protocol/decoders/Reading.h"
 
+#include <cmath>
+
 namespace holdem::replies {
 
 RTurnChanged onTurnChanged(const Value& reply)
@@ -32,14 +34,32 @@ RMarkTurn onMarkTurn(const Value& reply)
     return {.sit = reply[2].toWhole(), .elapsed = reply[3].toNumber(), .time = reply[4].toNumber()};
 }
 
-RRaiseOption onRaiseOption(const Value& reply)
+namespace {
+
+/// An amount that the viewer may be asked to put in: given, finite and not below 0.
+std::optional<double> stake(const Value& value)
 {
-    return {.chipsCall = reply[2].toNumber(), .minVal = reply[3].toNumber(), .maxVal = reply[4].toNumber()};
+    const double amount = value.toNumber();
+    return value.isPresent() && std::isfinite(amount) && amount >= 0 ? std::optional(amount) : std::nullopt;
 }
 
-RCallOption onCallOption(const Value& reply)
+} // namespace
+
+std::optional<RRaiseOption> onRaiseOption(const Value& reply)
 {
-    return {.chipsCall = reply[2].toNumber()};
+    // The answer to an offer carries its amounts, so an offer without them cannot be answered.
+    const auto call = stake(reply[2]);
+    const auto least = stake(reply[3]);
+    const auto most = stake(reply[4]);
+    if (!call || !least || !most)
+        return std::nullopt;
+    return RRaiseOption{.chipsCall = *call, .minVal = *least, .maxVal = *most};
+}
+
+std::optional<RCallOption> onCallOption(const Value& reply)
+{
+    const auto call = stake(reply[2]);
+    return call ? std::optional(RCallOption{.chipsCall = *call}) : std::nullopt;
 }
 
 RFold onFold(const Value& reply)

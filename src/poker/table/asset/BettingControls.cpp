@@ -16,12 +16,13 @@ constexpr QRectF kFoldButton{0, 0, 120, 54};
 constexpr QRectF kCallButton{132, 0, 120, 54};
 constexpr QRectF kRaiseButton{264, 0, 120, 54};
 constexpr double kLabelSize = 17;
+constexpr double kGlowRadius = 10;
 constexpr TextStyle kCallStyle = theme::kHeading.sized(kLabelSize).centered();
 
 } // namespace
 
 BettingControls::BettingControls()
-    : flasher_(add<Shape>(u"flasher"_s, (kFoldButton | kRaiseButton).adjusted(-3, -3, 3, 3), rgb(0xE3B85C, 0.55), 10)),
+    : flasher_(add<Shape>(u"flasher"_s, QRectF(), rgb(0xE3B85C, 0.55))),
       prebetControls_(add<PrebetControl>(u"prebetControls"_s)), betButtons_(add(u"betButtons"_s)),
       callButton_(betButtons_->add<Button>(u"callButton"_s, QString(), kCallButton, ButtonKind::Call)),
       raiseButton_(betButtons_->add<Button>(u"raiseButton"_s, QString(), kRaiseButton, ButtonKind::Gold)),
@@ -35,9 +36,11 @@ BettingControls::BettingControls()
     foldButton->setLabelSize(kLabelSize);
     raiseButton_->setLabelSize(kLabelSize);
     slider_->setPos(kRaiseButton.right() + 2, -286);
-    // The glow is blurred once and then only faded: blurring it anew for every frame would cost most of a frame.
+    // The glow is blurred once for each option and then only faded: blurring it anew for every frame would cost most
+    // of a frame.
     flasher_->setFilters({.blur = 25});
     flasher_->setPointerEnabled(false);
+    frameButtons();
 
     connect(foldButton, &Node::clicked, this, [this] {
         if (claimAction())
@@ -77,12 +80,20 @@ void BettingControls::showRaiseOption(Amount minimum, Amount maximum, Amount cal
     setCallButton(!(callAmount > 0), callAmount);
     slider_->init(minimum, maximum, bigBlind);
     raiseButton_->show();
+    frameButtons();
 }
 
 void BettingControls::showCallOption(Amount callAmount)
 {
     setCallButton(false, callAmount);
     raiseButton_->hide();
+    frameButtons();
+}
+
+void BettingControls::frameButtons()
+{
+    const QRectF buttons = kFoldButton | (raiseButton_->isVisibleTo(betButtons_) ? kRaiseButton : kCallButton);
+    flasher_->setRect(buttons.adjusted(-3, -3, 3, 3), kGlowRadius);
 }
 
 void BettingControls::setCallButton(bool check, Amount amount)

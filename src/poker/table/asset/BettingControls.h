@@ -8,6 +8,7 @@ namespace holdem {
 class Button;
 class Langs;
 class PrebetControl;
+class Shape;
 class SliderControl;
 class Text;
 
@@ -38,11 +39,13 @@ signals:
 
 private:
     void setCallButton(bool check, Amount amount);
+    /// Fits the glow to the buttons that the option shows.
+    void frameButtons();
     void triggerFlash();
     bool claimAction();
     void onRaiseButton();
 
-    Node* flasher_;
+    Shape* flasher_;
     PrebetControl* prebetControls_;
     Node* betButtons_;
     Button* callButton_;

@@ -53,8 +53,8 @@ public:
     void showBetControls();
     /// Carries out a ticked pre-action box, inside this call, when the seat is the viewer's.
     void handleBetting(int seat);
-    /// The seat's turn is over: the viewer's buttons go, and the whole panel once the viewer has nothing left to bet.
-    /// With `kNoSeat` only the second holds.
+    /// The seat's turn is over: the viewer's buttons go, and, outside the viewer's own turn, the whole panel once the
+    /// viewer has nothing left to bet. With `kNoSeat` only the second holds.
     void turnEnded(int seat);
     void setRaiseOption();
     void setCallOption();

@@ -140,8 +140,12 @@ void TableView::handleBetting(int seat)
 
 void TableView::turnEnded(int seat)
 {
-    // Buttons left up after the turn would look live and send nothing.
-    if (table_ && (table_->ptModel->isViewerSeat(seat) || !table_->ptModel->viewerCanBet()))
+    if (!table_)
+        return;
+    // Buttons left up after the turn would look live and send nothing. While the viewer's own turn lasts, the server
+    // still waits for an answer, whoever else can bet.
+    const TableModel& model = *table_->ptModel;
+    if (model.isViewerSeat(seat) || (!model.isViewerSeat(model.nCurrentTurn) && !model.viewerCanBet()))
         betControls_->hide();
 }
 
