@@ -76,7 +76,7 @@ protected:
 private:
     void applyRuns(const QList<TextRun>& runs);
     void layOut();
-    void breakLines(const QList<TextRun>& runs);
+    void breakLines(const QList<TextRun>& runs, qsizetype perLine);
     void updateScrollRange();
     void listenToPointer();
     double scrollOffset() const;
