@@ -261,11 +261,11 @@ TEST_F(HandJourney, APeersWordOfAMebibyteShowsWrappedAndLeavesTheTableAnswering)
     house.table(kTable).say(house.account("Ann"), word);
     ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("bubble2"); }));
 
-    // Some 50,000 lines would hold the whole word; no more is laid out than a scroll could reach.
+    // Some 50,000 lines would hold the whole word, and the bubble shows ten.
     const auto* bubble = driver().find<Text>("bubble2.text");
     EXPECT_EQ(bubble->text(), word);
     EXPECT_GT(bubble->lineCount(), 5);
-    EXPECT_LT(bubble->lineCount(), 2'000);
+    EXPECT_LT(bubble->lineCount(), 100);
     EXPECT_THAT(driver().textOf("bubble2").toStdString(), testing::StartsWith("BBBBBBBBBB"));
     const QString last = driver().textOf("curChat");
     EXPECT_TRUE(last.startsWith("BBBBBBBBBB") && last.endsWith(u'…')) << last.size();

@@ -20,7 +20,7 @@ constexpr QChar kEllipsis(0x2026);
 
 // A peer may send a text of a mebibyte, or a word as long, and laying it out would take minutes. So a text lays out
 // only what can be shown, and more than enough of it: no visible glyph is narrower than a fifth of its size, no line
-// is wider than eight stages, and no box or scroll of ours shows anything like the lines and characters below.
+// is wider than eight stages, and no scroll of ours shows anything like the lines and characters below.
 constexpr double kNarrowestGlyph = 0.2;
 constexpr double kWidestLine = 6'400;
 constexpr qsizetype kMostLines = 1'000;
@@ -66,25 +66,26 @@ QList<TextRun> elided(const QList<TextRun>& runs, qsizetype length)
     return kept;
 }
 
-/// The most characters that a line of that width can show, in the smallest of the runs' sizes.
-qsizetype charactersPerLine(const QList<TextRun>& runs, double width)
+/// The smallest size of the runs' text, and no less than a unit.
+double smallestSize(const QList<TextRun>& runs)
 {
     double smallest = kWidestLine;
     for (const TextRun& run : runs)
         smallest = std::min(smallest, std::max(run.style.size, 1.0));
-    return static_cast<qsizetype>(std::ceil(std::min(width, kWidestLine) / (kNarrowestGlyph * smallest)));
+    return smallest;
 }
 
-/// As much of the runs as lines of `perLine` characters can show, wrapped or not. The rest of a paragraph that is
-/// longer than its lines becomes "…", and so does all that lies beyond the last line or character that can be shown.
-QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, bool wraps)
+/// As much of the runs as `lines` lines of `perLine` characters can show, wrapped or not. The rest of a paragraph that
+/// is longer than its lines becomes "…", and so does all that lies beyond the last line or character that can be shown.
+QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, qsizetype lines, bool wraps)
 {
+    const qsizetype most = wraps ? std::min(perLine * lines, kMostCharacters) : kMostCharacters;
     const qsizetype length = std::accumulate(runs.begin(), runs.end(), qsizetype(0),
                                              [](qsizetype sum, const TextRun& run) { return sum + run.text.size(); });
-    if (length <= std::min({perLine, kMostLines - 1, kMostCharacters}))
+    if (length <= std::min({perLine, lines - 1, most}))
         return runs;
 
-    const qsizetype paragraphReach = wraps ? perLine * kMostLines : perLine;
+    const qsizetype paragraphReach = wraps ? most : perLine;
     QList<TextRun> kept;
     qsizetype paragraphs = 1;
     qsizetype total = 0;
@@ -96,7 +97,7 @@ QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, bool w
             const qsizetype lineEnd = rest.indexOf(u'\n');
             const QStringView piece = lineEnd < 0 ? rest : rest.first(lineEnd);
             if (!ended) {
-                qsizetype shown = std::min({piece.size(), paragraphReach - paragraph, kMostCharacters - total});
+                qsizetype shown = std::min({piece.size(), paragraphReach - paragraph, most - total});
                 if (shown < piece.size() && shown > 0 && piece[shown - 1].isHighSurrogate())
                     --shown;
                 part.text += piece.first(shown);
@@ -108,7 +109,7 @@ QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, bool w
             paragraph += piece.size();
             if (lineEnd < 0)
                 break;
-            if (++paragraphs > kMostLines || total >= kMostCharacters) {
+            if (++paragraphs > lines || total >= most) {
                 if (!ended)
                     part.text += kEllipsis;
                 return kept;
@@ -233,9 +234,13 @@ void Text::setBox(const QRectF& box, Overflow overflow)
 void Text::layOut()
 {
     const bool wraps = box_ && overflow_ == Overflow::Wrap;
-    const qsizetype perLine =
-        charactersPerLine(runs_, box_ && overflow_ != Overflow::Shrink ? box_->width() : kWidestLine);
-    const QList<TextRun> shown = withinReach(runs_, perLine, wraps);
+    const double size = smallestSize(runs_);
+    const double width = box_ && overflow_ != Overflow::Shrink ? std::min(box_->width(), kWidestLine) : kWidestLine;
+    const auto perLine = static_cast<qsizetype>(std::ceil(width / (kNarrowestGlyph * size)));
+    // No line is lower than its size.
+    const bool fixed = wraps && box_->height() > 0 && !scrollable_;
+    const qsizetype lines = fixed ? static_cast<qsizetype>(std::ceil(box_->height() / size)) + 1 : kMostLines;
+    const QList<TextRun> shown = withinReach(runs_, perLine, lines, wraps);
     breakLines(shown, perLine);
     shrink_ = 1;
     if (box_ && !wraps && textSize_.width() > box_->width() + 0.5) {
@@ -355,6 +360,12 @@ void Text::setScrollLine(int line)
         return;
     update();
     emit scrolled();
+}
+
+void Text::setScrollable(bool scrollable)
+{
+    if (std::exchange(scrollable_, scrollable) != scrollable)
+        layOut();
 }
 
 void Text::setSelectable(bool selectable)

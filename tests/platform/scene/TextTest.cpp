@@ -81,17 +81,20 @@ TEST_F(TextTest, AHugeTextLaysOutNoMoreThanCanBeShown)
         const QString& text;
         std::optional<QRectF> box;
         Text::Overflow overflow = Text::Overflow::Elide;
+        bool scrollable = true;
     };
     const Case cases[] = {
         {"word", word, {}},
         {"word, elided", word, QRectF(0, 0, 250, 26)},
         {"word, shrunk", word, QRectF(0, 0, 250, 26), Text::Overflow::Shrink},
         {"word, wrapped", word, QRectF(0, 0, 200, 200), Text::Overflow::Wrap},
+        {"word, in a box never scrolled", word, QRectF(0, 0, 200, 200), Text::Overflow::Wrap, false},
         {"lines", lines, {}},
         {"lines, wrapped", lines, QRectF(0, 0, 200, 0), Text::Overflow::Wrap},
     };
     for (const Case& test : cases) {
         Text text(test.text, theme::kBody);
+        text.setScrollable(test.scrollable);
         if (test.box)
             text.setBox(*test.box, test.overflow);
         text.setScrollLine(text.maxScrollLine());
@@ -99,9 +102,9 @@ TEST_F(TextTest, AHugeTextLaysOutNoMoreThanCanBeShown)
 
         EXPECT_EQ(text.text(), test.text) << test.what;
         EXPECT_TRUE(last.startsWith(test.text.first(3)) && last.endsWith(u'…')) << test.what;
-        // Shown whole, they would take some 100,000 lines, or a line 10 million units wide.
-        EXPECT_LE(text.lineCount(), 1'000) << test.what;
-        EXPECT_LT(text.textSize().width(), 50 * Stage::kRect.width()) << test.what;
+        // Some 100,000 lines would hold the whole text; a box that is not scrolled shows about 10.
+        EXPECT_LE(text.lineCount(), test.scrollable ? 1'000 : 100) << test.what;
+        EXPECT_LT(text.textSize().width(), 50 * Stage::kRect.width()) << test.what; // not 10 million units
     }
 }
 
