@@ -29,6 +29,7 @@ constexpr Figure kFigures[] = {
     {"messages_per_s", 3, messagesPerSecond},
     {"hands_per_s", 3, handsPerSecond},
     {"friends_500_ms", 1, friendsRefreshMs},
+    {"long_line_ms", 3, longLineMs},
     {"idle_cpu_percent", 1, idleCpuPercent},
     {"table_rss_mib", 1, tableRssMib},
     {"soak_growth_mib", 1, soakGrowthMib},
