@@ -28,7 +28,7 @@ constexpr Figure kFigures[] = {
     {"frame_p99_2x_ms", 3, [] { return frameP99Ms(2); }},
     {"messages_per_s", 3, messagesPerSecond},
     {"hands_per_s", 3, handsPerSecond},
-    {"friends_500_ms", 1, friendsRefreshMs},
+    {"friends_500_ms", 5, friendsRefreshMs},
     {"long_line_ms", 3, longLineMs},
     {"idle_cpu_percent", 1, idleCpuPercent},
     {"table_rss_mib", 1, tableRssMib},
