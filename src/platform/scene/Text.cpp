@@ -237,7 +237,7 @@ void Text::layOut()
     const double size = smallestSize(runs_);
     const double width = box_ && overflow_ != Overflow::Shrink ? std::min(box_->width(), kWidestLine) : kWidestLine;
     const auto perLine = static_cast<qsizetype>(std::ceil(width / (kNarrowestGlyph * size)));
-    // No line is lower than its size.
+    // A text that is never scrolled shows what its box holds, and no line of it is lower than its size.
     const bool fixed = wraps && box_->height() > 0 && !scrollable_;
     const qsizetype lines = fixed ? static_cast<qsizetype>(std::ceil(box_->height() / size)) + 1 : kMostLines;
     const QList<TextRun> shown = withinReach(runs_, perLine, lines, wraps);
