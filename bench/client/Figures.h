@@ -11,6 +11,7 @@ double idleCpuPercent();
 double turnToPaintMs();
 double frameP99Ms(double scale);
 double friendsRefreshMs();
+double longLineMs();
 double tableRssMib();
 double soakGrowthMib();
 

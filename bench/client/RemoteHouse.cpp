@@ -51,6 +51,11 @@ void RemoteHouse::stir()
     ask(u"stir"_s);
 }
 
+void RemoteHouse::say(qsizetype letters)
+{
+    ask(u"say %1"_s.arg(letters));
+}
+
 RemoteHouse::Recording RemoteHouse::record(int hands)
 {
     const QStringList words = ask(u"record %1"_s.arg(hands));

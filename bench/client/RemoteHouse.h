@@ -44,6 +44,8 @@ public:
     State deal();
     /// Moves half of the viewer's friends to other tables.
     void stir();
+    /// The player at seat 0 says one word of that many letters: "BBB…" the first time, "CCC…" the next.
+    void say(qsizetype letters);
     /// Plays hands, and from then on sends one player's messages of them to whoever connects to the port.
     Recording record(int hands);
 

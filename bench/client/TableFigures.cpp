@@ -134,6 +134,28 @@ double friendsRefreshMs()
     return median(samples);
 }
 
+double longLineMs()
+{
+    constexpr qsizetype kLetters = 1'048'488; // a frame of one mebibyte
+    Rig rig({});
+    rig.enterLobby();
+    rig.takeSeat(u"calling"_s, kBuyIn);
+
+    Samples samples;
+    for (char16_t letter = u'B'; samples.size() < 5; ++letter) {
+        rig.step(5s); // the last bubble has gone
+        rig.house().say(kLetters);
+        const QString start(10, letter);
+        samples.push_back(rig.timeToPaint([] {},
+                                          [&] {
+                                              return rig.driver().textOf(u"curChat"_s).startsWith(start) &&
+                                                     rig.driver().textOf(u"bubble0"_s).startsWith(start);
+                                          }));
+    }
+    noteSpread(samples);
+    return median(samples);
+}
+
 double tableRssMib()
 {
     Rig rig({});

@@ -55,6 +55,8 @@ public:
             stir();
         else if (command == u"record")
             return record(argument.toInt());
+        else if (command == u"say")
+            say(argument.toInt());
         else if (command != u"look" && command != u"hold")
             qFatal("unknown command");
         return state();
@@ -115,6 +117,13 @@ private:
         }
     }
 
+    /// The player at seat 0 says one word of that many letters, all alike and the next letter of the alphabet each
+    /// time.
+    void say(qsizetype letters)
+    {
+        table_.say(housePlayer(house_.backend(), 0), QString(letters, QChar(u'B' + saidWords_++ % 25)));
+    }
+
     /// Plays that many hands, and sends what one player heard to whoever connects. Returns the port and the count.
     QString record(int hands)
     {
@@ -137,6 +146,7 @@ private:
     Table& table_;
     Dealer& dealer_;
     Dice dice_{1};
+    int saidWords_ = 0;
     QTcpServer player_;
 };
 

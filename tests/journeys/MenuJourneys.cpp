@@ -4,7 +4,9 @@
 #include "login/AccountMenu.h"
 #include "login/LoginPanel.h"
 #include "login/MCMenuList.h"
+#include "platform/controls/TextArea.h"
 #include "platform/scene/Raster.h"
+#include "platform/scene/Text.h"
 
 #include <QDirIterator>
 
@@ -324,6 +326,30 @@ TEST_F(MenuJourney, ReadsAnswersAndClearsMemos)
     EXPECT_TRUE(driver().sees("ø"));
     driver().click("btn_setall");
     EXPECT_TRUE(driver().sees("[Operator] Old news") && !driver().sees("ø"));
+}
+
+TEST_F(MenuJourney, AMemoOfOneLongWordShowsItsStartAndLeavesTheMenuAnswering)
+{
+    const QString word(1 << 20, u'B');
+    demo().inbox = {
+        {.id = 43, .correspondent = "guest", .subject = "Long", .body = word, .date = environment.clock.dateTime()}};
+    logIn();
+    driver().click("memo_btn");
+    driver().clickText("[guest] Long");
+
+    // The memo stays whole, and no more of it is laid out than a scroll could reach: not its 70,000 lines.
+    EXPECT_EQ(driver().find<TextArea>("val_comment")->text(), word);
+    const auto* shown = driver().find<Text>("val_comment.passage");
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shown->lineCount(), 3);
+    EXPECT_LT(shown->lineCount(), 2'000);
+    EXPECT_THAT(driver().textOf("val_comment").toStdString(), testing::StartsWith("BBBBBBBBBB"));
+    driver().keepShot("menu-memo-long-word");
+
+    driver().click("btnReply");
+    EXPECT_THAT(driver().textOf("quotez").toStdString(), testing::StartsWith("guest : BBBBBBBBBB"));
+    fill({{"memo_comment", "Yes"}});
+    EXPECT_EQ(driver().textOf("memo_comment"), "Yes");
 }
 
 TEST_F(MenuJourney, TakesAStockPictureOrUploadsAFile)

@@ -1,5 +1,6 @@
 #include "journeys/TableJourney.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Text.h"
 #include "toolkit/format/StringUtility.h"
 
 namespace holdem {
@@ -270,6 +271,31 @@ TEST_F(HandJourney, AJackpotBetAndAChatLineReachTheHouse)
     const auto bets = house.gameRequests("betJackpot");
     ASSERT_EQ(bets.size(), 2);
     EXPECT_EQ(bets[0].params["action"].toText() + bets[1].params["action"].toText(), "2-1");
+}
+
+TEST_F(HandJourney, APeersWordOfAMebibyteShowsWrappedAndLeavesTheTableAnswering)
+{
+    house.seat("Ann", kTable, 2, 10'000);
+    goToTable();
+    const QString word(1'048'488, u'B'); // with the frame around it, one mebibyte
+    house.table(kTable).say(house.account("Ann"), word);
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("bubble2"); }));
+
+    // Some 50,000 lines would hold the whole word, and the bubble shows ten.
+    const auto* bubble = driver().find<Text>("bubble2.text");
+    EXPECT_EQ(bubble->text(), word);
+    EXPECT_GT(bubble->lineCount(), 5);
+    EXPECT_LT(bubble->lineCount(), 100);
+    EXPECT_THAT(driver().textOf("bubble2").toStdString(), testing::StartsWith("BBBBBBBBBB"));
+    const QString last = driver().textOf("curChat");
+    EXPECT_TRUE(last.startsWith("BBBBBBBBBB") && last.endsWith(u'…')) << last.size();
+    driver().keepShot("table-huge-word");
+
+    // The log keeps the word's last 200 pieces, which show without the name.
+    driver().click("chatIcon");
+    EXPECT_THAT(driver().textOf("mainChat").toStdString(), testing::StartsWith("BBBBBBBBBB"));
+    driver().type("still here\n");
+    EXPECT_TRUE(driver().waitFor([this] { return driver().textOf("curChat") == "still here"; }));
 }
 
 TEST_F(HandJourney, AJoinerSeesTheHandUnderWayAndTheNextTableNothingOfIt)

@@ -1,12 +1,17 @@
 #include "platform/controls/TextArea.h"
 
 #include "platform/controls/ScrollBar.h"
+#include "platform/scene/Text.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
 namespace holdem {
 namespace {
+
+/// Between the field's edges and its text's lines, the editor's own margin of 4 included.
+constexpr QMarginsF kViewportMargins(7, 4, ScrollBar::kWidth, 4);
+constexpr double kDocumentMargin = 4;
 
 class Editor : public QPlainTextEdit {
 public:
@@ -15,7 +20,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setViewportMargins(7, 4, static_cast<int>(ScrollBar::kWidth), 4);
+        setViewportMargins(kViewportMargins.toMargins());
+        document()->setDocumentMargin(kDocumentMargin);
         viewport()->setAutoFillBackground(false);
     }
 };
@@ -25,20 +31,33 @@ public:
 TextArea::TextArea(const QRectF& rect) : TextArea(new Editor, rect) {}
 
 TextArea::TextArea(QPlainTextEdit* editor, const QRectF& rect)
-    : TextField(editor, rect), editor_(editor), bar_(add<ScrollBar>(u"scrollBar"_s))
+    : TextField(editor, rect), editor_(editor), passage_(add<Text>(u"passage"_s)), bar_(add<ScrollBar>(u"scrollBar"_s))
 {
+    passage_->setSelectable(true);
+    passage_->hide();
     TextArea::restyle();
     connect(editor_, &QPlainTextEdit::textChanged, this,
             [this] { admit(editor_->toPlainText(), editor_->textCursor().position()); });
 
     QScrollBar* lines = editor_->verticalScrollBar();
-    connect(lines, &QScrollBar::rangeChanged, bar_,
-            [this, lines] { bar_->setRange(lines->pageStep(), lines->maximum()); });
-    connect(lines, &QScrollBar::valueChanged, bar_, &ScrollBar::setValue);
-    connect(bar_, &ScrollBar::moved, lines, [lines](double value) { lines->setValue(qRound(value)); });
-    connect(this, &Node::wheeled, lines, [lines](const PointerEvent& event) {
-        if (lines->maximum() > 0)
-            event.stop(); // the editor has scrolled, so a pane around it must not
+    connect(lines, &QScrollBar::rangeChanged, bar_, [this, lines] {
+        if (!isReadOnly())
+            bar_->setRange(lines->pageStep(), lines->maximum());
+    });
+    connect(lines, &QScrollBar::valueChanged, bar_, [this](int value) {
+        if (!isReadOnly())
+            bar_->setValue(value);
+    });
+    connect(passage_, &Text::scrolled, this, &TextArea::followPassage);
+    connect(bar_, &ScrollBar::moved, this, [this, lines](double value) {
+        if (isReadOnly())
+            passage_->setScrollLine(qRound(value) + 1);
+        else
+            lines->setValue(qRound(value));
+    });
+    connect(this, &Node::wheeled, lines, [this, lines](const PointerEvent& event) {
+        if (isReadOnly() ? passage_->maxScrollLine() > 1 : lines->maximum() > 0)
+            event.stop(); // the text has scrolled, so a pane around it must not
     });
 }
 
@@ -49,7 +68,29 @@ void TextArea::setHint(const QString& hint)
 
 void TextArea::setReadOnly(bool readOnly)
 {
+    if (readOnly == isReadOnly())
+        return;
     editor_->setReadOnly(readOnly);
+    editor_->setVisible(!readOnly);
+    passage_->setVisible(readOnly);
+    // Only the one that shows is given the text.
+    passage_->setText(readOnly ? text() : QString());
+    if (!readOnly)
+        editor_->setPlainText(text());
+    followPassage();
+}
+
+bool TextArea::isReadOnly() const
+{
+    return editor_->isReadOnly();
+}
+
+void TextArea::followPassage()
+{
+    if (!isReadOnly())
+        return;
+    bar_->setRange(passage_->bottomScrollLine() - passage_->scrollLine() + 1, passage_->maxScrollLine() - 1);
+    bar_->setValue(passage_->scrollLine() - 1);
 }
 
 void TextArea::selectAll()
@@ -59,12 +100,19 @@ void TextArea::selectAll()
 
 QList<ShownText> TextArea::shownTexts() const
 {
+    if (isReadOnly())
+        return {}; // the passage shows it
     const QString shown = text().isEmpty() ? editor_->placeholderText() : text();
     return shown.isEmpty() ? QList<ShownText>() : QList<ShownText>{{shown, contentRect()}};
 }
 
 void TextArea::write(const QString& text, int cursor)
 {
+    if (isReadOnly()) {
+        passage_->setText(text);
+        passage_->setScrollLine(1);
+        return;
+    }
     editor_->setPlainText(text);
     if (!isFocused())
         return; // a text that is only read starts at its top
@@ -75,6 +123,9 @@ void TextArea::write(const QString& text, int cursor)
 
 void TextArea::restyle()
 {
+    passage_->setStyle(style());
+    passage_->setBox(contentRect() - kViewportMargins - QMarginsF(kDocumentMargin, kDocumentMargin, 0, kDocumentMargin),
+                     Text::Overflow::Wrap);
     bar_->placeIn(contentRect());
     bar_->setSurface(surface());
     TextField::restyle();

@@ -35,11 +35,17 @@ QString urlEscape(QStringView text)
 QString urlUnescape(QStringView text)
 {
     QString plain;
+    plain.reserve(text.size());
     while (!text.isEmpty()) {
-        if (const auto wide = takeEscape(text, u"%u", 4)) {
-            plain += *wide;
-        } else if (const auto narrow = takeEscape(text, u"%", 2)) {
-            plain += *narrow;
+        // Most of an address is plain, and the friends' lists unescape hundreds of addresses at each refresh.
+        std::optional<QChar> escaped;
+        if (text.front() == u'%') {
+            escaped = takeEscape(text, u"%u", 4);
+            if (!escaped)
+                escaped = takeEscape(text, u"%", 2);
+        }
+        if (escaped) {
+            plain += *escaped;
         } else {
             plain += text.front();
             text = text.sliced(1);

@@ -6,15 +6,25 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace holdem {
 namespace {
 
 constexpr double kUnbounded = 1e6;
 constexpr QChar kEllipsis(0x2026);
+
+// A peer may send a text of a mebibyte, or a word as long, and laying it out would take minutes. So a text lays out
+// only what can be shown, and more than enough of it: no visible glyph is narrower than a fifth of its size, no line
+// is wider than eight stages, and no scroll of ours shows anything like the lines and characters below.
+constexpr double kNarrowestGlyph = 0.2;
+constexpr double kWidestLine = 6'400;
+constexpr qsizetype kMostLines = 1'000;
+constexpr qsizetype kMostCharacters = 16'384;
 
 double alignShare(Align align)
 {
@@ -54,6 +64,76 @@ QList<TextRun> elided(const QList<TextRun>& runs, qsizetype length)
     }
     kept.last().text += kEllipsis;
     return kept;
+}
+
+/// The smallest size of the runs' text, and no less than a unit.
+double smallestSize(const QList<TextRun>& runs)
+{
+    double smallest = kWidestLine;
+    for (const TextRun& run : runs)
+        smallest = std::min(smallest, std::max(run.style.size, 1.0));
+    return smallest;
+}
+
+/// As much of the runs as `lines` lines of `perLine` characters can show, wrapped or not. The rest of a paragraph that
+/// is longer than its lines becomes "…", and so does all that lies beyond the last line or character that can be shown.
+QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, qsizetype lines, bool wraps)
+{
+    const qsizetype most = wraps ? std::min(perLine * lines, kMostCharacters) : kMostCharacters;
+    const qsizetype length = std::accumulate(runs.begin(), runs.end(), qsizetype(0),
+                                             [](qsizetype sum, const TextRun& run) { return sum + run.text.size(); });
+    if (length <= std::min({perLine, lines - 1, most}))
+        return runs;
+
+    const qsizetype paragraphReach = wraps ? most : perLine;
+    QList<TextRun> kept;
+    qsizetype paragraphs = 1;
+    qsizetype total = 0;
+    qsizetype paragraph = 0; ///< characters of the current paragraph, shown or not
+    bool ended = false;      ///< nothing more of the current paragraph shows
+    for (const TextRun& run : runs) {
+        TextRun& part = kept.emplace_back(TextRun{{}, run.style, run.link});
+        for (QStringView rest = run.text; !rest.isEmpty();) {
+            const qsizetype lineEnd = rest.indexOf(u'\n');
+            const QStringView piece = lineEnd < 0 ? rest : rest.first(lineEnd);
+            if (!ended) {
+                qsizetype shown = std::min({piece.size(), paragraphReach - paragraph, most - total});
+                if (shown < piece.size() && shown > 0 && piece[shown - 1].isHighSurrogate())
+                    --shown;
+                part.text += piece.first(shown);
+                total += shown;
+                ended = shown < piece.size();
+                if (ended)
+                    part.text += kEllipsis;
+            }
+            paragraph += piece.size();
+            if (lineEnd < 0)
+                break;
+            if (++paragraphs > lines || total >= most) {
+                if (!ended)
+                    part.text += kEllipsis;
+                return kept;
+            }
+            part.text += u'\n';
+            ++total;
+            paragraph = 0;
+            ended = false;
+            rest = rest.sliced(lineEnd + 1);
+        }
+    }
+    return kept;
+}
+
+/// Whether the text at `start` runs on for more than a line's characters without a chance to break, so that it can only
+/// be broken anywhere. Left to find that out by itself, the layout would measure the whole word again for each line.
+bool longWordAt(const QString& text, qsizetype start, qsizetype perLine)
+{
+    const QStringView ahead = QStringView(text).sliced(start).first(std::min(text.size() - start, perLine + 1));
+    if (ahead.size() <= perLine)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, ahead.data(), ahead.size());
+    const qsizetype next = breaks.toNextBoundary();
+    return next < 0 || next >= ahead.size();
 }
 
 /// Centres each narrow digit in the width of a zero. (Qt cannot ask a font for its tabular figures before 6.7.)
@@ -153,13 +233,20 @@ void Text::setBox(const QRectF& box, Overflow overflow)
 
 void Text::layOut()
 {
-    breakLines(runs_);
-    shrink_ = 1;
     const bool wraps = box_ && overflow_ == Overflow::Wrap;
+    const double size = smallestSize(runs_);
+    const double width = box_ && overflow_ != Overflow::Shrink ? std::min(box_->width(), kWidestLine) : kWidestLine;
+    const auto perLine = static_cast<qsizetype>(std::ceil(width / (kNarrowestGlyph * size)));
+    // A text that is never scrolled shows what its box holds, and no line of it is lower than its size.
+    const bool fixed = wraps && box_->height() > 0 && !scrollable_;
+    const qsizetype lines = fixed ? static_cast<qsizetype>(std::ceil(box_->height() / size)) + 1 : kMostLines;
+    const QList<TextRun> shown = withinReach(runs_, perLine, lines, wraps);
+    breakLines(shown, perLine);
+    shrink_ = 1;
     if (box_ && !wraps && textSize_.width() > box_->width() + 0.5) {
         if (overflow_ == Overflow::Elide && lineCount() == 1) {
-            const double room = box_->width() - QFontMetricsF(runs_.last().style.font()).horizontalAdvance(kEllipsis);
-            breakLines(elided(runs_, layout_->lineAt(0).xToCursor(room, QTextLine::CursorOnCharacter)));
+            const double room = box_->width() - QFontMetricsF(shown.last().style.font()).horizontalAdvance(kEllipsis);
+            breakLines(elided(shown, layout_->lineAt(0).xToCursor(room, QTextLine::CursorOnCharacter)), perLine);
         } else {
             shrink_ = std::max(box_->width(), 1.0) / textSize_.width();
         }
@@ -177,7 +264,7 @@ void Text::layOut()
     updateScrollRange();
 }
 
-void Text::breakLines(const QList<TextRun>& runs)
+void Text::breakLines(const QList<TextRun>& runs, qsizetype perLine)
 {
     QString content;
     QList<QTextLayout::FormatRange> formats;
@@ -211,6 +298,11 @@ void Text::breakLines(const QList<TextRun>& runs)
     double top = 0;
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        if (wraps) {
+            const bool anywhere = longWordAt(content, line.textStart(), perLine);
+            option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout_->setTextOption(option);
+        }
         line.setLineWidth(wraps ? std::max(box_->width(), 1.0) : kUnbounded);
         line.setPosition({0, top});
         textSize_ = {std::max(textSize_.width(), line.naturalTextWidth()), top + line.height()};
@@ -268,6 +360,12 @@ void Text::setScrollLine(int line)
         return;
     update();
     emit scrolled();
+}
+
+void Text::setScrollable(bool scrollable)
+{
+    if (std::exchange(scrollable_, scrollable) != scrollable)
+        layOut();
 }
 
 void Text::setSelectable(bool selectable)

@@ -15,6 +15,9 @@ namespace holdem {
 /// Without a box it is as large as its content, starts at y 0, and begins at, is centred on, or ends at x 0 as its
 /// style's alignment says. With a box it is aligned inside the box and never leaves it. The pointer passes through a
 /// text unless it is selectable or is over a link.
+///
+/// Only as much as can be shown is laid out, so that a text of a mebibyte costs no more than a screenful: what lies
+/// well past the box's end, the stage's or the reach of a scroll becomes "…". `text()` stays whole.
 class Text : public Node {
     Q_OBJECT
 
@@ -56,6 +59,9 @@ public:
     /// The last line that shows whole.
     int bottomScrollLine() const;
     void setScrollLine(int line);
+    /// Whether the lines that do not fit in a wrapping box can be scrolled to, as they can unless this says otherwise.
+    /// Of a text that is never scrolled, only the lines that its box shows are laid out.
+    void setScrollable(bool scrollable);
 
     /// Lets the user drag over the text and copy it, and scroll it with the wheel.
     void setSelectable(bool selectable);
@@ -76,7 +82,7 @@ protected:
 private:
     void applyRuns(const QList<TextRun>& runs);
     void layOut();
-    void breakLines(const QList<TextRun>& runs);
+    void breakLines(const QList<TextRun>& runs, qsizetype perLine);
     void updateScrollRange();
     void listenToPointer();
     double scrollOffset() const;
@@ -97,6 +103,7 @@ private:
     int scrollLine_ = 1;
     int maxScrollLine_ = 1;
 
+    bool scrollable_ = true;
     bool listening_ = false;
     bool selectable_ = false;
     int selectionAnchor_ = 0;

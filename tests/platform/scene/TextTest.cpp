@@ -72,5 +72,58 @@ TEST_F(TextTest, ATextStaysInsideItsBox)
     EXPECT_EQ(text->scrollLine(), 2);
 }
 
+TEST_F(TextTest, AHugeTextLaysOutNoMoreThanCanBeShown)
+{
+    const QString word(1 << 20, u'B');
+    const QString lines = u"a line\n"_s.repeated((1 << 20) / 7);
+    struct Case {
+        const char* what;
+        const QString& text;
+        std::optional<QRectF> box;
+        Text::Overflow overflow = Text::Overflow::Elide;
+        bool scrollable = true;
+    };
+    const Case cases[] = {
+        {"word", word, {}},
+        {"word, elided", word, QRectF(0, 0, 250, 26)},
+        {"word, shrunk", word, QRectF(0, 0, 250, 26), Text::Overflow::Shrink},
+        {"word, wrapped", word, QRectF(0, 0, 200, 200), Text::Overflow::Wrap},
+        {"word, in a box never scrolled", word, QRectF(0, 0, 200, 200), Text::Overflow::Wrap, false},
+        {"lines", lines, {}},
+        {"lines, wrapped", lines, QRectF(0, 0, 200, 0), Text::Overflow::Wrap},
+    };
+    for (const Case& test : cases) {
+        Text text(test.text, theme::kBody);
+        text.setScrollable(test.scrollable);
+        if (test.box)
+            text.setBox(*test.box, test.overflow);
+        text.setScrollLine(text.maxScrollLine());
+        const QString last = text.shownTexts().last().text;
+
+        EXPECT_EQ(text.text(), test.text) << test.what;
+        EXPECT_TRUE(last.startsWith(test.text.first(3)) && last.endsWith(u'…')) << test.what;
+        // Some 100,000 lines would hold the whole text; a box that is not scrolled shows about 10.
+        EXPECT_LE(text.lineCount(), test.scrollable ? 1'000 : 100) << test.what;
+        EXPECT_LT(text.textSize().width(), 50 * Stage::kRect.width()) << test.what; // not 10 million units
+    }
+}
+
+TEST_F(TextTest, OnlyAWordLongerThanALineIsBrokenInside)
+{
+    const QString word(300, u'B');
+    Text text(u"ab cd "_s + word + u" ef gh"_s, theme::kBody, QRectF(0, 0, 200, 0), Text::Overflow::Wrap);
+    const int count = text.lineCount();
+    text.setBox({0, 0, 200, text.textSize().height() / count + 0.1}, Text::Overflow::Wrap);
+    QStringList shown;
+    for (int line = 1; line <= count; ++line) {
+        text.setScrollLine(line);
+        shown.append(text.shownTexts().first().text);
+    }
+    ASSERT_GT(count, 3);
+    EXPECT_EQ(shown.first(), "ab cd ");
+    EXPECT_EQ(shown.mid(1, count - 2).join(QString()), word.first(shown.mid(1, count - 2).join(QString()).size()));
+    EXPECT_TRUE(shown.last().endsWith(u"B ef gh")) << shown.last().toStdString();
+}
+
 } // namespace
 } // namespace holdem

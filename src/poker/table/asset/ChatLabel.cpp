@@ -21,6 +21,7 @@ ChatLabel::ChatLabel(const QString& line)
     auto* backing = add<Shape>(u"backing"_s, QRectF(), rgb(0xFFFFFF, 0.8));
     auto* text = add<Text>(u"text"_s, line, TextStyle{.size = 16, .color = theme::kInk, .align = Align::Center});
     const double width = std::min(std::ceil(text->textSize().width()), kWidestLine) + 1;
+    text->setScrollable(false);
     text->setBox({-width / 2, kPadding.top(), width, kMostHeight}, Text::Overflow::Wrap);
     backing->setRect(QRectF(text->pos(), QSizeF(width, std::min(text->textSize().height(), kMostHeight))) + kPadding,
                      7);
