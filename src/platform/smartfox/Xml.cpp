@@ -106,15 +106,19 @@ QString cdata(QStringView text)
 
 QString unescapeXml(QStringView text)
 {
+    // Only an ampersand can open an entity, so the stretches between them are copied whole.
     QString plain;
     plain.reserve(text.size());
-    while (!text.isEmpty()) {
+    for (qsizetype ampersand = text.indexOf(u'&'); ampersand >= 0; ampersand = text.indexOf(u'&')) {
+        plain += text.first(ampersand);
+        text = text.sliced(ampersand);
         const auto* entity =
             std::ranges::find_if(kEntities, [text](const Entity& each) { return text.startsWith(each.text); });
         const bool isEntity = entity != std::end(kEntities);
         plain += isEntity ? entity->character : text.front();
         text = text.sliced(isEntity ? entity->text.size() : 1);
     }
+    plain += text;
     return plain;
 }
 
