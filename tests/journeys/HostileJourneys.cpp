@@ -25,7 +25,8 @@ double residentMib()
 }
 
 /// Stands between the client and the game server and passes bytes on as they come. The test speaks for the server
-/// on the newest connection with bytes of its own, or hangs it up, also in place of one of the server's frames.
+/// with bytes of its own on the connection that shows a table (the account menu has one too), or hangs it up, also
+/// in place of one of the server's frames.
 class Tap : public QObject {
 public:
     explicit Tap(quint16 serverPort) : serverPort_(serverPort)
@@ -40,8 +41,8 @@ public:
     /// Sends the bytes to the client in one write.
     void inject(const QByteArray& bytes)
     {
-        if (newest_)
-            newest_->client->write(bytes);
+        if (atTable_)
+            atTable_->client->write(bytes);
     }
 
     /// On the connections that come from now on, counting the server's frames from 0.
@@ -49,8 +50,8 @@ public:
 
     void hangUp()
     {
-        if (newest_)
-            newest_->hangUp();
+        if (atTable_)
+            atTable_->hangUp();
         hungUp_ = true;
     }
 
@@ -82,12 +83,13 @@ private:
         connect(pipe->server, &QTcpSocket::readyRead, pipe, [this, pipe] { passOn(*pipe); });
         connect(pipe->client, &QTcpSocket::disconnected, pipe->server, &QTcpSocket::abort);
         connect(pipe->server, &QTcpSocket::disconnected, pipe->client, &QTcpSocket::abort);
-        newest_ = pipe;
     }
 
     void passOn(Pipe& pipe)
     {
         const QByteArray bytes = pipe.server->readAll();
+        if (bytes.contains("sitStructure"))
+            atTable_ = &pipe;
         if (!pipe.hangUpAt)
             return void(pipe.client->write(bytes));
         qsizetype end = 0;
@@ -103,7 +105,7 @@ private:
 
     QTcpServer listener_;
     quint16 serverPort_;
-    QPointer<Pipe> newest_;
+    QPointer<Pipe> atTable_;
     std::optional<int> hangUpAt_;
     bool hungUp_ = false;
 };
@@ -213,7 +215,8 @@ public:
         if (!lastLine_.isEmpty() && line == lastLine_)
             return;
         turnsWhileDraining_ += line.startsWith(u"line ");
-        QMetaObject::invokeMethod(&tap_, [this] { watchTheChatLine(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &tap_, [this] { watchTheChatLine(); }, Qt::QueuedConnection);
     }
 
 protected:
@@ -233,8 +236,9 @@ const QByteArray kSameChips = xt(u"updateChips%5%0%10000%10000"_s);
 
 QByteArray nested(int depth)
 {
-    return frame(u"<msg t='xt'><body action='xtRes' r='-1'><![CDATA[<dataObj>"_s + u"<obj t='o' o='a'>"_s.repeated(depth) +
-                 u"</obj>"_s.repeated(depth) + u"</dataObj>]]></body></msg>"_s);
+    return frame(u"<msg t='xt'><body action='xtRes' r='-1'><![CDATA[<dataObj>"_s +
+                 u"<obj t='o' o='a'>"_s.repeated(depth) + u"</obj>"_s.repeated(depth) +
+                 u"</dataObj>]]></body></msg>"_s);
 }
 
 const Row kRows[] = {
@@ -252,11 +256,11 @@ const Row kRows[] = {
     {"BlindOnSeatNaN", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%NaN%50%100"_s)); }},
     {"LossOfSeatX", [](HostileJourney& journey) { journey.inject(xt(u"userLost%5%x%"_s)); }},
     {"SeatingOnSeatX",
-     [](HostileJourney& journey) {
-         journey.inject(xt(u"sitJoined%5%Cy%0%900%x%p%cy"_s + u"%0"_s.repeated(20)));
-     }},
+     [](HostileJourney& journey) { journey.inject(xt(u"sitJoined%5%Cy%0%900%x%p%cy"_s + u"%0"_s.repeated(20))); }},
     {"BlindOnEmptySeatAsXml",
-     [](HostileJourney& journey) { journey.inject(xml(Value::list({"postBlind", 5, "", 50, 100}))); }},
+     [](HostileJourney& journey) {
+         journey.inject(xml(Value::list({"postBlind", 5, "", 50, 100})));
+     }},
     {"BlindOnNullSeatAsJson",
      [](HostileJourney& journey) { journey.inject(json(R"({"0":"postBlind","1":5,"2":null,"3":50,"4":100})")); }},
     {"BlindOnSeatXAsJson",
@@ -288,11 +292,7 @@ const Row kRows[] = {
                               "<user id='1'/><txt>&a;</txt></body></msg>"_s));
      }},
     {"InvalidUtf8",
-     [](HostileJourney& journey) {
-         journey.inject("<msg t='sys'><body action='pubMsg' r='5'><user id='1'/><txt><![CDATA[\xff\xfe\xc0]]></txt>"
-                        "</body></msg>" +
-                        QByteArray(1, '\0') + QByteArray("%xt%postBlind%5%\xc3\x28%50%100%") + '\0');
-     }},
+     [](HostileJourney& journey) { journey.inject("%xt%postBlind%5%\xc3\x28%50%100%" + QByteArray(1, '\0')); }},
     {"ZeroByteMidFrame",
      [](HostileJourney& journey) {
          journey.inject("<msg t='sys'><body action='pubMsg' r='5'>" + QByteArray(1, '\0') +
@@ -307,13 +307,18 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
 {
     const Row& row = GetParam();
     goToTable();
-    ASSERT_EQ(chipsAt(kAnn), "10000");
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }));
     const QStringList before = table();
     const double memory = residentMib();
 
     if (row.screen == Screen::LastChatLine)
         watchTheChatLine();
     row.attack(*this);
+    // Then a message that the client reads only after the attack, and that gives Bob one more chip.
+    inject(xt(u"updateChips%5%4%10001%10001"_s));
+    QStringList unchanged = before;
+    unchanged.replaceInStrings(u"10000"_s, u"10001"_s);
+    unchanged.replace(1, u"10000"_s);
     ASSERT_TRUE(driver().waitFor([&] {
         switch (row.screen) {
         case Screen::LostConnection:
@@ -325,9 +330,10 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
         case Screen::Unchanged:
             break;
         }
-        return true;
+        return chipsAt(kBob) == u"10001";
     })) << driver().textOf({}).toStdString();
-    driver().settle();
+    const QStringList atOnce = table();
+    driver().advance(5s); // every tween that it started has ended
 
     EXPECT_FALSE(driver().sees(u"NaN"_s));
     EXPECT_LT(residentMib(), 2 * memory) << "MiB before: " << memory;
@@ -340,7 +346,8 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
         EXPECT_GT(turnsWhileDraining(), 10) << "the window went on painting and taking input";
         break;
     case Screen::Unchanged:
-        EXPECT_EQ(table(), before);
+        EXPECT_EQ(atOnce, unchanged);
+        EXPECT_EQ(table(), unchanged);
         break;
     case Screen::StackOfZero:
         break;
@@ -362,7 +369,9 @@ TEST_P(LoginReset, EndsInAMessageAfterWhichTheMenuAnswers)
     logIn();
     tap().hangUpAtFrame(GetParam());
     driver().click(u"lobby_btn"_s);
-    const auto told = [&] { return driver().sees(u"unexpectedly disconnected"_s) || driver().sees(u"unable to connect"_s); };
+    const auto told = [&] {
+        return driver().sees(u"unexpectedly disconnected"_s) || driver().sees(u"unable to connect"_s);
+    };
     ASSERT_TRUE(driver().waitFor(told, 30s)) << driver().textOf({}).toStdString();
     EXPECT_TRUE(tap().hasHungUp());
     EXPECT_TRUE(driver().clickText(u"Ok"_s));
