@@ -133,11 +133,6 @@ QByteArray json(const QByteArray& reply)
     return R"({"t":"xt","b":{"r":-1,"o":)" + reply + "}}" + '\0';
 }
 
-QByteArray repeated(const QByteArray& bytes, int times)
-{
-    return bytes.repeated(times);
-}
-
 class HostileJourney;
 
 /// What the screen must show once the peer has done its worst.
@@ -248,7 +243,7 @@ const Row kRows[] = {
      Screen::LastChatLine},
     {"ChatLines2000", [](HostileJourney& journey) { journey.annSays(HostileJourney::numberedLines(2'000)); },
      Screen::LastChatLine},
-    {"HandMessageBurst", [](HostileJourney& journey) { journey.inject(repeated(kSameChips, HostileJourney::kBurst)); }},
+    {"HandMessageBurst", [](HostileJourney& journey) { journey.inject(kSameChips.repeated(HostileJourney::kBurst)); }},
 
     // An unreadable seat is no seat, in every form.
     {"BlindOnSeatX", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%x%50%100"_s)); }},
@@ -300,7 +295,8 @@ const Row kRows[] = {
      }},
     {"ResetAtTheTable", [](HostileJourney& journey) { journey.tap().hangUp(); }, Screen::LostConnection},
     {"ResetMidHand", [](HostileJourney& journey) { journey.hangUpMidHand(); }, Screen::LostConnection},
-    // A row to come: one chat line of a single word of 1 MiB.
+    // One chat line of a single word of 1 MiB belongs here too, as a row like "ChatBurst" whose attack is
+    // journey.annSays({QString(1'048'488, u'B')}).
 };
 
 TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
@@ -317,8 +313,7 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     // Then a message that the client reads only after the attack, and that gives Bob one more chip.
     inject(xt(u"updateChips%5%4%10001%10001"_s));
     QStringList unchanged = before;
-    unchanged.replaceInStrings(u"10000"_s, u"10001"_s);
-    unchanged.replace(1, u"10000"_s);
+    unchanged[unchanged.indexOf(u"Bob"_s) + 1] = u"10001"_s;
     ASSERT_TRUE(driver().waitFor([&] {
         switch (row.screen) {
         case Screen::LostConnection:
