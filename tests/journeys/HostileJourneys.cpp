@@ -329,6 +329,7 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     })) << driver().textOf({}).toStdString();
     const QStringList atOnce = table();
     driver().advance(5s); // every tween that it started has ended
+    driver().keepShot(u"hostile-"_s + QLatin1String(row.name));
 
     EXPECT_FALSE(driver().sees(u"NaN"_s));
     EXPECT_LT(residentMib(), 2 * memory) << "MiB before: " << memory;
