@@ -12,6 +12,7 @@ double turnToPaintMs();
 double frameP99Ms(double scale);
 double friendsRefreshMs();
 double tableRssMib();
+double burstStallMs();
 double soakGrowthMib();
 
 double messagesPerSecond();

@@ -31,6 +31,7 @@ constexpr Figure kFigures[] = {
     {"friends_500_ms", 1, friendsRefreshMs},
     {"idle_cpu_percent", 1, idleCpuPercent},
     {"table_rss_mib", 1, tableRssMib},
+    {"burst_stall_ms", 3, burstStallMs},
     {"soak_growth_mib", 1, soakGrowthMib},
 };
 

@@ -53,6 +53,8 @@ public:
             advance(Milliseconds(argument.toInt()));
         else if (command == u"stir")
             stir();
+        else if (command == u"chatter")
+            chatter(argument.toInt());
         else if (command == u"record")
             return record(argument.toInt());
         else if (command != u"look" && command != u"hold")
@@ -113,6 +115,13 @@ private:
             table.dealer().setDealing(false);
             table.sit(buddy, kNoSeat, 10'000, Control::Script);
         }
+    }
+
+    void chatter(int lines) const
+    {
+        const Account& speaker = *table_.seats().at(0).account;
+        for (int line = 1; line <= lines; ++line)
+            table_.say(speaker, u"line %1"_s.arg(line));
     }
 
     /// Plays that many hands, and sends what one player heard to whoever connects. Returns the port and the count.
