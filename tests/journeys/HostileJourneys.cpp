@@ -314,19 +314,21 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     inject(xt(u"updateChips%5%4%10001%10001"_s));
     QStringList unchanged = before;
     unchanged[unchanged.indexOf(u"Bob"_s) + 1] = u"10001"_s;
-    ASSERT_TRUE(driver().waitFor([&] {
+    const auto shown = [&] {
+        const bool read = chipsAt(kBob) == u"10001";
         switch (row.screen) {
         case Screen::LostConnection:
             return driver().sees(u"unexpectedly disconnected"_s);
         case Screen::LastChatLine:
-            return driver().textOf(u"curChat"_s) == lastLine();
+            return read && driver().textOf(u"curChat"_s) == lastLine();
         case Screen::StackOfZero:
-            return chipsAt(kAnn) == u"0";
+            return read && chipsAt(kAnn) == u"0";
         case Screen::Unchanged:
-            break;
+            return read;
         }
-        return chipsAt(kBob) == u"10001";
-    })) << driver().textOf({}).toStdString();
+        return false;
+    };
+    ASSERT_TRUE(driver().waitFor(shown)) << driver().textOf({}).toStdString();
     const QStringList atOnce = table();
     driver().advance(5s); // every tween that it started has ended
     driver().keepShot(u"hostile-"_s + QLatin1String(row.name));
