@@ -13,6 +13,7 @@ double frameP99Ms(double scale);
 double friendsRefreshMs();
 double longLineMs();
 double tableRssMib();
+double burstStallMs();
 double soakGrowthMib();
 
 double messagesPerSecond();

@@ -41,6 +41,11 @@ void RemoteHouse::seatOthers(const QString& manner)
     ask(u"seat "_s + manner);
 }
 
+void RemoteHouse::chatter(int lines)
+{
+    ask(u"chatter %1"_s.arg(lines));
+}
+
 RemoteHouse::State RemoteHouse::deal()
 {
     return askState(u"deal"_s);

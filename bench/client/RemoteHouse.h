@@ -42,6 +42,8 @@ public:
     /// Fills the eight other seats with players who are "playing", always "calling", or "all-in" at once.
     void seatOthers(const QString& manner);
     State deal();
+    /// The player in seat 0 says that many lines at once; they are all in the socket when it returns.
+    void chatter(int lines);
     /// Moves half of the viewer's friends to other tables.
     void stir();
     /// The player at seat 0 says one word of that many letters: "BBB…" the first time, "CCC…" the next.

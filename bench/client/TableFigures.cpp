@@ -6,6 +6,10 @@
 #include "poker/client/PokerLoader.h"
 #include "poker/friends/QshimModel.h"
 
+#include <QAbstractEventDispatcher>
+
+#include <numeric>
+
 namespace holdem::bench {
 namespace {
 
@@ -163,6 +167,27 @@ double tableRssMib()
     rig.takeSeat(u"playing"_s, kBuyIn);
     playUntil(rig, 100);
     return residentMib();
+}
+
+double burstStallMs()
+{
+    constexpr int kLines = 20'000;
+    Rig rig({});
+    rig.enterLobby();
+    rig.takeSeat(u"playing"_s, kBuyIn);
+    rig.step();
+    const double memory = residentMib();
+
+    rig.house().chatter(kLines);
+    const QString last = u"line %1"_s.arg(kLines);
+    Samples turns;
+    while (rig.driver().textOf(u"curChat"_s) != last) {
+        require(turns.size() < 100'000, u"the lines never all arrived"_s);
+        turns.push_back(timeOf([] { QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); }));
+    }
+    note(QString::asprintf("%zu turns, %.0f ms in all, %.1f MiB more", turns.size(),
+                           std::accumulate(turns.begin(), turns.end(), 0.0), residentMib() - memory));
+    return *std::ranges::max_element(turns);
 }
 
 double soakGrowthMib()

@@ -32,6 +32,7 @@ constexpr Figure kFigures[] = {
     {"long_line_ms", 3, longLineMs},
     {"idle_cpu_percent", 1, idleCpuPercent},
     {"table_rss_mib", 1, tableRssMib},
+    {"burst_stall_ms", 3, burstStallMs},
     {"soak_growth_mib", 1, soakGrowthMib},
 };
 

@@ -53,6 +53,8 @@ public:
             advance(Milliseconds(argument.toInt()));
         else if (command == u"stir")
             stir();
+        else if (command == u"chatter")
+            chatter(argument.toInt());
         else if (command == u"record")
             return record(argument.toInt());
         else if (command == u"say")
@@ -122,6 +124,13 @@ private:
     void say(qsizetype letters)
     {
         table_.say(housePlayer(house_.backend(), 0), QString(letters, QChar(u'B' + saidWords_++ % 25)));
+    }
+
+    void chatter(int lines) const
+    {
+        const Account& speaker = *table_.seats().at(0).account;
+        for (int line = 1; line <= lines; ++line)
+            table_.say(speaker, u"line %1"_s.arg(line));
     }
 
     /// Plays that many hands, and sends what one player heard to whoever connects. Returns the port and the count.

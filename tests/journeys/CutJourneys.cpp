@@ -53,9 +53,7 @@ class Road : public TableJourney {
 public:
     explicit Road(int framesToPass) : relay_(house.gamePort(), framesToPass)
     {
-        const QString configuration = u"1.1.42#127.0.0.1:%1:%2:Casino 1#1##0#0#0#0#1#Pet?,#Bali,#Bali:Kuta"_s;
-        house.overridePage(u"/flash_txh.php"_s,
-                           house::WebReply::text(configuration.arg(relay_.port()).arg(house.zoneName())));
+        routeGameThrough(relay_.port());
         house.seat(u"Ann"_s, kTable, kAnn, 10'000);
         dealer().placeButton(kOwn);
         dealer().stackDeck({{kOwn, "Ah Kh"}, {kAnn, "9c 9d"}}, "As 7d 2c Ks 4h");

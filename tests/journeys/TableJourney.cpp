@@ -7,6 +7,12 @@ TableJourney::TableJourney(house::Options options) : Journey(std::move(options))
     dealer().setDealing(false);
 }
 
+void TableJourney::routeGameThrough(quint16 port)
+{
+    const QString configuration = u"1.1.42#127.0.0.1:%1:%2:Casino 1#1##0#0#0#0#1#Pet?,#Bali,#Bali:Kuta"_s;
+    house.overridePage(u"/flash_txh.php"_s, house::WebReply::text(configuration.arg(port).arg(house.zoneName())));
+}
+
 void TableJourney::goToTable()
 {
     enterLobby();

@@ -12,6 +12,8 @@ protected:
 
     explicit TableJourney(house::Options options = {.housePlayers = false, .feePercent = 0});
 
+    /// Sends the poker client's game connection to that local port in place of the house's.
+    void routeGameThrough(quint16 port);
     /// Logs in and goes to the table.
     void goToTable();
     /// From the lobby.

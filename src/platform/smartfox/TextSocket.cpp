@@ -45,6 +45,8 @@ void TextSocket::close()
         return;
     QTcpSocket* socket = std::exchange(socket_, nullptr);
     splitter_ = {};
+    ++connection_;
+    sliceAwaited_ = ended_ = false;
     socket->disconnect(this);
     if (std::exchange(open_, false))
         socket->flush();
@@ -64,28 +66,63 @@ void TextSocket::adopt(QTcpSocket& socket)
 {
     socket_ = &socket;
     socket.setParent(this);
+    // Input waits in the network while a burst is handed on, so a peer that sends without end fills no memory.
+    socket.setReadBufferSize(kReadBufferSize);
     connect(socket_, &QTcpSocket::connected, this, [this] {
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         open_ = true;
         emit opened();
     });
     connect(socket_, &QTcpSocket::readyRead, this, &TextSocket::readFrames);
-    connect(socket_, &QTcpSocket::errorOccurred, this, &TextSocket::breakOff);
-    connect(socket_, &QTcpSocket::disconnected, this, &TextSocket::breakOff);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &TextSocket::peerEnded);
+    connect(socket_, &QTcpSocket::disconnected, this, &TextSocket::peerEnded);
 }
 
 void TextSocket::readFrames()
 {
+    if (!sliceAwaited_)
+        handOnSlice();
+}
+
+void TextSocket::handOnSlice()
+{
     const QPointer alive(this);
-    splitter_.append(socket_->readAll());
-    // Closing empties the splitter, which ends the loop.
-    while (const auto frame = splitter_.next()) {
-        emit received(QString::fromUtf8(*frame));
-        if (!alive)
+    const quint64 connection = connection_;
+    for (int handed = 0; handed < kSliceSize;) {
+        const auto frame = splitter_.next();
+        if (frame) {
+            emit received(QString::fromUtf8(*frame));
+            if (!alive || connection_ != connection)
+                return;
+            ++handed;
+        } else if (!splitter_.overflowed() && socket_->bytesAvailable() > 0) {
+            splitter_.append(socket_->readAll());
+        } else {
+            if (splitter_.overflowed() || ended_)
+                breakOff();
             return;
+        }
     }
-    if (splitter_.overflowed())
-        breakOff();
+    sliceAwaited_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, connection] {
+            if (connection_ != connection)
+                return;
+            sliceAwaited_ = false;
+            handOnSlice();
+        },
+        Qt::QueuedConnection);
+}
+
+void TextSocket::peerEnded()
+{
+    if (!open_)
+        return breakOff();
+    // What arrived before the end is still handed on, in its slices.
+    ended_ = true;
+    if (!sliceAwaited_)
+        handOnSlice();
 }
 
 void TextSocket::breakOff()

@@ -11,6 +11,10 @@ namespace holdem::smartfox {
 
 /// A TCP connection that carries UTF-8 texts, each ended by a zero byte.
 /// A receiver of any of its signals may close, reopen or destroy it.
+///
+/// A read that brings many texts is handed on in slices, one slice for each turn of the event loop, so that a burst
+/// from the peer leaves the window painting and taking input. Within a slice each text goes out directly, in order;
+/// a loss that the peer or the network causes is reported after the last text that arrived before it.
 class TextSocket : public QObject {
     Q_OBJECT
 
@@ -22,6 +26,10 @@ public:
 
     /// Closes what is open and connects. `opened` or `failed` follows, never inside the call.
     void open(const QString& host, int port);
+    /// The most texts that one turn of the event loop hands on.
+    static constexpr int kSliceSize = 64;
+    static constexpr qint64 kReadBufferSize = 256 * 1024;
+
     /// Ends the connection or the attempt without a signal. What was sent still goes out; unread input is discarded.
     void close();
     bool isOpen() const { return open_; }
@@ -39,11 +47,16 @@ signals:
 private:
     void adopt(QTcpSocket& socket);
     void readFrames();
+    void handOnSlice();
+    void peerEnded();
     void breakOff();
 
     QTcpSocket* socket_ = nullptr; ///< A new one for each connection, so that nothing of the last can arrive late.
     FrameSplitter splitter_;
     bool open_ = false;
+    bool sliceAwaited_ = false; ///< The rest of a burst waits for the next turn of the event loop.
+    bool ended_ = false;        ///< The peer has gone; the loss is reported once what it sent before is handed on.
+    quint64 connection_ = 0;    ///< Counts the connections, so that a slice awaited for one is never run for the next.
 };
 
 } // namespace holdem::smartfox

@@ -2,6 +2,7 @@
 
 #include "platform/core/Literals.h"
 #include "poker/records/RoomItem.h"
+#include "toolkit/format/MoneyText.h"
 
 #include <cmath>
 
@@ -47,23 +48,23 @@ QString GridRoomItem::text(QStringView field) const
     if (field == u"Players")
         return numberText(sitPlayers) + u" / "_s + numberText(maxPlayers);
     if (field == u"Jackpot")
-        return numberText(Jackpot);
+        return amountText(Jackpot);
     if (field == u"Status")
         return Status;
     if (!isCashTable)
-        return field == u"Fee" ? numberText(entryFee) + u" + "_s + numberText(hostFee) : QString();
+        return field == u"Fee" ? amountText(entryFee) + u" + "_s + amountText(hostFee) : QString();
     if (field == u"Min")
         return gridComma(Min);
     if (field == u"Max")
         return gridComma(Min) + u" / "_s + gridComma(Max);
     if (field == u"Stakes")
-        return numberText(smallBlind) + u" / "_s + numberText(bigBlind);
+        return amountText(smallBlind) + u" / "_s + amountText(bigBlind);
     return {};
 }
 
 QString GridRoomItem::gridComma(double value)
 {
-    QString text = numberText(value);
+    QString text = amountText(value);
     if (!std::isfinite(value))
         return text;
 

@@ -8,6 +8,7 @@
 #include "poker/protocol/PokerConnectionManager.h"
 #include "poker/table/view/JackpotBoard.h"
 #include "poker/table/view/TableView.h"
+#include "toolkit/format/MoneyText.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ bool TableController::handleAtTable(const Message& message)
 {
     return handFlow_.handle(message) || showdown_.handle(message) || seating_.handle(message) ||
            talk_.handle(message) || items_.handle(message) ||
-           message.match([this](const RBoughtJackpot& bet) { ptView_->jackpots().showBuyJackpot(numberText(bet.amt)); },
+           message.match([this](const RBoughtJackpot& bet) { ptView_->jackpots().showBuyJackpot(amountText(bet.amt)); },
                          [this](const RBlindChange& change) {
                              ptModel_->updateBlinds(change.blind / 2, change.blind);
                              ptView_->updateBlinds();

@@ -16,6 +16,11 @@ QString inThrees(QString digits)
 
 } // namespace
 
+QString amountText(Amount amount)
+{
+    return std::isfinite(amount) ? numberText(amount) : u"0"_s;
+}
+
 MoneyText::MoneyText(Amount amount)
 {
     if (!std::isfinite(amount))

@@ -6,6 +6,10 @@
 
 namespace holdem {
 
+/// An amount with every digit and without grouping, as a stack, a bet field or a dealer line shows it: "1234.5".
+/// What is no finite number, as an absent or unreadable one from a peer, gives "0".
+QString amountText(Amount amount);
+
 /// An amount brought to whole cents and taken apart into digits: what every money format is put together from.
 /// What is no finite number counts as 0.
 class MoneyText {

@@ -198,6 +198,58 @@ TEST_F(SmartFoxClientTest, LosesTheConnectionToAHangUpOrAnEndlessFrame)
     EXPECT_THAT(hear(), ElementsAre("lost"));
 }
 
+/// A burst is handed on in slices: every frame once and in order, with the event loop turning in between.
+TEST_F(SmartFoxClientTest, HandsOnABurstInSlicesBetweenWhichTheEventLoopTurns)
+{
+    constexpr int kFrames = 10 * TextSocket::kSliceSize + 3;
+    const auto burst = [this](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            server.pushFrame(u"%xt%"_s + QString::number(frame) + u'%');
+    };
+    const auto numbers = [](int count) {
+        QStringList texts;
+        for (int number = 0; number < count; ++number)
+            texts << QString::number(number);
+        return texts;
+    };
+
+    establish();
+    qsizetype postedRanAt = -1;
+    qsizetype requestArrivedAt = -1;
+    server.onRequest("asked", [&](const FakeGameServer::Request&) { requestArrivedAt = events.size(); });
+    QObject::connect(&client, &SmartFoxClient::extensionResponse, [&](const Value& data) {
+        if (data.toText() != "0")
+            return;
+        QMetaObject::invokeMethod(
+            &client, [&] { postedRanAt = events.size(); }, Qt::QueuedConnection);
+        client.sendXtMessage("txh_ext", "asked", {});
+    });
+    burst(kFrames);
+    ASSERT_TRUE(waitUntil([&] { return events.size() >= kFrames; }));
+    EXPECT_EQ(hear(), numbers(kFrames)) << "each once, in order";
+    EXPECT_GT(postedRanAt, 0);
+    EXPECT_LT(postedRanAt, kFrames) << "the event loop turned while the burst was handed on";
+    EXPECT_GT(requestArrivedAt, 0);
+    EXPECT_LT(requestArrivedAt, kFrames) << "a handler's request went out at once";
+
+    // A hang-up is reported after all that came before it.
+    burst(kFrames);
+    server.dropConnection();
+    ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }));
+    EXPECT_EQ(hear(), numbers(kFrames) << "lost");
+
+    // A disconnect from a handler reports inside the call and leaves the rest of the burst unread.
+    sent();
+    establish();
+    QObject::connect(&client, &SmartFoxClient::extensionResponse, [&](const Value& data) {
+        if (data.toText() == QString::number(3 * TextSocket::kSliceSize))
+            client.disconnect();
+    });
+    burst(kFrames);
+    ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }));
+    EXPECT_EQ(hear(), numbers(3 * TextSocket::kSliceSize + 1) << "lost");
+}
+
 TEST_F(SmartFoxClientTest, AnotherClientComesAndGoesWithoutDisturbingIt)
 {
     establish();

@@ -34,7 +34,7 @@ TEST(GridRoomItem, GroupsBuyInsButNeitherBlindsNorJackpot)
 
     const std::pair<double, const char*> groupings[] = {{100, "100"},         {1000, "1,000"},   {123456, "123,456"},
                                                         {1234.5, "1,234.50"}, {12.345, "12.34"}, {-250, "-250"},
-                                                        {-2500, "-2,500"},    {kNaN, "NaN"}};
+                                                        {-2500, "-2,500"},    {kNaN, "0"}};
     for (const auto& [value, text] : groupings)
         EXPECT_EQ(GridRoomItem::gridComma(value), text);
 }

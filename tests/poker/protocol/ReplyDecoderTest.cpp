@@ -103,12 +103,43 @@ TEST(ReplyDecoder, ReadsSeatedPlayersInBothOfTheirOrders)
     ASSERT_EQ(table.aUsers.size(), 2);
     EXPECT_EQ(playerFields(table.aUsers[0]), "0 1 2 3 4 5 6 7 8 9 10 12 13 14 15 true 17 18 19 20 21 22 23 24 25 26");
     EXPECT_EQ(table.aUsers[0].sPicURL, "3?d=" + dateText(environment.clock.dateTime()));
-    EXPECT_EQ(playerFields(table.aUsers[1]), "29 30 31   NaN 0  NaN  0  0  NaN false 0 0 0  0 0 NaN  - -");
+    EXPECT_EQ(playerFields(table.aUsers[1]), "-1 30 31   NaN 0  NaN  0  0  NaN false 0 0 0  0 0 NaN  - -");
     EXPECT_EQ(table.aUsers[1].sPicURL, "");
     EXPECT_EQ(fields(table.jackpot, table.payRate, table.mjp), "800 [1 2,3] 90");
 
     const PokerUser joined = only<RSitJoined>(positions(28).setElement(0, "sitJoined").setElement(27, "")).user;
     EXPECT_EQ(playerFields(joined), "5 2 4 6 7 8 9 10 11 12 13 15 16 joining 0 true 18 19 20 21 22 23 24 25 26 ");
+}
+
+TEST(ReplyDecoder, ReadsNoSeatFromWhatNamesNone)
+{
+    const Environment environment;
+    // The string form sends every seat as a text, the other forms also as null or as a number out of range.
+    const Value unreadable[] = {"x", "", " ", "NaN", "2.5", "9", "-2", nullptr, Value(), true, 1e300};
+    for (const Value& seat : unreadable) {
+        SCOPED_TRACE(testing::PrintToString(seat));
+        const auto reply = [&seat](const char* command, const char* rest = "50 100") {
+            return Value::list({command, "r", seat}).append(words(rest)[0]).append(words(rest)[1]);
+        };
+        EXPECT_EQ(only<RPostBlind>(reply("postBlind")).sit, kNoSeat);
+        EXPECT_EQ(only<RRaise>(reply("raise")).sit, kNoSeat);
+        EXPECT_EQ(only<RCall>(reply("call")).sit, kNoSeat);
+        EXPECT_EQ(only<RAllin>(reply("allin")).sit, kNoSeat);
+        EXPECT_EQ(only<RFold>(reply("fold")).sit, kNoSeat);
+        EXPECT_EQ(only<RMarkTurn>(reply("markTurn")).sit, kNoSeat);
+        EXPECT_EQ(only<RUserLost>(reply("userLost", "j x")).sit, kNoSeat);
+        EXPECT_EQ(only<RDefaultWinners>(reply("defaultWinner")).sit, kNoSeat);
+        EXPECT_EQ(only<RUpdateChips>(reply("updateChips")).playerChips.value(0).sit, kNoSeat);
+        EXPECT_FALSE(seatIndex(only<RBuyIn>(reply("buyIn")).sit));
+        EXPECT_FALSE(seatIndex(only<RReplayPlayers>(reply("replayPlayers")).sits.value(0)));
+
+        const Value player = positions(2 + 29, 2).setElement(2, seat);
+        EXPECT_EQ(only<RInitGameRoom>(Value::list({"sitStructure", player})).aUsers.value(0).nSit, kNoSeat);
+        EXPECT_EQ(only<RSitJoined>(positions(28).setElement(0, "sitJoined").setElement(5, seat)).user.nSit, kNoSeat);
+    }
+    EXPECT_EQ(only<RPostBlind>("postBlind r 8 50 100").sit, 8);
+    EXPECT_EQ(only<RPostBlind>("postBlind r 3.0 50 100").sit, 3);
+    EXPECT_EQ(only<RBuyIn>("buyIn r -1 500").sit, kNoSeat) << "the server's choice";
 }
 
 TEST(ReplyDecoder, ReadsTheTablesOtherNews)

@@ -130,6 +130,9 @@ TEST_F(TableScreenTest, AFloodingOrMutedSenderIsLeftOutOfTheLogButKeepsTheBubble
     driver.click("chatIcon");
     for (int line = 1; line <= 20; ++line)
         receive(RReceiveChat{"bob", QString::number(line), "Bob"});
+    const Node& bubbles = *driver.find<Node>("bubble4")->parentNode();
+    EXPECT_EQ(std::ranges::count(bubbles.childNodes(), "bubble4", &Node::objectName), 4) << "a flood keeps a few";
+    EXPECT_EQ(driver.textOf("bubble4"), "1") << "the oldest on top";
     driver.advance(61s);
     receive(RReceiveChat{"bob", "again", "Bob"});
     table.muteToggle("x'y", true);

@@ -1,4 +1,5 @@
 #include "poker/popups/kit/PackageRows.h"
+#include "toolkit/format/MoneyText.h"
 
 namespace holdem {
 
@@ -29,7 +30,7 @@ void PackageRows::setPackages(const QList<RentalPackage>& packages)
         row.choice->setVisible(offered);
         row.choice->setLabel(package.ket);
         row.price->setVisible(offered);
-        row.price->setText(u": "_s + numberText(package.cost));
+        row.price->setText(u": "_s + amountText(package.cost));
         if (offered && !chosen())
             group_.setValue(row.choice->value());
     }

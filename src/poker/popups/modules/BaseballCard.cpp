@@ -6,6 +6,7 @@
 #include "toolkit/PokerButton.h"
 #include "toolkit/SafeImageLoader.h"
 #include "toolkit/Toggle.h"
+#include "toolkit/format/MoneyText.h"
 
 namespace holdem {
 namespace {
@@ -143,7 +144,7 @@ void BaseballCard::onAmountKey(const KeyEvent& event)
     if (!(amount >= 0)) {
         amtBox->setText(u"0"_s);
     } else if (amount > maxGiftSend) {
-        amtBox->setText(numberText(maxGiftSend));
+        amtBox->setText(amountText(maxGiftSend));
     } else if (event.isEnter() && amount > 0) {
         amtBox->setText({});
         emit giftChips(player_.sQid, amount);

@@ -8,7 +8,7 @@ namespace holdem::replies {
 
 RTurnChanged onTurnChanged(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(),
+    return {.sit = readSeat(reply[2]),
             .handId = reply[3].toWhole(),
             .periode = reply[4].toWhole(),
             .jackpot = reply[5].toNumber()};
@@ -16,22 +16,22 @@ RTurnChanged onTurnChanged(const Value& reply)
 
 RPostBlind onPostBlind(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
+    return {.sit = readSeat(reply[2]), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
 }
 
 RDealHoles onDealHoles(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(),
+    return {.sit = readSeat(reply[2]),
             .card1 = reply[3].toText(),
             .tip1 = reply[4].toNumber(),
             .card2 = reply[5].toText(),
             .tip2 = reply[6].toNumber(),
-            .small = reply[7].toWhole()};
+            .small = readSeat(reply[7])};
 }
 
 RMarkTurn onMarkTurn(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(), .elapsed = reply[3].toNumber(), .time = reply[4].toNumber()};
+    return {.sit = readSeat(reply[2]), .elapsed = reply[3].toNumber(), .time = reply[4].toNumber()};
 }
 
 namespace {
@@ -64,22 +64,22 @@ std::optional<RCallOption> onCallOption(const Value& reply)
 
 RFold onFold(const Value& reply)
 {
-    return {.sit = reply[2].toWhole()};
+    return {.sit = readSeat(reply[2])};
 }
 
 RCall onCall(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
+    return {.sit = readSeat(reply[2]), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
 }
 
 RRaise onRaise(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
+    return {.sit = readSeat(reply[2]), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
 }
 
 RAllin onAllin(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
+    return {.sit = readSeat(reply[2]), .bet = reply[3].toNumber(), .chips = reply[4].toNumber()};
 }
 
 std::optional<RAllinWar> onAllinWar(const Value& reply)
@@ -87,7 +87,7 @@ std::optional<RAllinWar> onAllinWar(const Value& reply)
     if (!reply[2].isCollection())
         return std::nullopt;
     const auto readHand = [](Run run) {
-        return RAllinWar::Hand{.sit = run[0].toWhole(),
+        return RAllinWar::Hand{.sit = readSeat(run[0]),
                                .card1 = run[1].toText(),
                                .tip1 = run[2].toNumber(),
                                .card2 = run[3].toText(),
@@ -128,7 +128,7 @@ std::optional<RWinners> onWinners(const Value& reply)
     if (!showdown.isCollection())
         return std::nullopt;
     const auto readWinner = [](Run run) {
-        return RWinners::Winner{.sit = run[0].toWhole(),
+        return RWinners::Winner{.sit = readSeat(run[0]),
                                 .chips = run[1].toNumber(),
                                 .card1 = run[2].toText(),
                                 .tip1 = run[3].toNumber(),
@@ -137,7 +137,7 @@ std::optional<RWinners> onWinners(const Value& reply)
                                 .handString = run[6].toText().split(u':'),
                                 .fee = run[7].toNumber()};
     };
-    return RWinners{.pot = showdown[2].toNumber(),
+    return RWinners{.pot = readPlace(showdown[2]),
                     .winningHand = showdown[3].toText(),
                     .winningHands = readRuns(showdown, 4, 8, readWinner),
                     .curJackpot = reply[3].toNumber(),
@@ -146,7 +146,7 @@ std::optional<RWinners> onWinners(const Value& reply)
 
 RDefaultWinners onDefaultWinners(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(),
+    return {.sit = readSeat(reply[2]),
             .chips = reply[3].toNumber(),
             .fee = reply[4].toNumber(),
             .pots = readNumbers(reply, 5)};
@@ -164,7 +164,7 @@ std::optional<RReplayCards> onReplayCards(const Value& reply)
 
 RReplayHoles onReplayHoles(const Value& reply)
 {
-    return {.sit = reply[2].toNumber(),
+    return {.sit = readPlace(reply[2]),
             .card1 = reply[3].toNumber(),
             .suit1 = reply[4].toNumber(),
             .card2 = reply[5].toNumber(),
@@ -179,7 +179,10 @@ RReplayPots onReplayPots(const Value& reply)
 
 RReplayPlayers onReplayPlayers(const Value& reply)
 {
-    return {readNumbers(reply, kFirstValue)};
+    RReplayPlayers players;
+    for (qsizetype position = kFirstValue; position < reply.size(); ++position)
+        players.sits.append(readPlace(reply[position]));
+    return players;
 }
 
 } // namespace holdem::replies

@@ -4,6 +4,7 @@
 
 #include "platform/core/UrlEscape.h"
 #include "platform/core/Value.h"
+#include "poker/records/Seats.h"
 
 #include <QList>
 
@@ -45,6 +46,20 @@ inline QList<double> readNumbers(const Value& list, qsizetype first,
     for (qsizetype position = first; position < list.size() && static_cast<double>(numbers.size()) < count; ++position)
         numbers.append(list[position].toNumber());
     return numbers;
+}
+
+/// A seat or pot number as the server gave it; not-a-number when the value holds no number at all: absent, null, a
+/// flag, an empty text or one that is no number. Every form sends seats as texts at times, and "" must not be seat 0.
+inline double readPlace(const Value& value)
+{
+    const bool holdsNumber = value.isNumber() || (value.isText() && !value.toText().trimmed().isEmpty());
+    return holdsNumber ? value.toNumber() : kNaN;
+}
+
+/// The seat 0 to 8 that the value names; `kNoSeat` for anything else, so that it indexes nothing.
+inline int readSeat(const Value& value)
+{
+    return seatIndex(readPlace(value)).value_or(kNoSeat);
 }
 
 /// For the few texts where absent means something else than empty.

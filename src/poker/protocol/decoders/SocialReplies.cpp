@@ -47,7 +47,7 @@ std::optional<RAchieved> onAchieved(const Value& reply)
     const Value json = readEscapedJson(reply[2]);
     if (!json.isCollection())
         return std::nullopt;
-    return RAchieved{.nSit = json["sit"].toWhole(),
+    return RAchieved{.nSit = readSeat(json["sit"]),
                      .sQid = json["qid"].toText(),
                      .nAchievmentId = static_cast<double>(json["achievementId"].toWhole()),
                      .sAchievmentName = json["achievementName"].toText(),

@@ -12,7 +12,7 @@ constexpr qsizetype kValuesPerPlayer = 29;
 PokerUser readPlayer(Run run)
 {
     PokerUser user(run[4].toText());
-    user.nSit = run[0].toWhole();
+    user.nSit = readSeat(run[0]);
     user.sUserName = run[1].toText();
     user.nChips = run[2].toNumber();
     user.setPictures(optionalText(run[3]), optionalText(run[9]));
@@ -81,27 +81,27 @@ RBuyinError onBuyinError(const Value& reply)
 
 RBuyIn onBuyIn(const Value& reply)
 {
-    return {.sit = reply[2].toNumber(), .points = reply[3].toNumber()};
+    return {.sit = readPlace(reply[2]), .points = reply[3].toNumber()};
 }
 
 RUserLost onUserLost(const Value& reply)
 {
-    return {.sit = reply[2].toWhole(), .jt = reply[3].toText()};
+    return {.sit = readSeat(reply[2]), .jt = reply[3].toText()};
 }
 
 RUpdateChips onUpdateChips(const Value& reply)
 {
     return {readRuns(reply, kFirstValue, 3, [](Run run) {
-        return RUpdateChips::Entry{.sit = run[0].toWhole(), .chips = run[1].toNumber(), .total = run[2].toNumber()};
+        return RUpdateChips::Entry{.sit = readSeat(run[0]), .chips = run[1].toNumber(), .total = run[2].toNumber()};
     })};
 }
 
 RSendGiftChips onSendGiftChips(const Value& reply)
 {
     return {.amount = reply[2].toWhole(),
-            .fromSit = reply[3].toNumber(),
+            .fromSit = readPlace(reply[3]),
             .fromChips = reply[4].toNumber(),
-            .toSit = reply[5].toNumber(),
+            .toSit = readPlace(reply[5]),
             .toChips = reply[6].toNumber()};
 }
 
@@ -112,7 +112,7 @@ RRefillPoints onRefillPoints(const Value& reply)
 
 RBoughtJackpot onBoughtJackpot(const Value& reply)
 {
-    return {.sit = reply["fromSit"].toNumber(),
+    return {.sit = readPlace(reply["fromSit"]),
             .amt = reply["action"].toNumber(),
             .chips = reply["fromChips"].toNumber(),
             .ttlchips = reply["totalChips"].toNumber()};

@@ -3,8 +3,9 @@
 // Messages that play one hand, from the blinds to the winners.
 //
 // A card is its rank (`card`, "2" to "14") and its suit (`tip`). `bet` is a seat's total of the betting round and
-// `chips` the stack that is left. Seats and pots stand as the server gave them: check them with `seatIndex` and
-// `potIndex` before they index.
+// `chips` the stack that is left. A seat held as an `int` is 0 to 8, or `kNoSeat` for whatever names no seat. A seat or
+// pot held as a number stands as the server gave it, not-a-number when it gave none: check it with `seatIndex` or
+// `potIndex` before it indexes.
 
 #include "platform/core/Convert.h"
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Text.h"
 #include "platform/scene/Tween.h"
 #include "toolkit/SafeImageLoader.h"
+#include "toolkit/format/MoneyText.h"
 #include "toolkit/format/StringUtility.h"
 
 #include <cmath>
@@ -96,7 +97,7 @@ void Chicklet::loadPicture(const QString& address)
 
 void Chicklet::updateChips(Amount chips)
 {
-    chipsTF_->setText(numberText(chips));
+    chipsTF_->setText(amountText(chips));
 }
 
 void Chicklet::setVip(bool vip)

@@ -6,6 +6,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Tween.h"
+#include "toolkit/format/MoneyText.h"
 #include "toolkit/format/StringUtility.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ void SliderControl::startTyping()
     stopTweens(this);
     typing_ = true;
     betDisplay_->hide();
-    betInput_->setText(numberText(betAmount_));
+    betInput_->setText(amountText(betAmount_));
     betInput_->show();
     betInput_->takeFocus();
     betInput_->selectAll();

@@ -7,6 +7,7 @@
 #include "poker/table/TableController.h"
 #include "poker/table/view/JackpotBoard.h"
 #include "poker/table/view/TableView.h"
+#include "toolkit/format/MoneyText.h"
 
 namespace holdem {
 
@@ -94,7 +95,7 @@ void HandFlow::onFold(const RFold& fold)
 void HandFlow::onCall(const RCall& call)
 {
     if (call.bet > 0)
-        act(call.sit, call.chips, call.bet, u"call"_s, model().langs["l_call"] + u' ' + numberText(call.bet),
+        act(call.sit, call.chips, call.bet, u"call"_s, model().langs["l_call"] + u' ' + amountText(call.bet),
             u"sndCall"_s);
     else
         act(call.sit, call.chips, call.bet, u"check"_s, model().langs["l_cek"], u"sndCheck"_s);
@@ -102,7 +103,7 @@ void HandFlow::onCall(const RCall& call)
 
 void HandFlow::onRaise(const RRaise& raise)
 {
-    act(raise.sit, raise.chips, raise.bet, u"raise"_s, model().langs["l_raised"] + u' ' + numberText(raise.bet),
+    act(raise.sit, raise.chips, raise.bet, u"raise"_s, model().langs["l_raised"] + u' ' + amountText(raise.bet),
         u"sndRaise"_s);
 }
 

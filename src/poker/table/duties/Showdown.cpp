@@ -6,6 +6,7 @@
 #include "poker/table/TableController.h"
 #include "poker/table/view/JackpotBoard.h"
 #include "poker/table/view/TableView.h"
+#include "toolkit/format/MoneyText.h"
 
 namespace holdem {
 
@@ -93,7 +94,7 @@ void Showdown::onDefaultWinners(const RDefaultWinners& win)
 void Showdown::tellFee(Amount fee)
 {
     if (fee > 0)
-        emit table.newDealerMessage(dealerLine(u"%1 (%2)"_s.arg(model().langs["l_fee"], numberText(fee))));
+        emit table.newDealerMessage(dealerLine(u"%1 (%2)"_s.arg(model().langs["l_fee"], amountText(fee))));
 }
 
 void Showdown::onClear(const RClear&)

@@ -10,11 +10,16 @@
 #include "poker/table/view/TableLayout.h"
 #include "toolkit/format/StringUtility.h"
 
+#include <algorithm>
+
 namespace holdem {
 namespace {
 
 constexpr QSize kLogSize{780, 180};
 constexpr int kOwnColor = 9;
+/// More bubbles than a player can type in their four seconds, so that only a flood is left without them: a new
+/// bubble goes beneath the ones that are there, and would hardly be seen.
+constexpr int kMostBubblesPerSeat = 4;
 
 } // namespace
 
@@ -66,9 +71,11 @@ void ChatController::addChatMessage(const QString& qid, const QString& name, con
 {
     const PokerUser* sender = model_.getUserByQid(qid);
     const int seat = sender ? seatIndex(sender->nSit).value_or(kNoSeat) : kNoSeat;
-    if (seat != kNoSeat) {
+    const QString bubbleName = u"bubble%1"_s.arg(seat);
+    const auto shown = std::ranges::count(bubleCont_.childNodes(), bubbleName, &Node::objectName);
+    if (seat != kNoSeat && shown < kMostBubblesPerSeat) {
         Node* bubble = bubleCont_.addChild(std::make_unique<ChatLabel>(text), 0);
-        bubble->setObjectName(u"bubble%1"_s.arg(seat));
+        bubble->setObjectName(bubbleName);
         bubble->setPos(table_layout::kSeats[seat].bubble);
     }
     if (!model_.isUserMuted(qid))

@@ -1,0 +1,382 @@
+// What a hostile or broken game server, or a player whose lines it passes on, can send to a client at a table.
+// Each row is one attack on the real program over a real socket. Whatever arrives, the client stays alive and answers
+// input, the screen shows what it should (the table unchanged, or the message of a lost connection), and memory
+// stays bounded.
+
+#include "journeys/TableJourney.h"
+#include "platform/smartfox/Codec.h"
+#include "platform/smartfox/FrameSplitter.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <unistd.h>
+
+namespace holdem {
+namespace {
+
+double residentMib()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// Stands between the client and the game server and passes bytes on as they come. The test speaks for the server
+/// with bytes of its own on the connection that shows a table (the account menu has one too), or hangs it up, also
+/// in place of one of the server's frames.
+class Tap : public QObject {
+public:
+    explicit Tap(quint16 serverPort) : serverPort_(serverPort)
+    {
+        EXPECT_TRUE(listener_.listen(QHostAddress::LocalHost));
+        connect(&listener_, &QTcpServer::newConnection, this, &Tap::accept);
+    }
+
+    quint16 port() const { return listener_.serverPort(); }
+    bool hasHungUp() const { return hungUp_; }
+
+    /// Sends the bytes to the client in one write.
+    void inject(const QByteArray& bytes)
+    {
+        if (atTable_)
+            atTable_->client->write(bytes);
+    }
+
+    /// On the connections that come from now on, counting the server's frames from 0.
+    void hangUpAtFrame(int frame) { hangUpAt_ = frame; }
+
+    void hangUp()
+    {
+        if (atTable_)
+            atTable_->hangUp();
+        hungUp_ = true;
+    }
+
+private:
+    struct Pipe : QObject {
+        QTcpSocket* client = nullptr;
+        QTcpSocket* server = nullptr;
+        std::optional<int> hangUpAt;
+        int framesPassed = 0;
+
+        void hangUp()
+        {
+            client->abort();
+            server->abort();
+        }
+    };
+
+    void accept()
+    {
+        auto* pipe = new Pipe;
+        pipe->setParent(this);
+        pipe->client = listener_.nextPendingConnection();
+        pipe->client->setParent(pipe);
+        pipe->server = new QTcpSocket(pipe);
+        pipe->server->connectToHost(QHostAddress::LocalHost, serverPort_);
+        ASSERT_TRUE(pipe->server->waitForConnected());
+        pipe->hangUpAt = hangUpAt_;
+        connect(pipe->client, &QTcpSocket::readyRead, pipe, [pipe] { pipe->server->write(pipe->client->readAll()); });
+        connect(pipe->server, &QTcpSocket::readyRead, pipe, [this, pipe] { passOn(*pipe); });
+        connect(pipe->client, &QTcpSocket::disconnected, pipe->server, &QTcpSocket::abort);
+        connect(pipe->server, &QTcpSocket::disconnected, pipe->client, &QTcpSocket::abort);
+    }
+
+    void passOn(Pipe& pipe)
+    {
+        const QByteArray bytes = pipe.server->readAll();
+        if (bytes.contains("sitStructure"))
+            atTable_ = &pipe;
+        if (!pipe.hangUpAt)
+            return void(pipe.client->write(bytes));
+        qsizetype end = 0;
+        while (pipe.framesPassed < *pipe.hangUpAt && (end = bytes.indexOf('\0', end) + 1) > 0)
+            ++pipe.framesPassed;
+        if (pipe.framesPassed < *pipe.hangUpAt)
+            return void(pipe.client->write(bytes));
+        pipe.client->write(bytes.first(end));
+        pipe.client->flush();
+        pipe.hangUp();
+        hungUp_ = true;
+    }
+
+    QTcpServer listener_;
+    quint16 serverPort_;
+    QPointer<Pipe> atTable_;
+    std::optional<int> hangUpAt_;
+    bool hungUp_ = false;
+};
+
+QByteArray frame(const QString& text)
+{
+    return text.toUtf8() + '\0';
+}
+
+/// A reply in the string form, whose values are all texts.
+QByteArray xt(const QString& values)
+{
+    return frame(u"%xt%"_s + values + u'%');
+}
+
+/// A reply in the XML form, which gives each value a type.
+QByteArray xml(const Value& reply)
+{
+    return frame(smartfox::writeExtensionResponse(reply));
+}
+
+/// A reply in the JSON form, whose list comes as an object with the keys "0", "1" and so on.
+QByteArray json(const QByteArray& reply)
+{
+    return R"({"t":"xt","b":{"r":-1,"o":)" + reply + "}}" + '\0';
+}
+
+class HostileJourney;
+
+/// What the screen must show once the peer has done its worst.
+enum class Screen {
+    Unchanged,      ///< Every seat and the chat line as before.
+    StackOfZero,    ///< Seat 0 shows a stack of "0", where no number came.
+    LastChatLine,   ///< The chat line field shows the last line of the burst.
+    LostConnection, ///< The message that the connection was lost, or could not be made.
+};
+
+struct Row {
+    const char* name;
+    std::function<void(HostileJourney&)> attack;
+    Screen screen = Screen::Unchanged;
+};
+
+/// Ann holds seat 0 with 10000 chips and Bob seat 4; the viewer watches. No hand runs unless the row deals one.
+class Hostile : public TableJourney {
+public:
+    static constexpr int kAnn = 0;
+    static constexpr int kBob = 4;
+    static constexpr int kBurst = 20'000;
+
+    Hostile() : tap_(house.gamePort())
+    {
+        routeGameThrough(tap_.port());
+        ann_ = &house.seat(u"Ann"_s, kTable, kAnn, 10'000);
+        house.seat(u"Bob"_s, kTable, kBob, 10'000);
+    }
+
+    Tap& tap() { return tap_; }
+    void inject(const QByteArray& bytes) { tap_.inject(bytes); }
+
+    /// Ann says each line, and the house writes them all before the client reads any.
+    void annSays(const QStringList& lines)
+    {
+        for (const QString& line : lines)
+            house.table(kTable).say(*ann_, line);
+        lastLine_ = lines.last();
+    }
+
+    const QString& lastLine() const { return lastLine_; }
+
+    void hangUpMidHand()
+    {
+        deal();
+        tap_.hangUp();
+    }
+
+    static QStringList numberedLines(int count)
+    {
+        QStringList lines;
+        for (int line = 1; line <= count; ++line)
+            lines.append(u"line %1"_s.arg(line));
+        return lines;
+    }
+
+    /// The texts of the seats and the chat line.
+    QStringList table()
+    {
+        QStringList texts;
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            texts.append(driver().texts(u"dp%1"_s.arg(seat)));
+        return texts << driver().textOf(u"curChat"_s);
+    }
+
+    /// Turns of the event loop in which the client had handled part of a burst but not all of it.
+    int turnsWhileDraining() const { return turnsWhileDraining_; }
+
+    /// Counts, turn after turn, the turns in which the chat line field shows a line of the burst but not the last,
+    /// until it shows the last.
+    void watchTheChatLine()
+    {
+        const QString line = driver().textOf(u"curChat"_s);
+        if (!lastLine_.isEmpty() && line == lastLine_)
+            return;
+        turnsWhileDraining_ += line.startsWith(u"line ");
+        QMetaObject::invokeMethod(
+            &tap_, [this] { watchTheChatLine(); }, Qt::QueuedConnection);
+    }
+
+protected:
+    void TestBody() override {}
+
+private:
+    Tap tap_;
+    house::Account* ann_ = nullptr;
+    QString lastLine_;
+    int turnsWhileDraining_ = 0;
+};
+
+class HostileJourney : public Hostile, public testing::WithParamInterface<Row> {};
+
+/// A hand message that changes nothing: it gives Ann's stack as it is.
+const QByteArray kSameChips = xt(u"updateChips%5%0%10000%10000"_s);
+
+QByteArray nested(int depth)
+{
+    return frame(u"<msg t='xt'><body action='xtRes' r='-1'><![CDATA[<dataObj>"_s +
+                 u"<obj t='o' o='a'>"_s.repeated(depth) + u"</obj>"_s.repeated(depth) +
+                 u"</dataObj>]]></body></msg>"_s);
+}
+
+const Row kRows[] = {
+    // Bursts: one player, or the server, floods the table.
+    {"ChatBurst",
+     [](HostileJourney& journey) { journey.annSays(HostileJourney::numberedLines(HostileJourney::kBurst)); },
+     Screen::LastChatLine},
+    {"ChatLines2000", [](HostileJourney& journey) { journey.annSays(HostileJourney::numberedLines(2'000)); },
+     Screen::LastChatLine},
+    {"HandMessageBurst", [](HostileJourney& journey) { journey.inject(kSameChips.repeated(HostileJourney::kBurst)); }},
+
+    // An unreadable seat is no seat, in every form.
+    {"BlindOnSeatX", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%x%50%100"_s)); }},
+    {"BlindOnEmptySeat", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%%50%100"_s)); }},
+    {"BlindOnSeatNaN", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%NaN%50%100"_s)); }},
+    {"LossOfSeatX", [](HostileJourney& journey) { journey.inject(xt(u"userLost%5%x%"_s)); }},
+    {"SeatingOnSeatX",
+     [](HostileJourney& journey) { journey.inject(xt(u"sitJoined%5%Cy%0%900%x%p%cy"_s + u"%0"_s.repeated(20))); }},
+    {"BlindOnEmptySeatAsXml",
+     [](HostileJourney& journey) {
+         journey.inject(xml(Value::list({"postBlind", 5, "", 50, 100})));
+     }},
+    {"BlindOnNullSeatAsJson",
+     [](HostileJourney& journey) { journey.inject(json(R"({"0":"postBlind","1":5,"2":null,"3":50,"4":100})")); }},
+    {"BlindOnSeatXAsJson",
+     [](HostileJourney& journey) { journey.inject(json(R"({"0":"postBlind","1":5,"2":"x","3":50,"4":100})")); }},
+
+    // An unreadable amount never shows as anything but 0.
+    {"RaiseWithNoValues", [](HostileJourney& journey) { journey.inject(xt(u"raise%5"_s)); }},
+    {"CallWithNoValues", [](HostileJourney& journey) { journey.inject(xt(u"call%5"_s)); }},
+    {"RaiseOfNaN", [](HostileJourney& journey) { journey.inject(xt(u"raise%5%0%NaN%NaN"_s)); }, Screen::StackOfZero},
+    {"CallOfLettersAndInf", [](HostileJourney& journey) { journey.inject(xt(u"call%5%0%12abc%inf"_s)); },
+     Screen::StackOfZero},
+    {"ChipsOfNothing", [](HostileJourney& journey) { journey.inject(xt(u"updateChips%5%0"_s)); }, Screen::StackOfZero},
+
+    // The limits that hold: a frame that cannot be read is dropped, one too long ends the connection.
+    {"FrameOneByteTooLong",
+     [](HostileJourney& journey) {
+         journey.inject(QByteArray(smartfox::FrameSplitter::kMaxFrameSize + 1, 'x') + '\0');
+     },
+     Screen::LostConnection},
+    {"DeepNesting", [](HostileJourney& journey) { journey.inject(nested(10'000)); }},
+    {"DeepNestingAsJson",
+     [](HostileJourney& journey) {
+         journey.inject(R"({"t":"xt","b":{"r":-1,"o":)" + QByteArray(10'000, '[') + QByteArray(10'000, ']') + "}}" +
+                        '\0');
+     }},
+    {"Dtd",
+     [](HostileJourney& journey) {
+         journey.inject(frame(u"<!DOCTYPE msg [<!ENTITY a 'b'>]><msg t='sys'><body action='pubMsg' r='5'>"
+                              "<user id='1'/><txt>&a;</txt></body></msg>"_s));
+     }},
+    {"InvalidUtf8",
+     [](HostileJourney& journey) { journey.inject("%xt%postBlind%5%\xc3\x28%50%100%" + QByteArray(1, '\0')); }},
+    {"ZeroByteMidFrame",
+     [](HostileJourney& journey) {
+         journey.inject("<msg t='sys'><body action='pubMsg' r='5'>" + QByteArray(1, '\0') +
+                        "<user id='1'/><txt>hi</txt></body></msg>" + QByteArray(1, '\0'));
+     }},
+    {"ResetAtTheTable", [](HostileJourney& journey) { journey.tap().hangUp(); }, Screen::LostConnection},
+    {"ResetMidHand", [](HostileJourney& journey) { journey.hangUpMidHand(); }, Screen::LostConnection},
+    // One chat line of a single word of 1 MiB belongs here too, as a row like "ChatBurst" whose attack is
+    // journey.annSays({QString(1'048'488, u'B')}).
+};
+
+TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
+{
+    const Row& row = GetParam();
+    goToTable();
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }));
+    const QStringList before = table();
+    const double memory = residentMib();
+
+    if (row.screen == Screen::LastChatLine)
+        watchTheChatLine();
+    row.attack(*this);
+    // Then a message that the client reads only after the attack, and that gives Bob one more chip.
+    inject(xt(u"updateChips%5%4%10001%10001"_s));
+    QStringList unchanged = before;
+    unchanged[unchanged.indexOf(u"Bob"_s) + 1] = u"10001"_s;
+    const auto shown = [&] {
+        const bool read = chipsAt(kBob) == u"10001";
+        switch (row.screen) {
+        case Screen::LostConnection:
+            return driver().sees(u"unexpectedly disconnected"_s);
+        case Screen::LastChatLine:
+            return read && driver().textOf(u"curChat"_s) == lastLine();
+        case Screen::StackOfZero:
+            return read && chipsAt(kAnn) == u"0";
+        case Screen::Unchanged:
+            return read;
+        }
+        return false;
+    };
+    ASSERT_TRUE(driver().waitFor(shown)) << driver().textOf({}).toStdString();
+    const QStringList atOnce = table();
+    driver().advance(5s); // every tween that it started has ended
+    driver().keepShot(u"hostile-"_s + QLatin1String(row.name));
+
+    EXPECT_FALSE(driver().sees(u"NaN"_s));
+    EXPECT_LT(residentMib(), 2 * memory) << "MiB before: " << memory;
+    switch (row.screen) {
+    case Screen::LostConnection:
+        EXPECT_TRUE(driver().clickText(u"Ok"_s));
+        EXPECT_TRUE(driver().waitFor([&] { return !driver().sees(u"disconnected"_s); })) << "answers a click";
+        return;
+    case Screen::LastChatLine:
+        EXPECT_GT(turnsWhileDraining(), 10) << "the window went on painting and taking input";
+        break;
+    case Screen::Unchanged:
+        EXPECT_EQ(atOnce, unchanged);
+        EXPECT_EQ(table(), unchanged);
+        break;
+    case Screen::StackOfZero:
+        break;
+    }
+    driver().click(u"chatIcon"_s);
+    EXPECT_TRUE(driver().isShown(u"inputField"_s)) << "answers a click";
+    driver().click(u"closeChat"_s);
+    EXPECT_FALSE(driver().isShown(u"inputField"_s)) << "and another";
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, HostileJourney, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
+
+/// On the way from the login to the lobby, the connection is lost in place of each of the server's first frames.
+class LoginReset : public Hostile, public testing::WithParamInterface<int> {};
+
+TEST_P(LoginReset, EndsInAMessageAfterWhichTheMenuAnswers)
+{
+    logIn();
+    tap().hangUpAtFrame(GetParam());
+    driver().click(u"lobby_btn"_s);
+    const auto told = [&] {
+        return driver().sees(u"unexpectedly disconnected"_s) || driver().sees(u"unable to connect"_s);
+    };
+    ASSERT_TRUE(driver().waitFor(told, 30s)) << driver().textOf({}).toStdString();
+    EXPECT_TRUE(tap().hasHungUp());
+    EXPECT_TRUE(driver().clickText(u"Ok"_s));
+    EXPECT_TRUE(driver().waitFor([&] { return !told(); })) << "answers a click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, LoginReset, testing::Range(0, 6));
+
+} // namespace
+} // namespace holdem
