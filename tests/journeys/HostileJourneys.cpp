@@ -4,6 +4,7 @@
 // stays bounded.
 
 #include "journeys/TableJourney.h"
+#include "platform/scene/Text.h"
 #include "platform/smartfox/Codec.h"
 #include "platform/smartfox/FrameSplitter.h"
 
@@ -140,6 +141,7 @@ enum class Screen {
     Unchanged,      ///< Every seat and the chat line as before.
     StackOfZero,    ///< Seat 0 shows a stack of "0", where no number came.
     LastChatLine,   ///< The chat line field shows the last line of the burst.
+    LongChatLine,   ///< The chat line field holds the one line whole, and its bubble shows its start.
     LostConnection, ///< The message that the connection was lost, or could not be made.
 };
 
@@ -295,8 +297,8 @@ const Row kRows[] = {
      }},
     {"ResetAtTheTable", [](HostileJourney& journey) { journey.tap().hangUp(); }, Screen::LostConnection},
     {"ResetMidHand", [](HostileJourney& journey) { journey.hangUpMidHand(); }, Screen::LostConnection},
-    // One chat line of a single word of 1 MiB belongs here too, as a row like "ChatBurst" whose attack is
-    // journey.annSays({QString(1'048'488, u'B')}).
+    {"WordOfAMebibyte", [](HostileJourney& journey) { journey.annSays({QString(1'048'488, u'B')}); },
+     Screen::LongChatLine},
 };
 
 TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
@@ -321,6 +323,8 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
             return driver().sees(u"unexpectedly disconnected"_s);
         case Screen::LastChatLine:
             return read && driver().textOf(u"curChat"_s) == lastLine();
+        case Screen::LongChatLine:
+            return read && driver().isShown(u"bubble%1"_s.arg(kAnn));
         case Screen::StackOfZero:
             return read && chipsAt(kAnn) == u"0";
         case Screen::Unchanged:
@@ -330,6 +334,11 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     };
     ASSERT_TRUE(driver().waitFor(shown)) << driver().textOf({}).toStdString();
     const QStringList atOnce = table();
+    if (row.screen == Screen::LongChatLine) {
+        const auto* bubble = driver().find<Text>(u"bubble%1.text"_s.arg(kAnn));
+        EXPECT_EQ(bubble->text(), lastLine()) << "the whole line reaches the bubble";
+        EXPECT_LT(bubble->lineCount(), 100) << "of which it lays out only what it shows";
+    }
     driver().advance(5s); // every tween that it started has ended
     driver().keepShot(u"hostile-"_s + QLatin1String(row.name));
 
@@ -346,6 +355,8 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     case Screen::Unchanged:
         EXPECT_EQ(atOnce, unchanged);
         EXPECT_EQ(table(), unchanged);
+        break;
+    case Screen::LongChatLine:
         break;
     case Screen::StackOfZero:
         break;
