@@ -55,9 +55,9 @@ std::vector<Stake> Hand::stakes() const
     return stakes;
 }
 
-std::vector<Pot> Hand::pots() const
+Pots Hand::pots() const
 {
-    return buildPots(stakes()).pots;
+    return buildPots(stakes());
 }
 
 Chips Hand::inPlay() const
@@ -198,17 +198,9 @@ std::map<int, Chips> Hand::gather()
     }
     roundOpen_ = false;
 
-    std::map<int, Chips> givenBack = buildPots(stakes()).unclaimed;
-    for (Player& player : players_) {
-        const auto unclaimed = givenBack.find(player.seat);
-        if (unclaimed == givenBack.end())
-            continue;
-        player.gathered -= unclaimed->second;
-        player.stack += unclaimed->second;
-    }
-    if (uncalled > 0)
-        givenBack[top.seat] += uncalled;
-    return givenBack;
+    if (uncalled == 0)
+        return {};
+    return {{top.seat, uncalled}};
 }
 
 void Hand::dealStreet()

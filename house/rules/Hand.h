@@ -71,7 +71,7 @@ public:
     /// The player's hole cards, then the board.
     Cards cardsOf(const Player& player) const;
     /// The gathered pots, main first; the bets of the current round are not in them.
-    std::vector<Pot> pots() const;
+    Pots pots() const;
     /// The pots and the bets together.
     Chips inPlay() const;
 
@@ -84,8 +84,8 @@ public:
     /// Folds a seat in or out of turn; what it has bet stays in the hand.
     void forfeit(int seat);
 
-    /// Ends the round: an uncalled bet goes back, and so does what nobody left in the hand can win; the rest goes into
-    /// the pots. Returns the chips given back, by seat.
+    /// Ends the round: an uncalled bet goes back, the rest goes into the pots, even what nobody left in the hand can
+    /// win, which goes back only when the hand is paid. Returns the chips given back, by seat.
     std::map<int, Chips> gather();
     /// Turns the flop, or the next card, and opens a new round.
     void dealStreet();

@@ -34,14 +34,15 @@ Pots buildPots(const std::vector<Stake>& stakes)
         if (stake.live && !stake.allIn)
             top.seats.push_back(stake.seat);
     }
-    if (top.amount > 0 && !top.seats.empty()) {
-        result.pots.push_back(std::move(top));
-    } else if (top.amount > 0) {
+    if (top.amount == 0)
+        return result;
+    if (top.seats.empty()) {
         for (const Stake& stake : stakes) {
             if (stake.amount > below)
                 result.unclaimed[stake.seat] += stake.amount - below;
         }
     }
+    result.pots.push_back(std::move(top));
     return result;
 }
 

@@ -17,14 +17,15 @@ struct Stake {
 
 struct Pot {
     Chips amount = 0;
-    std::vector<int> seats; ///< who can win it, in the order of the stakes
+    std::vector<int> seats; ///< who can win it, in the order of the stakes; nobody for the chips that go back
 };
 
 /// How the stakes of a hand are shared out.
 struct Pots {
-    std::vector<Pot> pots; ///< the main pot first
-    /// By seat: what was put in above every live player who is all-in, when no live player has chips. Nobody can win
-    /// it, so it goes back.
+    /// The main pot first. When no live player has chips, what was put in above every live player who is all-in makes
+    /// a last pot that nobody can win; it stays on the table with the others until the hand is paid.
+    std::vector<Pot> pots;
+    /// By seat: what that last pot gives back to those who put it in.
     std::map<int, Chips> unclaimed;
 };
 

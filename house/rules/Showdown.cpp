@@ -41,8 +41,15 @@ Outcome settle(const Hand& hand, int feePercent)
             outcome.shown[player.seat] = bestFive(hand.cardsOf(player));
     }
 
-    for (const Pot& pot : hand.pots()) {
+    const Pots pots = hand.pots();
+    for (const Pot& pot : pots.pots) {
         Payout payout{.pot = int(outcome.payouts.size()), .amount = pot.amount};
+        if (pot.seats.empty()) {
+            for (const auto& [seat, amount] : pots.unclaimed)
+                payout.shares.push_back({seat, amount});
+            outcome.givenBack = std::move(payout);
+            break;
+        }
         if (!hand.board().empty())
             payout.fee = std::min(pot.amount * feePercent / 100, feeCapInBlinds * hand.blinds().big);
 

@@ -4,6 +4,7 @@
 #include "house/table/Messages.h"
 #include "house/table/Table.h"
 
+#include <ranges>
 #include <utility>
 
 namespace holdem::house {
@@ -46,8 +47,10 @@ std::vector<Chips> Dealer::pots() const
     if (outcome_) {
         for (const Payout& payout : outcome_->payouts)
             amounts.push_back(payout.amount);
+        if (outcome_->givenBack)
+            amounts.push_back(outcome_->givenBack->amount);
     } else if (hand_) {
-        for (const Pot& pot : hand_->pots())
+        for (const Pot& pot : hand_->pots().pots)
             amounts.push_back(pot.amount);
     }
     return amounts;
@@ -241,20 +244,13 @@ void Dealer::closeRound()
 
 void Dealer::gather()
 {
-    const std::map<int, Chips> givenBack = hand_->gather();
+    // Only a live player, who is still seated, gets an uncalled bet back.
+    const std::map<int, Chips> uncalled = hand_->gather();
     copyStacks();
     if (std::exchange(betsOut_, false))
         table_.broadcast(messages::pots(table_, "makePot"));
-    for (const auto& [seat, chips] : givenBack) {
-        if (isDealtIn(seat)) {
-            table_.broadcast(messages::updateChips(table_, seat));
-            continue;
-        }
-        // The player has left the table since, so the chips go where his stack went.
-        Account& gone = *dealt_.at(seat);
-        gone.balance += chips;
-        table_.tell(gone, messages::pointsUpdate(gone));
-    }
+    for (const int seat : uncalled | std::views::keys)
+        table_.broadcast(messages::updateChips(table_, seat));
 }
 
 void Dealer::dealStreet()
@@ -287,6 +283,7 @@ void Dealer::payNextPot()
     }
     if (!outcome_->payouts.empty())
         return pause(betweenPots, &Dealer::payNextPot);
+    giveBackUnclaimed();
     table_.broadcast(messages::updateChips(table_));
     pause(showdown ? afterShowdown : afterWalkover, &Dealer::endHand);
 }
@@ -320,6 +317,24 @@ void Dealer::payLastPlayer()
     for (const Payout& payout : payouts)
         message.append(payout.amount);
     table_.broadcast(message);
+}
+
+void Dealer::giveBackUnclaimed()
+{
+    // Until now these chips lay in their pot on the table, which the main pot's payout has just cleared.
+    const std::optional<Payout> givenBack = std::exchange(outcome_->givenBack, {});
+    if (!givenBack)
+        return;
+    for (const auto& [seat, amount] : givenBack->shares) {
+        if (isDealtIn(seat)) {
+            accountAt(seat).stack += amount;
+            continue;
+        }
+        // The player has left the table since, so the chips go where his stack went.
+        Account& gone = *dealt_.at(seat);
+        gone.balance += amount;
+        table_.tell(gone, messages::pointsUpdate(gone));
+    }
 }
 
 Value Dealer::payJackpots()

@@ -72,6 +72,8 @@ private:
     void payAllPots();
     void payShowdown(const Payout& payout);
     void payLastPlayer();
+    /// Gives back the chips that nobody could win, once the pots are paid.
+    void giveBackUnclaimed();
     Value payJackpots();
     void collectFee(Chips fee);
     void endHand();

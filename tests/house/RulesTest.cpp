@@ -155,6 +155,10 @@ std::map<int, Chips> paid(const Hand& hand, const Outcome& outcome)
         for (const auto& [seat, amount] : payout.shares)
             stacks[seat] += amount;
     }
+    if (outcome.givenBack) {
+        for (const auto& [seat, amount] : outcome.givenBack->shares)
+            stacks[seat] += amount;
+    }
     return stacks;
 }
 

@@ -181,7 +181,66 @@ TEST_F(AtATable, ChipsOfAPlayerWhoWalksOutGoOnlyToThoseWhoCoveredThem)
     demo->act("f", 0);
     ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == 2; }));
     EXPECT_EQ(amy.balance, amyAway + 5'000);
-    EXPECT_THAT(demo->received(), testing::IsSupersetOf({"makePot 1 2200", "defaultWinner 1 2200 0 2200"}));
+    EXPECT_THAT(demo->received(), testing::IsSupersetOf({"makePot 2 2200 5000", "defaultWinner 1 2200 0 2200"}));
+}
+
+TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
+{
+    // Bob is all-in for 2,000 and Ann and Demo make a side pot on the flop. On the turn Ann bets and Demo folds, and
+    // Ann walks out before or after her bet is gathered. Bob wins only the main pot; what Ann and Demo put in above it
+    // goes back, but only once the main pot's payout has cleared the table: the client never takes a pot away.
+    const struct {
+        const char* what;
+        bool walksOutAfterGathering;
+        QStringList potsAndChips;
+    } cases[] = {
+        {"before the turn is gathered",
+         false,
+         {"makePot 1 6000", "makePot 2 6000 2000", "makePot 2 6000 3000", "defaultWinner 0 5880 120 6000",
+          "updateChips 0 5880 5880 6 4000 998000"}},
+        {"after the turn is gathered",
+         true,
+         {"makePot 1 6000", "makePot 2 6000 2000", "makePot 2 6000 2000", "updateChips 3 3000 3000",
+          "defaultWinner 0 5880 120 6000", "updateChips 0 5880 9760 6 4000 996000"}},
+    };
+    for (const auto& [what, walksOutAfterGathering, potsAndChips] : cases) {
+        SCOPED_TRACE(what);
+        Account& ann = house.seat("ann", 1, 3, 6'000);
+        house.seat("bob", 1, 0, 2'000);
+        demo->sit(6, 6'000);
+        dealer.placeButton(0);
+        const Chips annAway = ann.balance;
+        const int hands = dealer.handCount();
+        dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}, {6, "Kh Kd"}}, "3s 8h 9c Jd 4s");
+        waitForTurn(0);
+        demo->received();
+
+        dealer.act(0, Action::raiseTo(2'000));
+        dealer.act(3, Action::call());
+        QStringList seen = demo->act("c", 1'800);
+        waitForTurn(3);
+        dealer.act(3, Action::raiseTo(1'000));
+        seen += demo->act("c", 1'000);
+        waitForTurn(3);
+        dealer.act(3, Action::raiseTo(1'000));
+        seen += demo->act("f", 0);
+        if (walksOutAfterGathering) {
+            ASSERT_TRUE(house.advanceUntil([&] { return dealer.bets().empty(); }));
+        }
+        house.table(1).standUp(ann);
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == hands + 1; }));
+
+        seen += demo->received();
+        seen.removeIf([](const QString& line) {
+            return !line.startsWith(u"makePot") && !line.startsWith(u"updateChips") &&
+                   !line.startsWith(u"defaultWinner");
+        });
+        EXPECT_EQ(seen, potsAndChips);
+        EXPECT_EQ(ann.balance, annAway + 4'000);
+
+        house.table(1).standUp(house.account("bob"));
+        house.table(1).standUp(house.account("demo"));
+    }
 }
 
 TEST_F(AtATable, APlayerWhoLostTheConnectionReturnsToTheRunningHand)

@@ -248,6 +248,38 @@ TEST_F(HandJourney, NineSeatsGoAllInWithSidePots)
     EXPECT_THAT(actions(), ElementsAre("c 700", "r 8300"));
 }
 
+TEST_F(HandJourney, APotThatNobodyCanWinStaysOnTheTableUntilThePayout)
+{
+    // Bob is all-in, and Ann and the viewer make a side pot on the flop. On the turn the viewer folds to Ann's bet and
+    // Ann walks out: nobody left can win the side pot, which goes back, but only when the main pot is paid.
+    house.seat(u"Bob"_s, kTable, 0, 2'000);
+    house.seat(u"Ann"_s, kTable, 2, 6'000);
+    dealer().stackDeck({{0, "Ah Ad"}, {2, "2c 7d"}, {kOwnSeat, "Kh Kd"}}, "3s 8h 9c Jd 4s");
+    dealer().placeButton(0);
+    goToTable();
+    sit(kOwnSeat, 6'000);
+    deal();
+    ASSERT_FALSE(dealer().act(0, Action::raiseTo(2'000)));
+    annActs(Action::call());
+    for (int round = 0; round < 2; ++round) {
+        awaitTurn(kOwnSeat);
+        driver().click("callButton");
+        annActs(Action::raiseTo(1'000));
+    }
+    awaitTurn(kOwnSeat);
+    driver().click("foldButton");
+    EXPECT_THAT(actions(), ElementsAre("c 1800", "c 1000", "f -1"));
+    house.table(kTable).standUp(house.account("Ann"));
+    driver().advance(1500ms);
+    EXPECT_TRUE(driver().isShown("pot1"));
+    EXPECT_EQ(label("pot0") + ' ' + chipsAt(kOwnSeat), "6 K 3000");
+    driver().keepShot("table-walkout");
+
+    ASSERT_TRUE(driver().waitFor([this] { return chipsAt(kOwnSeat) == "4000"; }, 30s));
+    EXPECT_EQ(chipsAt(0), "6000");
+    EXPECT_FALSE(driver().isShown("pot1"));
+}
+
 TEST_F(HandJourney, AJackpotBetAndAChatLineReachTheHouse)
 {
     headsUp();
