@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <cmath>
 #include <unistd.h>
 
 namespace holdem {
@@ -343,6 +344,11 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     driver().keepShot(u"hostile-"_s + QLatin1String(row.name));
 
     EXPECT_FALSE(driver().sees(u"NaN"_s));
+    EXPECT_FALSE(driver().sees(u"Infinity"_s));
+    for (const house::GameRequest& request : house.gameRequests())
+        for (const auto& [key, value] : request.params.fields())
+            EXPECT_TRUE(!value.isNumber() || std::isfinite(value.toNumber()))
+                << request.command.toStdString() << ' ' << key.toStdString();
     EXPECT_LT(residentMib(), 2 * memory) << "MiB before: " << memory;
     switch (row.screen) {
     case Screen::LostConnection:

@@ -1,9 +1,12 @@
 #include "poker/protocol/RequestEncoder.h"
 
 #include "platform/core/Literals.h"
+#include "platform/core/Log.h"
 #include "platform/core/UrlEscape.h"
 #include "poker/protocol/Request.h"
 
+#include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <vector>
 
@@ -169,6 +172,25 @@ template <class Kind>
 concept SilentRequest = OneOf<Kind, SBuyGift, SBuyGift2, SQueryGifts, SQueryGifts2, SShowGift, SGetGiftInfo2,
                               SGetGiftPrices2, SShowEmo, SSitShootout, SCreatePrivateRoom, SGetUserInfo>;
 
+/// Whatever the server told us before, no request carries a number that is none, nor a buy-in below nothing.
+bool sendable(const Call& call)
+{
+    return std::ranges::all_of(call.params, [](const auto& param) {
+        return !param.second.isNumber() || std::isfinite(param.second.toNumber());
+    });
+}
+
+template <class Kind>
+bool sendable(const Kind&)
+{
+    return true;
+}
+
+bool sendable(const SSit& r)
+{
+    return r.buyIn >= 0;
+}
+
 smartfox::ExtensionRequest complete(const Call& call, const QString& key)
 {
     Value params = Value::object();
@@ -186,10 +208,16 @@ smartfox::ExtensionRequest complete(const Call& call, const QString& key)
 std::optional<smartfox::ExtensionRequest> encodeRequest(const Request& request, const QString& key)
 {
     const auto encode = [&key]<class Kind>(const Kind& record) -> std::optional<smartfox::ExtensionRequest> {
-        if constexpr (SystemRequest<Kind> || SilentRequest<Kind>)
+        if constexpr (SystemRequest<Kind> || SilentRequest<Kind>) {
             return std::nullopt;
-        else
-            return complete(call(record), key);
+        } else {
+            const Call made = call(record);
+            if (!sendable(record) || !sendable(made)) {
+                qCWarning(logProtocol) << "not sent, for an amount that is none:" << made.command;
+                return std::nullopt;
+            }
+            return complete(made, key);
+        }
     };
     return std::visit(encode, request.record);
 }

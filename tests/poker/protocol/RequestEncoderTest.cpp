@@ -90,6 +90,14 @@ TEST(RequestEncoder, GivesEachRequestItsExtensionCommandAndParameters)
         {SShowEmo{}, "nothing"},
         {SSitShootout{}, "nothing"},
         {SBuyGift2{}, "nothing"},
+
+        // An amount that came unreadable from the server, or below nothing, goes out in no request.
+        {SSit{kNaN}, "nothing"},
+        {SSit{-200}, "nothing"},
+        {SSit{0, 3}, "txh_ext sit _cmd='sit' buyIn=0 key='K' sitNo=3"},
+        {SAction{kNaN, "c", "j"}, "nothing"},
+        {SCreateRoom{"n", "p", 1e306, 2, 9, 30}, "nothing"},
+        {SGiftChips{std::numeric_limits<double>::infinity(), "f"}, "nothing"},
     };
     // clang-format on
     for (const auto& [request, expected] : cases)

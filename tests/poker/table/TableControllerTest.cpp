@@ -4,9 +4,11 @@
 namespace holdem {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST_F(TableTest, ARaiseBeyond32BitsIsSentAsShown)
 {
@@ -277,6 +279,13 @@ TEST_F(TableTest, TheAutomaticBuyInIsAThirdOfTheChipsWithinTheLimits)
         open({});
         EXPECT_EQ(server.take("sit").params["buyIn"], Value(buyIn));
     }
+
+    // Chips that the server gave unreadably buy into no seat.
+    pgData.points = kNaN;
+    pgData.bAutoSitMe = true;
+    open({});
+    server.settle();
+    EXPECT_THAT(server.commands(), Not(Contains("sit")));
 }
 
 TEST_F(TableTest, ChatIsFilteredBothWays)
