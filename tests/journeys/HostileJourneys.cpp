@@ -26,6 +26,27 @@ double residentMib()
     return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+/// The most resident memory since the last `forgetPeakMemory`, or since the start.
+double peakResidentMib()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const qsizetype start = text.indexOf("VmHWM:");
+    return start < 0
+               ? 0
+               : text.mid(start + 6, text.indexOf('\n', start) - start - 6).trimmed().split(' ').value(0).toDouble() /
+                     1024;
+}
+
+void forgetPeakMemory()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 /// Stands between the client and the game server and passes bytes on as they come. The test speaks for the server
 /// with bytes of its own on the connection that shows a table (the account menu has one too), or hangs it up, also
 /// in place of one of the server's frames.
@@ -309,6 +330,7 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }));
     const QStringList before = table();
     const double memory = residentMib();
+    forgetPeakMemory();
 
     if (row.screen == Screen::LastChatLine)
         watchTheChatLine();
@@ -349,7 +371,7 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
         for (const auto& [key, value] : request.params.fields())
             EXPECT_TRUE(!value.isNumber() || std::isfinite(value.toNumber()))
                 << request.command.toStdString() << ' ' << key.toStdString();
-    EXPECT_LT(residentMib(), 2 * memory) << "MiB before: " << memory;
+    EXPECT_LT(peakResidentMib(), 2 * memory) << "MiB before: " << memory;
     switch (row.screen) {
     case Screen::LostConnection:
         EXPECT_TRUE(driver().clickText(u"Ok"_s));

@@ -192,8 +192,13 @@ TEST_F(SmartFoxClientTest, LosesTheConnectionToAHangUpOrAnEndlessFrame)
     server.dropConnection();
     EXPECT_THAT(hear(), ElementsAre("last", "lost"));
 
+    // The longest frame arrives whole through the socket's far smaller read buffer; one byte more is refused.
     establish();
-    server.pushFrame("%xt%" + QString(FrameSplitter::kMaxFrameSize, u'x'));
+    const QString longest = "%xt%" + QString(FrameSplitter::kMaxFrameSize - 5, u'x') + '%';
+    server.pushFrame(longest);
+    ASSERT_TRUE(waitUntil([this] { return !events.isEmpty(); }));
+    EXPECT_THAT(hear(), ElementsAre(longest.sliced(4, longest.size() - 5)));
+    server.pushFrame(longest + 'x');
     ASSERT_TRUE(waitUntil([this] { return !client.isConnected(); }));
     EXPECT_THAT(hear(), ElementsAre("lost"));
 }
