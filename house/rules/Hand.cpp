@@ -51,7 +51,7 @@ std::vector<Stake> Hand::stakes() const
     std::vector<Stake> stakes;
     stakes.reserve(players_.size());
     for (const Player& player : players_)
-        stakes.push_back({player.seat, player.gathered, player.live(), player.stack == 0});
+        stakes.push_back({player.seat, player.gathered, player.live(), player.stack == 0, player.lineShown});
     return stakes;
 }
 
@@ -193,6 +193,7 @@ std::map<int, Chips> Hand::gather()
     for (Player& player : players_) {
         player.gathered += std::exchange(player.bet, 0);
         player.actedAt.reset();
+        player.lineShown = player.lineShown || (player.live() && player.stack == 0);
         if (player.canBet())
             player.move = Move::None;
     }

@@ -8,41 +8,33 @@ namespace holdem::house {
 Pots buildPots(const std::vector<Stake>& stakes)
 {
     std::set<Chips> levels;
+    Chips highest = 0;
     for (const Stake& stake : stakes) {
-        if (stake.live && stake.allIn)
+        if (stake.allIn && (stake.live || stake.lineShown))
             levels.insert(stake.amount);
+        highest = std::max(highest, stake.amount);
     }
+    // The last pot holds what was put in above the last all-in, which only those with chips behind can still win.
+    levels.insert(highest);
 
     Pots result;
     Chips below = 0;
     for (const Chips level : levels) {
         Pot pot;
         for (const Stake& stake : stakes) {
-            pot.amount += std::max<Chips>(0, std::min(stake.amount, level) - below);
             if (stake.live && (!stake.allIn || stake.amount >= level))
                 pot.seats.push_back(stake.seat);
+        }
+        for (const Stake& stake : stakes) {
+            const Chips part = std::max<Chips>(0, std::min(stake.amount, level) - below);
+            pot.amount += part;
+            if (pot.seats.empty() && part > 0)
+                pot.givenBack[stake.seat] = part;
         }
         if (pot.amount > 0)
             result.pots.push_back(std::move(pot));
         below = level;
     }
-
-    // Above the last all-in, only those with chips behind can still win.
-    Pot top;
-    for (const Stake& stake : stakes) {
-        top.amount += std::max<Chips>(0, stake.amount - below);
-        if (stake.live && !stake.allIn)
-            top.seats.push_back(stake.seat);
-    }
-    if (top.amount == 0)
-        return result;
-    if (top.seats.empty()) {
-        for (const Stake& stake : stakes) {
-            if (stake.amount > below)
-                result.unclaimed[stake.seat] += stake.amount - below;
-        }
-    }
-    result.pots.push_back(std::move(top));
     return result;
 }
 

@@ -41,14 +41,13 @@ Outcome settle(const Hand& hand, int feePercent)
             outcome.shown[player.seat] = bestFive(hand.cardsOf(player));
     }
 
-    const Pots pots = hand.pots();
-    for (const Pot& pot : pots.pots) {
-        Payout payout{.pot = int(outcome.payouts.size()), .amount = pot.amount};
+    for (const Pot& pot : hand.pots().pots) {
+        Payout payout{.pot = int(outcome.payouts.size() + outcome.givenBack.size()), .amount = pot.amount};
         if (pot.seats.empty()) {
-            for (const auto& [seat, amount] : pots.unclaimed)
+            for (const auto& [seat, amount] : pot.givenBack)
                 payout.shares.push_back({seat, amount});
-            outcome.givenBack = std::move(payout);
-            break;
+            outcome.givenBack.push_back(std::move(payout));
+            continue;
         }
         if (!hand.board().empty())
             payout.fee = std::min(pot.amount * feePercent / 100, feeCapInBlinds * hand.blinds().big);

@@ -26,9 +26,9 @@ struct Payout {
 struct Outcome {
     std::vector<Payout> payouts;   ///< The main pot first.
     std::map<int, Strength> shown; ///< By seat; empty when all but one have folded.
-    /// The last pot, when nobody left in the hand can win it: no fee, and shares that give each player back what he
-    /// put in.
-    std::optional<Payout> givenBack;
+    /// The last pots, those that nobody left in the hand can win: no fee, and shares that give each player back what
+    /// he put in.
+    std::vector<Payout> givenBack;
 };
 
 /// Decides a hand that is over. Odd chips go to the winners nearest the button's left; no flop, no fee.

@@ -47,8 +47,8 @@ std::vector<Chips> Dealer::pots() const
     if (outcome_) {
         for (const Payout& payout : outcome_->payouts)
             amounts.push_back(payout.amount);
-        if (outcome_->givenBack)
-            amounts.push_back(outcome_->givenBack->amount);
+        for (const Payout& payout : outcome_->givenBack)
+            amounts.push_back(payout.amount);
     } else if (hand_) {
         for (const Pot& pot : hand_->pots().pots)
             amounts.push_back(pot.amount);
@@ -321,11 +321,13 @@ void Dealer::payLastPlayer()
 
 void Dealer::giveBackUnclaimed()
 {
-    // Until now these chips lay in their pot on the table, which the main pot's payout has just cleared.
-    const std::optional<Payout> givenBack = std::exchange(outcome_->givenBack, {});
-    if (!givenBack)
-        return;
-    for (const auto& [seat, amount] : givenBack->shares) {
+    // Until now these chips lay in their pots on the table, which the main pot's payout has just cleared.
+    std::map<int, Chips> owed;
+    for (const Payout& givenBack : std::exchange(outcome_->givenBack, {})) {
+        for (const auto& [seat, amount] : givenBack.shares)
+            owed[seat] += amount;
+    }
+    for (const auto& [seat, amount] : owed) {
         if (isDealtIn(seat)) {
             accountAt(seat).stack += amount;
             continue;

@@ -155,8 +155,8 @@ std::map<int, Chips> paid(const Hand& hand, const Outcome& outcome)
         for (const auto& [seat, amount] : payout.shares)
             stacks[seat] += amount;
     }
-    if (outcome.givenBack) {
-        for (const auto& [seat, amount] : outcome.givenBack->shares)
+    for (const Payout& payout : outcome.givenBack) {
+        for (const auto& [seat, amount] : payout.shares)
             stacks[seat] += amount;
     }
     return stacks;
@@ -210,6 +210,7 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
     const auto below = [&dice](int bound) { return int(dice() % unsigned(bound)); };
     std::array<int, 5> walkOutsByStreet{}; // before the flop, on each street, and once the betting is over
     int givenBack = 0;
+    int allInWalkOuts = 0; // of players whose stake the table shows as a line between two pots
     for (int round = 0; round < 4'000; ++round) {
         std::map<int, Chips> before;
         std::vector<int> seats;
@@ -223,6 +224,9 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         for (const Hand::Player& player : hand.players())
             putIn[player.seat] = before.at(player.seat) - player.stack;
 
+        // The pots on the table never merge: a walk-out leaves every line between them where it was.
+        std::set<int> allInSeen;
+        size_t potsShown = 0;
         const auto maybeWalkOut = [&] {
             if (below(8) != 0 || hand.liveCount() < 2)
                 return;
@@ -230,7 +234,17 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
             if (!player.live())
                 return;
             hand.forfeit(player.seat);
+            allInWalkOuts += allInSeen.contains(player.seat);
             ++walkOutsByStreet[hand.isOver() && !hand.turn() ? 4 : std::max<size_t>(hand.board().size(), 2) - 2];
+        };
+        const auto gather = [&] {
+            for (const auto& [seat, chips] : hand.gather())
+                givenBack += chips > 0;
+            for (const Hand::Player& player : hand.players()) {
+                if (player.live() && player.stack == 0)
+                    allInSeen.insert(player.seat);
+            }
+            EXPECT_GE(hand.pots().pots.size(), std::exchange(potsShown, hand.pots().pots.size())) << "hand " << round;
         };
         for (;;) {
             for (maybeWalkOut(); hand.turn(); maybeWalkOut()) {
@@ -245,19 +259,19 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
                 ASSERT_TRUE(hand.act(action));
                 putIn[actor.seat] += stack - actor.stack;
             }
-            for (const auto& [seat, chips] : hand.gather())
-                givenBack += chips > 0;
+            gather();
             maybeWalkOut();
             if (hand.isOver())
                 break;
             hand.dealStreet();
         }
-        hand.gather(); // as the dealer does once more when a player walks out of a hand that is over
+        gather(); // as the dealer does once more when a player walks out of a hand that is over
         const Outcome outcome = settle(hand, 2);
-        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, 2)) << "hand " << round;
+        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, allInSeen, 2)) << "hand " << round;
     }
     EXPECT_THAT(walkOutsByStreet, testing::Each(testing::Gt(20)));
     EXPECT_GT(givenBack, 100);
+    EXPECT_GT(allInWalkOuts, 500);
 }
 
 TEST(Payouts, TheOddChipOfASplitGoesToTheFirstWinnerAfterTheButton)

@@ -243,6 +243,39 @@ TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
     }
 }
 
+TEST_F(AtATable, ThePotsOfAPlayerAllInWhoWalksOutStayApart)
+{
+    // Ann is all-in for her small blind of 100 and Bob for 300; Cal and Dan bet on. Ann walks out on the turn: her
+    // pot still lies apart from Bob's, and Bob, who covered both, wins them; Cal wins the side pot above Bob.
+    Account& ann = house.seat("ann", 1, 0, 100);
+    house.seat("bob", 1, 1, 300);
+    house.seat("cal", 1, 2, 1'000);
+    house.seat("dan", 1, 3, 1'000);
+    dealer.placeButton(3);
+    dealer.stackDeck({{0, "Ah Ad"}, {1, "Kh Kd"}, {2, "Qh Qd"}, {3, "2c 7d"}}, "3s 8h 9c Jd 4s");
+    waitForTurn(2);
+    dealer.act(2, Action::call());
+    dealer.act(3, Action::call());
+    dealer.act(1, Action::raiseTo(300));
+    dealer.act(2, Action::call());
+    dealer.act(3, Action::call());
+    waitForTurn(2);
+    dealer.act(2, Action::raiseTo(200));
+    dealer.act(3, Action::call());
+    waitForTurn(2);
+    house.table(1).standUp(ann);
+    dealer.act(2, Action::raiseTo(500));
+    dealer.act(3, Action::call());
+    finishHand();
+
+    QStringList seen = demo->received();
+    seen.removeIf([](const QString& line) { return !line.startsWith(u"makePot") && !line.startsWith(u"winners"); });
+    EXPECT_THAT(seen, ElementsAre("makePot 2 400 600", "makePot 3 400 600 400", "makePot 3 400 600 1400",
+                                  "winners ,,5,11212110908,2,1372,12,1,12,0,1:Qh Qd 8h 9c Jd,28 1284509 0",
+                                  "winners ,,4,11313110908,1,588,13,1,13,0,1:Kh Kd 8h 9c Jd,12 1284513 0",
+                                  "winners ,,3,11313110908,1,980,13,1,13,0,1:Kh Kd 8h 9c Jd,8 1284515 0"));
+}
+
 TEST_F(AtATable, APlayerWhoLostTheConnectionReturnsToTheRunningHand)
 {
     house.seat("ann", 1, 0, 5'000, Control::CheckCall);

@@ -280,6 +280,47 @@ TEST_F(HandJourney, APotThatNobodyCanWinStaysOnTheTableUntilThePayout)
     EXPECT_FALSE(driver().isShown("pot1"));
 }
 
+TEST_F(HandJourney, ThePotsOfAPlayerAllInWhoWalksOutKeepTheirLines)
+{
+    // Ann is all-in for her small blind of 100 and Bob for 300, and Cal and Dan bet on. Ann walks out on the turn:
+    // her pot stays apart from Bob's, which covered it, and Bob wins both.
+    house.seat(u"Ann"_s, kTable, 0, 100);
+    house.seat(u"Bob"_s, kTable, 1, 300);
+    house.seat(u"Cal"_s, kTable, 2, 1'000);
+    house.seat(u"Dan"_s, kTable, 3, 1'000);
+    dealer().stackDeck({{0, "Ah Ad"}, {1, "Kh Kd"}, {2, "Qh Qd"}, {3, "2c 7d"}}, "3s 8h 9c Jd 4s");
+    dealer().placeButton(3);
+    goToTable();
+    deal();
+    const auto act = [this](int seat, Action action) {
+        awaitTurn(seat);
+        ASSERT_FALSE(dealer().act(seat, action));
+    };
+    for (const auto& [seat, action] : std::initializer_list<std::pair<int, Action>>{{2, Action::call()},
+                                                                                    {3, Action::call()},
+                                                                                    {1, Action::raiseTo(300)},
+                                                                                    {2, Action::call()},
+                                                                                    {3, Action::call()},
+                                                                                    {2, Action::raiseTo(200)},
+                                                                                    {3, Action::call()}})
+        act(seat, action);
+    awaitTurn(2);
+    driver().advance(3s);
+    EXPECT_EQ(label("pot0") + ' ' + label("pot1") + ' ' + label("pot2"), "400 600 400");
+    driver().keepShot("table-walkout-allin-before");
+
+    house.table(kTable).standUp(house.account("Ann"));
+    act(2, Action::raiseTo(500));
+    act(3, Action::call());
+    ASSERT_TRUE(driver().waitFor([this] { return label("pot2") == u"1.4 K"; }, 30s));
+    driver().advance(1s);
+    EXPECT_EQ(label("pot0") + ' ' + label("pot1"), "400 600");
+    driver().keepShot("table-walkout-allin-after");
+
+    ASSERT_TRUE(driver().waitFor([this] { return chipsAt(1) == "1000"; }, 60s));
+    EXPECT_EQ(chipsAt(2), "1400");
+}
+
 TEST_F(HandJourney, AJackpotBetAndAChatLineReachTheHouse)
 {
     headsUp();

@@ -129,6 +129,11 @@ void TableModel::setPot(int id, Amount amount)
         aPots.append({id, amount});
 }
 
+void TableModel::keepPots(int count)
+{
+    aPots.removeIf([count](const Pot& pot) { return pot.nPotId >= count; });
+}
+
 PokerUser* TableModel::restack(int seat, Amount chips)
 {
     PokerUser* player = getUserBySit(seat);

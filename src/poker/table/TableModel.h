@@ -70,6 +70,8 @@ struct TableModel {
     void setStreetCard(const CardData& card) { board[3] = card; }
     void setRiverCard(const CardData& card) { board[4] = card; }
     void setPot(int id, Amount amount);
+    /// Forgets the pots from id `count` on.
+    void keepPots(int count);
 
     void updateBlind(int seat, Amount blind, Amount chips);
     void setPlayerStatus(int seat, const QString& status);

@@ -261,6 +261,31 @@ TEST_F(TableTest, AReplayKeepsTheBetsAndTheViewersCardsInEitherOrder)
     EXPECT_EQ(driver.find("dummyCards")->childCount(), 2);
 }
 
+TEST_F(TableTest, APotThatTheServerNoLongerListsLeavesTheTable)
+{
+    // However the server comes to it, a shorter list of pots leaves no pot on the felt that it did not name.
+    const struct {
+        const char* what;
+        Message shorter;
+        QStringList shown;
+    } cases[] = {
+        {"a gathering", RMakePot{2, {1'000, 1'400}}, {"1 K", "1.4 K"}},
+        {"a replay", RReplayPots{1, {3'000}}, {"3 K"}},
+        {"an empty gathering", RMakePot{0, {}}, {}},
+    };
+    open();
+    for (const auto& [what, shorter, shown] : cases) {
+        SCOPED_TRACE(what);
+        receive(RMakePot{3, {400, 600, 1'400}});
+        driver.advance(3s);
+        ASSERT_THAT(driver.texts("chipCont"), ElementsAre("400", "600", "1.4 K"));
+        receive(shorter);
+        driver.advance(3s);
+        EXPECT_EQ(driver.texts("chipCont"), shown);
+        EXPECT_EQ(table.ptModel()->aPots.size(), shown.size());
+    }
+}
+
 TEST_F(TableTest, TheLatestOfOverlappingBetsIsTheOneShown)
 {
     open();

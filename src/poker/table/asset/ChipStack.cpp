@@ -111,12 +111,14 @@ void ChipStack::chipsToPot(QPointF target, double delay)
           {.time = 1, .delay = delay, .ease = Ease::OutSine, .onComplete = [this] { dissolveChips(); }});
 }
 
-void ChipStack::dissolveChips()
+void ChipStack::dissolveChips(double delay)
 {
     next_.stop();
-    fadeChips(0);
+    fadeChips(delay);
     tween(this, {.alpha = 0},
-          {.time = 0.2, .delay = column_->childCount() > 0 ? kFadeLength : 0, .onComplete = [this] { dispose(); }});
+          {.time = 0.2, .delay = delay + (column_->childCount() > 0 ? kFadeLength : 0), .onComplete = [this] {
+               dispose();
+           }});
 }
 
 } // namespace holdem

@@ -28,8 +28,8 @@ public:
     void updateChips(Amount amount, double delay);
     /// Flies to `target`, a point of the parent, and dissolves there.
     void chipsToPot(QPointF target, double delay);
-    /// Fades the chips away and then disposes of the stack.
-    void dissolveChips();
+    /// After `delay` seconds, fades the chips away and then disposes of the stack.
+    void dissolveChips(double delay = 0);
 
 private:
     void makeChips();

@@ -158,9 +158,18 @@ void HandFlow::onMakePot(const RMakePot& pots)
     // A round can end without the move that was awaited, when the last opponent leaves.
     table.endTurnOf(model().nCurrentTurn);
     view().stopAllClock();
-    for (int id = 0; id < std::min<qsizetype>(pots.pots.size(), kPotCount); ++id) {
-        model().setPot(id, pots.pots[id]);
-        view().makePot(id);
+    takePots(pots.pots, &TableView::makePot);
+}
+
+void HandFlow::takePots(const QList<Amount>& amounts, void (TableView::*show)(int))
+{
+    const int count = int(std::min<qsizetype>(amounts.size(), kPotCount));
+    // A pot that the server no longer names has gone into those before it.
+    model().keepPots(count);
+    view().dropPotsFrom(count);
+    for (int id = 0; id < count; ++id) {
+        model().setPot(id, amounts[id]);
+        (view().*show)(id);
     }
 }
 
@@ -187,10 +196,7 @@ void HandFlow::onReplayCards(const RReplayCards& cards)
 
 void HandFlow::onReplayPots(const RReplayPots& pots)
 {
-    for (int id = 0; id < std::min<qsizetype>(pots.pots.size(), kPotCount); ++id) {
-        model().setPot(id, pots.pots[id]);
-        view().replayPot(id);
-    }
+    takePots(pots.pots, &TableView::replayPot);
     runPossibleHands();
 }
 

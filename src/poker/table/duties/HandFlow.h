@@ -36,6 +36,9 @@ private:
     void onReplayPots(const RReplayPots& pots);
     void onReplayPlayers(const RReplayPlayers& players);
 
+    /// The server's list of pots replaces the pots on the table, each shown by `show`.
+    void takePots(const QList<Amount>& amounts, void (TableView::*show)(int));
+
     /// Books an action that moves chips, and has it shown, told and heard.
     void act(int seat, Amount chips, Amount bet, const QString& status, const QString& words, const QString& sound);
     void boardChanged();

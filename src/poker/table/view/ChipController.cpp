@@ -93,7 +93,7 @@ void ChipController::sendChips(Amount amount, int fromSeat, int toSeat)
 void ChipController::dissolvePot(int id)
 {
     if (aPots_[id])
-        std::exchange(aPots_[id], nullptr)->dissolveChips();
+        std::exchange(aPots_[id], nullptr)->dissolveChips(kPotDelay);
 }
 
 void ChipController::clearAllUserChips()

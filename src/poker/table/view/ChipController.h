@@ -32,6 +32,7 @@ public:
     void payoutChips(int seat, int pot, Amount amount);
     void sendChips(Amount amount, int fromSeat, int toSeat);
 
+    /// The pot's chips have gone into the other pots: it fades as they take them.
     void dissolvePot(int id);
     void clearAllUserChips();
     void clearChips();

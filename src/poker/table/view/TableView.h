@@ -78,6 +78,8 @@ public:
     /// The main pot also gathers the bets.
     void makePot(int id);
     void replayPot(int id);
+    /// The pots from this id on are gone: their chips are in the pots before them.
+    void dropPotsFrom(int id);
     void clearBets();
     void clearTable();
     void showWinner(int seat, int pot, bool first);

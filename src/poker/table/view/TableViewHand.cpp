@@ -278,6 +278,12 @@ void TableView::replayPot(int id)
         table_->chipCtrl.makePot(id, pot->nAmt, true);
 }
 
+void TableView::dropPotsFrom(int id)
+{
+    for (int pot = std::max(id, 0); table_ && pot < kPotCount; ++pot)
+        table_->chipCtrl.dissolvePot(pot);
+}
+
 void TableView::clearBets()
 {
     if (table_)
