@@ -20,11 +20,11 @@ constexpr QChar kEllipsis(0x2026);
 
 // A peer may send a text of a mebibyte, or a word as long, and laying it out would take minutes. So a text lays out
 // only what can be shown, and more than enough of it: no visible glyph is narrower than a fifth of its size, no line
-// is wider than eight stages, and no scroll of ours shows anything like the lines and characters below.
+// is wider than eight stages, and no scroll of ours shows anything like the lines below or `Text::kMostCharacters`.
 constexpr double kNarrowestGlyph = 0.2;
 constexpr double kWidestLine = 6'400;
 constexpr qsizetype kMostLines = 1'000;
-constexpr qsizetype kMostCharacters = 16'384;
+constexpr qsizetype kMostCharacters = Text::kMostCharacters;
 
 double alignShare(Align align)
 {
