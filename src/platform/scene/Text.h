@@ -31,6 +31,8 @@ public:
 
     /// The most characters of a text that are laid out, however large its box; the rest becomes "…".
     static constexpr qsizetype kMostCharacters = 16'384;
+    /// The most characters of one line in `style` that are laid out, however wide its box.
+    static qsizetype mostOnALine(const TextStyle& style);
 
     explicit Text(const QString& text = {}, const TextStyle& style = theme::kBody);
     /// With `setBox(box, overflow)`.
