@@ -332,10 +332,10 @@ TEST_F(MenuJourney, AMemoOfOneLongWordShowsItsStartAndLeavesTheMenuAnswering)
 {
     const QString word(1 << 20, u'B');
     demo().inbox = {
-        {.id = 43, .correspondent = "guest", .subject = "Long", .body = word, .date = environment.clock.dateTime()}};
+        {.id = 43, .correspondent = "guest", .subject = word, .body = word, .date = environment.clock.dateTime()}};
     logIn();
     driver().click("memo_btn");
-    driver().clickText("[guest] Long");
+    driver().clickText("[guest] BBBBBBBBBB");
 
     // The memo stays whole, and no more of it is laid out than a scroll could reach: not its 70,000 lines.
     EXPECT_EQ(driver().find<TextArea>("val_comment")->text(), word);
@@ -348,8 +348,15 @@ TEST_F(MenuJourney, AMemoOfOneLongWordShowsItsStartAndLeavesTheMenuAnswering)
 
     driver().click("btnReply");
     EXPECT_THAT(driver().textOf("quotez").toStdString(), testing::StartsWith("guest : BBBBBBBBBB"));
+    // The subject field shows the start of the subject, a line's worth and not all of it; the answer carries it whole.
+    const QString subject = driver().textOf("memo_subj");
+    EXPECT_TRUE(subject.startsWith("RE : BBBBBBBBBB") && subject.size() < 5'000) << subject.size();
     fill({{"memo_comment", "Yes"}});
     EXPECT_EQ(driver().textOf("memo_comment"), "Yes");
+    driver().keepShot("menu-answer-long-word");
+    driver().click("btn_");
+    EXPECT_EQ(takeMessage(), "Memo Berhasil Dikirim");
+    EXPECT_EQ(house.gameRequests("getSendMemo").at(0).params[u"subject"_s].toText(), "RE : " + word);
 }
 
 TEST_F(MenuJourney, TakesAStockPictureOrUploadsAFile)

@@ -371,6 +371,23 @@ TEST_F(HandJourney, APeersWordOfAMebibyteShowsWrappedAndLeavesTheTableAnswering)
     EXPECT_TRUE(driver().waitFor([this] { return driver().textOf("curChat") == "still here"; }));
 }
 
+TEST_F(HandJourney, APeersNameOfSixtyFourKibibytesLeavesTheNewerLinesOfTheLogShowing)
+{
+    const QString name(1 << 16, u'N');
+    house.seat(name, kTable, 2, 10'000);
+    house.seat("Ann", kTable, 4, 10'000);
+    goToTable();
+    house.table(kTable).say(house.account(name), "first");
+    house.table(kTable).say(house.account("Ann"), "second");
+    ASSERT_TRUE(driver().waitFor([this] { return driver().textOf("curChat") == "second"; }));
+
+    driver().click("chatIcon");
+    const QString log = driver().textOf("mainChat");
+    // The name is cut in the log alone, so that the newer lines still show after it.
+    EXPECT_TRUE(log.startsWith("NNNNNNNNNN") && log.contains(u"…: first\nAnn: second")) << log.size();
+    driver().keepShot("table-huge-name");
+}
+
 TEST_F(HandJourney, AJoinerSeesTheHandUnderWayAndTheNextTableNothingOfIt)
 {
     house.seat("Ann", kTable, 2, 10'000);

@@ -1,6 +1,7 @@
 #include "platform/controls/TextInput.h"
 
 #include "platform/scene/Stage.h"
+#include "platform/scene/Text.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -77,7 +78,11 @@ QList<ShownText> TextInput::shownTexts() const
 
 void TextInput::write(const QString& text, int cursor)
 {
-    editor_->setText(text);
+    // The editor lays out all it holds, and a peer's text of a mebibyte would hold up the window for a good part of a
+    // second; so it is given no more than a line of ours can show. `text()` stays whole until the user edits it.
+    const qsizetype most = Text::mostOnALine(style());
+    const qsizetype kept = text.size() <= most ? most : text[most - 2].isHighSurrogate() ? most - 2 : most - 1;
+    editor_->setText(text.size() <= most ? text : text.first(kept) + QChar(0x2026));
     editor_->setCursorPosition(cursor);
 }
 

@@ -15,6 +15,9 @@ namespace {
 constexpr qsizetype kLongestEntity = 10;
 constexpr qsizetype kDeepestNesting = 64;
 constexpr double kLargestSize = 127;
+/// Past this many characters of text, tags no longer change the style: no text shows that far on, and a markup of
+/// a mebibyte with a tag at every other character would otherwise take the best part of a second to read.
+constexpr qsizetype kStyledReach = 65'536;
 
 /// What the entity of that name stands for; empty when it is none.
 QString entity(QStringView name)
@@ -31,9 +34,9 @@ QString entity(QStringView name)
                                                                                       : QString();
 }
 
-QString decodeEntities(QStringView text)
+/// Appends `text` to `decoded` with its entities replaced.
+void decodeEntities(QStringView text, QString& decoded)
 {
-    QString decoded;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const qsizetype length = text[at] == u'&' ? text.mid(at + 1, kLongestEntity).indexOf(u';') : -1;
         const QString meaning = length > 0 ? entity(text.sliced(at + 1, length)) : QString();
@@ -44,6 +47,12 @@ QString decodeEntities(QStringView text)
             at += length + 1;
         }
     }
+}
+
+QString decodeEntities(QStringView text)
+{
+    QString decoded;
+    decodeEntities(text, decoded);
     return decoded;
 }
 
@@ -80,10 +89,10 @@ public:
             const qsizetype start = markup.indexOf(u'<');
             const qsizetype end = start < 0 ? -1 : markup.indexOf(u'>', start);
             if (end < 0) {
-                append(decodeEntities(markup));
+                append(markup);
                 break;
             }
-            append(decodeEntities(markup.first(start)));
+            append(markup.first(start));
             readTag(markup.sliced(start + 1, end - start - 1).trimmed());
             markup = markup.sliced(end + 1);
         }
@@ -101,16 +110,19 @@ private:
         const bool closing = tag.startsWith(u'/');
         tag = tag.sliced(closing ? 1 : 0);
         const auto nameEnd = std::ranges::find_if_not(tag, [](QChar letter) { return letter.isLetterOrNumber(); });
-        const QString name = tag.first(nameEnd - tag.begin()).toString().toLower();
+        const QStringView name = tag.first(nameEnd - tag.begin());
+        const auto is = [name](QStringView known) { return name.compare(known, Qt::CaseInsensitive) == 0; };
 
-        if (name == u"p")
+        if (is(u"p"))
             paragraphEnded_ = !runs_.isEmpty() && (closing || paragraphEnded_ || !runs_.last().text.endsWith(u'\n'));
-        if (name == u"br")
-            append(u"\n"_s);
+        if (is(u"br"))
+            append(u"\n");
+        else if (length_ > kStyledReach)
+            return;
         else if (closing)
-            close(name);
+            close(name.toString().toLower());
         else if (!tag.endsWith(u'/') && open_.size() < kDeepestNesting)
-            open(name, attributesOf(tag));
+            open(name.toString().toLower(), attributesOf(tag));
     }
 
     void open(const QString& name, const QHash<QString, QString>& attributes)
@@ -144,21 +156,26 @@ private:
         }
     }
 
-    void append(const QString& text)
+    /// Appends the text of `markup`, which holds no tag.
+    void append(QStringView markup)
     {
-        if (text.isEmpty())
+        if (markup.isEmpty())
             return;
         if (std::exchange(paragraphEnded_, false))
             runs_.last().text += u'\n';
         const TextRun& format = open_.last().format;
         if (runs_.isEmpty() || runs_.last().style != format.style || runs_.last().link != format.link)
             runs_.append(format);
-        runs_.last().text += text;
+        QString& text = runs_.last().text;
+        const qsizetype before = text.size();
+        decodeEntities(markup, text);
+        length_ += text.size() - before;
     }
 
     QList<Element> open_;
     QList<TextRun> runs_;
     bool paragraphEnded_ = false; ///< its line break is written only if more text follows
+    qsizetype length_ = 0;        ///< of the text so far
 };
 
 } // namespace

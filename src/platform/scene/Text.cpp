@@ -20,11 +20,13 @@ constexpr QChar kEllipsis(0x2026);
 
 // A peer may send a text of a mebibyte, or a word as long, and laying it out would take minutes. So a text lays out
 // only what can be shown, and more than enough of it: no visible glyph is narrower than a fifth of its size, no line
-// is wider than eight stages, and no scroll of ours shows anything like the lines and characters below.
+// is wider than eight stages, and no scroll of ours shows anything like the lines below or `Text::kMostCharacters`.
 constexpr double kNarrowestGlyph = 0.2;
 constexpr double kWidestLine = 6'400;
 constexpr qsizetype kMostLines = 1'000;
-constexpr qsizetype kMostCharacters = 16'384;
+constexpr qsizetype kMostCharacters = Text::kMostCharacters;
+/// Nor does any text of ours change its style so often; each run costs the layout dearly.
+constexpr qsizetype kMostRuns = 1'024;
 
 double alignShare(Align align)
 {
@@ -82,7 +84,7 @@ QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, qsizet
     const qsizetype most = wraps ? std::min(perLine * lines, kMostCharacters) : kMostCharacters;
     const qsizetype length = std::accumulate(runs.begin(), runs.end(), qsizetype(0),
                                              [](qsizetype sum, const TextRun& run) { return sum + run.text.size(); });
-    if (length <= std::min({perLine, lines - 1, most}))
+    if (length <= std::min({perLine, lines - 1, most}) && runs.size() <= kMostRuns)
         return runs;
 
     const qsizetype paragraphReach = wraps ? most : perLine;
@@ -91,8 +93,14 @@ QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, qsizet
     qsizetype total = 0;
     qsizetype paragraph = 0; ///< characters of the current paragraph, shown or not
     bool ended = false;      ///< nothing more of the current paragraph shows
+    // A run of which nothing shows is left out, or a markup of a mebibyte that changes its style at every other
+    // character would hand the layout hundreds of thousands of them.
+    const auto keep = [&kept](TextRun& part) {
+        if (!part.text.isEmpty())
+            kept.append(std::move(part));
+    };
     for (const TextRun& run : runs) {
-        TextRun& part = kept.emplace_back(TextRun{{}, run.style, run.link});
+        TextRun part{{}, run.style, run.link};
         for (QStringView rest = run.text; !rest.isEmpty();) {
             const qsizetype lineEnd = rest.indexOf(u'\n');
             const QStringView piece = lineEnd < 0 ? rest : rest.first(lineEnd);
@@ -112,6 +120,7 @@ QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, qsizet
             if (++paragraphs > lines || total >= most) {
                 if (!ended)
                     part.text += kEllipsis;
+                keep(part);
                 return kept;
             }
             part.text += u'\n';
@@ -119,6 +128,14 @@ QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, qsizet
             paragraph = 0;
             ended = false;
             rest = rest.sliced(lineEnd + 1);
+        }
+        keep(part);
+        if (total >= most && ended)
+            break; // the "…" stands, and nothing after it can show
+        if (kept.size() >= kMostRuns) {
+            if (&run != &runs.last() && !ended)
+                kept.last().text += kEllipsis;
+            break;
         }
     }
     return kept;
@@ -229,6 +246,11 @@ void Text::setBox(const QRectF& box, Overflow overflow)
     box_ = box.size();
     overflow_ = overflow;
     layOut();
+}
+
+qsizetype Text::mostOnALine(const TextStyle& style)
+{
+    return static_cast<qsizetype>(std::ceil(kWidestLine / (kNarrowestGlyph * std::max(style.size, 1.0))));
 }
 
 void Text::layOut()

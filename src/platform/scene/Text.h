@@ -29,6 +29,11 @@ public:
         Wrap,   ///< It is broken; the lines start at the top of the box, and those that do not fit can be scrolled to.
     };
 
+    /// The most characters of a text that are laid out, however large its box; the rest becomes "…".
+    static constexpr qsizetype kMostCharacters = 16'384;
+    /// The most characters of one line in `style` that are laid out, however wide its box.
+    static qsizetype mostOnALine(const TextStyle& style);
+
     explicit Text(const QString& text = {}, const TextStyle& style = theme::kBody);
     /// With `setBox(box, overflow)`.
     Text(const QString& text, const TextStyle& style, const QRectF& box, Overflow overflow = Overflow::Elide);

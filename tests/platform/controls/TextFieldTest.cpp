@@ -43,6 +43,27 @@ TEST_F(TextFieldTest, RestrictionAndLimitBindTheUserButNotTheCode)
     EXPECT_THAT(driver.texts(), ElementsAre(u"17892"_s));
 }
 
+TEST_F(TextFieldTest, ATextOfAMebibyteShowsItsStartAndStaysWhole)
+{
+    QString faces;
+    for (int face = 0; face < (1 << 19); ++face)
+        faces += QString::fromUcs4(U"\U0001F600", 1);
+    for (const QString& text : {QString(1 << 20, u'B'), u"a"_s + faces, faces}) {
+        input->setText(text);
+        EXPECT_EQ(input->text(), text);
+        const QString shown = driver.textOf(u"input"_s);
+        EXPECT_TRUE(shown.endsWith(u'…') && text.startsWith(shown.chopped(1))) << shown.size();
+        EXPECT_FALSE(shown.chopped(1).back().isHighSurrogate());
+        EXPECT_LT(shown.size(), 5'000) << "no more than a line can show";
+    }
+    // What the user makes of it is what the field holds.
+    input->takeFocus();
+    driver.key(u"End"_s);
+    driver.type(u"!"_s);
+    EXPECT_TRUE(input->text().endsWith(u"…!"_s));
+    EXPECT_LT(input->text().size(), 5'000);
+}
+
 TEST_F(TextFieldTest, AMaskedTextIsNeitherShownNorCopied)
 {
     input->setMasked(true);

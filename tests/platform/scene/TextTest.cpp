@@ -108,6 +108,24 @@ TEST_F(TextTest, AHugeTextLaysOutNoMoreThanCanBeShown)
     }
 }
 
+TEST_F(TextTest, AMarkupThatChangesItsStyleAtEveryCharacterLaysOutAScreenfulOfIt)
+{
+    const qsizetype pairs = (1 << 20) / 9;
+    Text text;
+    text.setBox({0, 0, 200, 200}, Text::Overflow::Wrap);
+    text.setMarkup(u"<b>x</b>y"_s.repeated(pairs));
+
+    EXPECT_EQ(text.text(), u"xy"_s.repeated(pairs));
+    ASSERT_GE(text.runs().size(), 2);
+    EXPECT_EQ(text.runs()[0].style.weight, QFont::Bold);
+    EXPECT_NE(text.runs()[1].style.weight, QFont::Bold);
+    // Not a run for each of its 200,000 tags, nor the hundreds of lines that the first characters of them would fill.
+    EXPECT_LT(text.runs().size(), 100'000);
+    EXPECT_LT(text.lineCount(), 100);
+    text.setScrollLine(text.maxScrollLine());
+    EXPECT_TRUE(text.shownTexts().last().text.endsWith(u"xy…"_s));
+}
+
 TEST_F(TextTest, OnlyAWordLongerThanALineIsBrokenInside)
 {
     const QString word(300, u'B');
