@@ -1,7 +1,7 @@
-// What a hostile or broken game server, or a player whose lines it passes on, can send to a client at a table.
-// Each row is one attack on the real program over a real socket. Whatever arrives, the client stays alive and answers
-// input, the screen shows what it should (the table unchanged, or the message of a lost connection), and memory
-// stays bounded.
+// What a hostile or broken game server, or a player whose lines it passes on, can send to a client at a table or in
+// the lobby. Each row is one attack on the real program over a real socket. Whatever arrives, the client stays alive
+// and answers input, the screen shows what it should (the table unchanged, or the message of a lost connection) and
+// never a number that is none, and memory stays bounded.
 
 #include "journeys/TableJourney.h"
 #include "platform/scene/Text.h"
@@ -48,8 +48,8 @@ void forgetPeakMemory()
 }
 
 /// Stands between the client and the game server and passes bytes on as they come. The test speaks for the server
-/// with bytes of its own on the connection that shows a table (the account menu has one too), or hangs it up, also
-/// in place of one of the server's frames.
+/// with bytes of its own on the connection that shows the lobby and the table (the account menu has one too), or
+/// hangs it up, also in place of one of the server's frames.
 class Tap : public QObject {
 public:
     explicit Tap(quint16 serverPort) : serverPort_(serverPort)
@@ -111,7 +111,7 @@ private:
     void passOn(Pipe& pipe)
     {
         const QByteArray bytes = pipe.server->readAll();
-        if (bytes.contains("sitStructure"))
+        if (bytes.contains("displayRoomList") || bytes.contains("sitStructure"))
             atTable_ = &pipe;
         if (!pipe.hangUpAt)
             return void(pipe.client->write(bytes));
@@ -397,6 +397,42 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
 
 INSTANTIATE_TEST_SUITE_P(Peer, HostileJourney, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
+
+struct LobbyRow {
+    const char* name;
+    const char* number; ///< In place of every count and id of one room: its id, users, players, seats and number.
+};
+
+class HostileLobby : public Hostile, public testing::WithParamInterface<LobbyRow> {};
+
+const LobbyRow kLobbyRows[] = {
+    {"RoomNumbersOfX", "x"},
+    {"RoomNumbersOfNaN", "NaN"},
+    {"RoomNumbersOf1e999", "1e999"},
+};
+
+TEST_P(HostileLobby, ListsTheRoomWithoutANumberThatIsNone)
+{
+    enterLobby();
+    ASSERT_TRUE(driver().waitFor([&] { return driver().sees(u"Opal"_s); }));
+    const QString room = u"Garnet,%1,%1,%1,%1,50,100,Challenge,0,0,20000,%1,0,a/b,1,Public,1,0,%1,null,0,"_s;
+    inject(xml(Value::object({{"_cmd", "displayRoomList"},
+                              {"rooms", Value::list({room.arg(QLatin1String(GetParam().number))})},
+                              {"cost", Value::list()}})));
+    ASSERT_TRUE(driver().waitFor([&] { return driver().sees(u"Garnet"_s); })) << driver().textOf({}).toStdString();
+    driver().keepShot(u"hostile-"_s + QLatin1String(GetParam().name));
+
+    EXPECT_THAT(driver().texts(u"lobbyGrid"_s), testing::IsSupersetOf({u"Garnet"_s, u"0 / 0"_s}));
+    EXPECT_FALSE(driver().sees(u"NaN"_s));
+    EXPECT_FALSE(driver().sees(u"Infinity"_s));
+    EXPECT_FALSE(driver().sees(u"Opal"_s));
+    driver().click(u"refresh_btn"_s);
+    EXPECT_TRUE(driver().waitFor([&] { return driver().sees(u"Opal"_s) && !driver().sees(u"Garnet"_s); }))
+        << "answers a click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, HostileLobby, testing::ValuesIn(kLobbyRows),
+                         [](const testing::TestParamInfo<LobbyRow>& row) { return row.param.name; });
 
 /// On the way from the login to the lobby, the connection is lost in place of each of the server's first frames.
 class LoginReset : public Hostile, public testing::WithParamInterface<int> {};

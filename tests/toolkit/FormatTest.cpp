@@ -36,9 +36,11 @@ TEST(MoneyTest, GroupsAndAbbreviatesWithoutEverRoundingUp)
         {-1'250'000, "-1,250,000", "-1.2 M", "-1.2 M", "-1250000"},
         {kNaN, "0", "0", "0", "0"},
         {HUGE_VAL, "0", "0", "0", "0"},
+        {-HUGE_VAL, "0", "0", "0", "0"},
     };
     for (const auto& [amount, plain, abbreviated, balance, digits] : cases) {
         EXPECT_EQ(amountText(amount), digits);
+        EXPECT_EQ(shownNumber(amount), digits);
         EXPECT_EQ(StringToMoney(amount), plain);
         EXPECT_EQ(AsDollars::giveMe(amount), plain);
         EXPECT_EQ(StringToMoney(amount, true), abbreviated);

@@ -40,13 +40,13 @@ GridRoomItem::GridRoomItem(const RoomItem& room, bool cashTable)
 QString GridRoomItem::text(QStringView field) const
 {
     if (field == u"NO")
-        return numberText(NO);
+        return shownNumber(NO);
     if (field == u"ID")
-        return numberText(ID);
+        return shownNumber(ID);
     if (field == u"Room")
         return Room;
     if (field == u"Players")
-        return numberText(sitPlayers) + u" / "_s + numberText(maxPlayers);
+        return shownNumber(sitPlayers) + u" / "_s + shownNumber(maxPlayers);
     if (field == u"Jackpot")
         return amountText(Jackpot);
     if (field == u"Status")

@@ -31,8 +31,8 @@ std::optional<PopupEvent> noticeFor(const Message& message, const PokerGlobalDat
     if (const auto* refusal = message.as<RWrongRound>()) {
         return noticeEvent(u"Incorrect Round"_s,
                            u"You cannot sit at this table because it is a Shootout Round %1 table. "
-                           "You are currently qualified for Round %2."_s.arg(numberText(refusal->nRoomRound),
-                                                                             numberText(refusal->nUserRound)));
+                           "You are currently qualified for Round %2."_s.arg(shownNumber(refusal->nRoomRound),
+                                                                             shownNumber(refusal->nUserRound)));
     }
     if (message.as<RWrongBuyin>()) {
         return noticeEvent(

@@ -16,9 +16,14 @@ QString inThrees(QString digits)
 
 } // namespace
 
+QString shownNumber(double number)
+{
+    return std::isfinite(number) ? numberText(number) : u"0"_s;
+}
+
 QString amountText(Amount amount)
 {
-    return std::isfinite(amount) ? numberText(amount) : u"0"_s;
+    return shownNumber(amount);
 }
 
 MoneyText::MoneyText(Amount amount)

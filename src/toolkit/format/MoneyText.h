@@ -6,6 +6,10 @@
 
 namespace holdem {
 
+/// A count, id, round or other number from a peer as the screen shows it: its shortest decimal form, "12" or "0.5".
+/// What is no finite number, as an absent or unreadable one, gives "0": the screen never reads "NaN" or "Infinity".
+QString shownNumber(double number);
+
 /// An amount with every digit and without grouping, as a stack, a bet field or a dealer line shows it: "1234.5".
 /// What is no finite number, as an absent or unreadable one from a peer, gives "0".
 QString amountText(Amount amount);

@@ -4,6 +4,8 @@
 #include "support/Pictures.h"
 #include "toolkit/SafeImageLoader.h"
 
+#include <cmath>
+
 namespace holdem {
 namespace {
 
@@ -159,9 +161,12 @@ TEST_F(LobbyTest, NoticesAreRaisedAsEventsAndNeverAsPopups)
 {
     receive(RTM{500});
     receive(RWrongRound{.nUserRound = 1, .nRoomRound = 2});
+    receive(RWrongRound{.nUserRound = kNaN, .nRoomRound = HUGE_VAL});
     receive(RShootoutConfigChanged{});
     EXPECT_THAT(notices, ElementsAre("You cannot sit at this table because it is a Shootout Round 2 table. "
-                                     "You are currently qualified for Round 1."));
+                                     "You are currently qualified for Round 1.",
+                                     "You cannot sit at this table because it is a Shootout Round 0 table. "
+                                     "You are currently qualified for Round 0."));
     EXPECT_THAT(pControl.popups, IsEmpty());
     EXPECT_THAT(server.commands(), ElementsAre("getShootoutConfig"));
 }

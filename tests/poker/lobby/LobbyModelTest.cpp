@@ -39,6 +39,15 @@ TEST(GridRoomItem, GroupsBuyInsButNeitherBlindsNorJackpot)
         EXPECT_EQ(GridRoomItem::gridComma(value), text);
 }
 
+TEST(GridRoomItem, ShowsANumberThatTheServerGarbledAs0)
+{
+    for (const char* number : {"x", "NaN", "1e999", "inf"}) {
+        const QString text = u"Onyx,%1,0,9,%1,50,100,Challenge,0,0,20000,%1,0,a/b,1,Public,1,0,%1,null,0,"_s;
+        const GridRoomItem row(*RoomItem::fromText(text.arg(QLatin1String(number))), true);
+        EXPECT_EQ(row.text(u"NO") + u' ' + row.text(u"ID") + u' ' + row.text(u"Players"), "0 0 0 / 0") << number;
+    }
+}
+
 TEST(GridRoomItem, StatusTellsWhetherAndByWhomATableIsRented)
 {
     const std::pair<RoomSketch, const char*> cases[] = {

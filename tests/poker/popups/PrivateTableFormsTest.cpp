@@ -2,6 +2,8 @@
 #include "poker/popups/modules/SingleInputGenericPanel.h"
 #include "poker/popups/modules/UpdateTable.h"
 
+#include <cmath>
+
 namespace holdem {
 namespace {
 
@@ -68,6 +70,12 @@ TEST_F(PrivateTableForms, ARentalCarriesTheTablesOwnBlindsAndSeatsAndThePackageT
     driver.click("btnCreateAccept");
     EXPECT_EQ(sent(), "createPrivateRoom(Fifteen letters, secret, 25, 50, 5, 7, 13)");
     EXPECT_FALSE(driver.isShown("CreateTable"));
+}
+
+TEST_F(PrivateTableForms, BlindsThatAreNoNumbersShowAs0)
+{
+    show(CreateTableRequest{13, "Study", kNaN, HUGE_VAL});
+    EXPECT_EQ(driver.textOf("tbsmall") + u" / "_s + driver.textOf("tbbig"), "0 / 0");
 }
 
 TEST_F(PrivateTableForms, ARentalWithoutATableStartsEmptyAndShowsItsLastFault)

@@ -1,5 +1,7 @@
+#include "poker/core/ServerDirectory.h"
 #include "poker/table/HandWording.h"
 #include "poker/table/TableTest.h"
+#include "support/FakeWebServer.h"
 
 namespace holdem {
 namespace {
@@ -180,6 +182,40 @@ TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
     driver.keepShot("table-congrat");
     driver.advance(5s);
     EXPECT_FALSE(driver.isShown("mcCongrat"));
+}
+
+TEST_F(TableTest, AJackpotOfNoNumberIsShownAsNothingWon)
+{
+    open();
+    QStringList lines;
+    QObject::connect(&table, &TableController::newDealerMessage, [&](const QString& line) { lines << line; });
+    receive(RWinners{.winJackpot = {"0:bob:12abc", "1:bob:NaN", "1:bob:"}});
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.contains(u"Jackpot (0)"_s)) << line.toStdString();
+    EXPECT_EQ(driver.textOf("mcCongrat"), "JACKPOT WINNER   bob 0");
+}
+
+TEST_F(TableTest, AFriendAtATableOfNoNumberIsListedAtTable0)
+{
+    struct AnyServer : ServerDirectory {
+        QString getServerType(const QString&) const override { return u"normal"_s; }
+        void addPrevServerId(const QString&) override {}
+        QString getPrevServerOfType(const QString&) const override { return {}; }
+    } servers;
+    FakeWebServer web;
+    web.answer("/get_friends_presence.php", "bob|1|1|x|Bob|B|\ncy|1|1|NaN|Cy|C|\ndi|1|1|1e999|Di|D|\n");
+    pgData.presence_url = web.address(u"/"_s);
+    pControl.loadBalancer = &servers;
+    pgData.useQuadrinForFriends = 0;
+    open();
+
+    table.ptView()->showJoinPanels(); // no button of this client opens them
+    ASSERT_TRUE(driver.click("joinFriends.refreshButton"));
+    ASSERT_TRUE(waitUntil([&] { return driver.sees("Di D"); }));
+    EXPECT_EQ(driver.texts("joinFriends").filter(u"(Table 0)"_s).size(), 3)
+        << driver.textOf("joinFriends").toStdString();
+    EXPECT_FALSE(driver.sees("NaN"));
 }
 
 TEST_F(TableTest, SeatsAndPotsThatDoNotExistChangeNothing)

@@ -1,6 +1,7 @@
 #include "poker/popups/modules/CreateTable.h"
 
 #include "poker/records/Langs.h"
+#include "toolkit/format/MoneyText.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace {
 
 void showBlind(AmountInput& input, std::optional<Amount> blind)
 {
-    input.setText(blind ? numberText(*blind) : QString());
+    input.setText(blind ? amountText(*blind) : QString());
     input.setReadOnly(blind.has_value());
     input.setSurface(blind ? Surface::Bare : Surface::Well);
 }

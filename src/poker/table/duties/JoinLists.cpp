@@ -6,6 +6,7 @@
 #include "poker/core/PresencePage.h"
 #include "poker/friends/QshimModel.h"
 #include "poker/table/view/TableView.h"
+#include "toolkit/format/MoneyText.h"
 
 namespace holdem {
 
@@ -64,7 +65,7 @@ QList<UserPresence> JoinLists::readPage(const QString& text) const
     QList<UserPresence> players = readPresencePage(text, pControl.loadBalancer, pgData.qid);
     for (UserPresence& player : players)
         player.sRoomDesc =
-            player.nRoomId == UserPresence::kInLobby ? u"Lobby"_s : u"Table "_s + numberText(player.nRoomId);
+            player.nRoomId == UserPresence::kInLobby ? u"Lobby"_s : u"Table "_s + shownNumber(player.nRoomId);
     return players;
 }
 

@@ -61,15 +61,15 @@ void Showdown::announceJackpots(const RWinners& showdown)
         // A name may hold ":" itself, so the kind and the amount are taken from the two ends.
         const QString kind = entry.section(u':', 0, 0);
         const QString name = entry.section(u':', 1, -2);
-        const QString amount = entry.section(u':', -1);
+        const Amount amount = toNumber(entry.section(u':', -1));
         const bool automatic = kind == u"0";
         if (entry.count(u':') < 2 || (!automatic && kind != u"1"))
             continue;
         emit table.newDealerMessage(dealerLine(u"%1 %2 %3 %4 (%5)"_s.arg(
-            name, langs["l_win"], automatic ? u"Auto"_s : u"Bet"_s, langs["l_jackpot"], amount)));
+            name, langs["l_win"], automatic ? u"Auto"_s : u"Bet"_s, langs["l_jackpot"], amountText(amount))));
         if (automatic) {
             congratulated += u"  "_s + name;
-            view().jackpots().showCongrat(langs["l_jackpotwin"], congratulated, toNumber(amount));
+            view().jackpots().showCongrat(langs["l_jackpotwin"], congratulated, amount);
             view().jackpots().setJackpot(showdown.curJackpot);
         }
     }
