@@ -243,9 +243,15 @@ void Text::setBox(const QRectF& box, Overflow overflow)
     setPos(box.topLeft());
     if (box_ == box.size() && overflow_ == overflow)
         return;
+    // The lines of a scrolling, wrapping text depend only on its width: a change of height only moves its end.
+    const bool samelines = box_ && box_->width() == box.width() && overflow_ == Overflow::Wrap &&
+                           overflow == Overflow::Wrap && scrollable_;
     box_ = box.size();
     overflow_ = overflow;
-    layOut();
+    if (samelines)
+        place();
+    else
+        layOut();
 }
 
 qsizetype Text::mostOnALine(const TextStyle& style)
@@ -273,7 +279,12 @@ void Text::layOut()
             shrink_ = std::max(box_->width(), 1.0) / textSize_.width();
         }
     }
+    place();
+}
 
+void Text::place()
+{
+    const bool wraps = box_ && overflow_ == Overflow::Wrap;
     const QSizeF drawn = textSize_ * shrink_;
     if (box_) {
         const double height = box_->height() > 0 ? box_->height() : drawn.height();

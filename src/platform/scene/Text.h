@@ -87,6 +87,8 @@ protected:
 private:
     void applyRuns(const QList<TextRun>& runs);
     void layOut();
+    /// Sets the content's place and the scroll range from the lines laid out.
+    void place();
     void breakLines(const QList<TextRun>& runs, qsizetype perLine);
     void updateScrollRange();
     void listenToPointer();

@@ -40,10 +40,10 @@ ErrorPop::ErrorPop(const PopupStyleBox& styles)
 void ErrorPop::setTexts(const QString& titles, const QString& mess)
 {
     upper_->setText(titles);
-    warning_->setText(mess);
-
+    // The box comes first, so that the message is laid out once, at its width.
     QRectF box(kPadding, kMessageTop, kTextWidth, 0);
     warning_->setBox(box, Text::Overflow::Wrap);
+    warning_->setText(mess);
     box.setHeight(std::clamp(std::ceil(warning_->textSize().height()), kLeastMessageHeight, kMostMessageHeight));
     warning_->setBox(box, Text::Overflow::Wrap);
     warning_->setScrollLine(1);
