@@ -14,10 +14,12 @@ constexpr qsizetype kMaxGaps = 32;
 
 using TextWriter = QString (*)(QStringView);
 
+constexpr QStringView kReturnEntity = u"&#13;";
+
 /// A reader would turn a bare carriage return into a line feed.
 QString escapeValue(QStringView text)
 {
-    return escapeXml(text).replace(u'\r', u"&#13;"_s);
+    return escapeXml(text).replace(QChar(u'\r'), kReturnEntity.toString());
 }
 
 QString writeVar(const QString& key, const Value& value, TextWriter writeText)
@@ -60,18 +62,22 @@ void writeMembers(QString& out, const Value& collection)
         writeMember(out, key, value);
 }
 
-Value readVar(const XmlElement& var)
+Value readVar(QStringView type, const QString& text)
 {
-    const QStringView type = var.attributes.value("t"_L1);
     if (type == u"x")
         return nullptr;
     if (type == u"b")
-        return var.text == u"1";
+        return text == u"1";
     if (type != u"n")
-        return var.text;
-    if (const auto whole = toExactInteger(var.text))
+        return text;
+    if (const auto whole = toExactInteger(text))
         return *whole;
-    return toNumber(var.text);
+    return toNumber(text);
+}
+
+Value readVar(const XmlElement& var)
+{
+    return readVar(var.attributes.value("t"_L1), var.text);
 }
 
 std::optional<qsizetype> listIndex(const QString& key, qsizetype limit)
@@ -82,26 +88,177 @@ std::optional<qsizetype> listIndex(const QString& key, qsizetype limit)
     return index;
 }
 
-std::optional<Value> readMembers(const XmlElement& parent)
+struct Member {
+    QString key;
+    Value value;
+};
+
+/// The collection of those members, out of `childCount` child elements in all. A key that reads as an index within
+/// reach of that count puts an element in the list; any other names a field.
+std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
 {
     Value collection = Value::object();
-    const qsizetype indexLimit = 2 * std::ssize(parent.children) + kMaxGaps;
-    for (const XmlElement& member : parent.children) {
-        const bool nested = member.name == u"obj";
-        if (!nested && member.name != u"var")
-            continue;
-        auto value = nested ? readMembers(member) : readVar(member);
-        if (!value || collection.fields().size() >= kMaxFields)
+    const qsizetype indexLimit = 2 * childCount + kMaxGaps;
+    for (Member& member : members) {
+        if (collection.fields().size() >= kMaxFields)
             return std::nullopt;
-
-        const QString key = member.attribute(nested ? "o" : "n");
-        if (const auto index = listIndex(key, indexLimit))
-            collection.setElement(*index, std::move(*value));
+        if (const auto index = listIndex(member.key, indexLimit))
+            collection.setElement(*index, std::move(member.value));
         else
-            collection.set(key, std::move(*value));
+            collection.set(member.key, std::move(member.value));
     }
     return collection;
 }
+
+std::optional<Value> readMembers(const XmlElement& parent)
+{
+    std::vector<Member> members;
+    for (const XmlElement& child : parent.children) {
+        const bool nested = child.name == u"obj";
+        if (!nested && child.name != u"var")
+            continue;
+        auto value = nested ? readMembers(child) : readVar(child);
+        if (!value)
+            return std::nullopt;
+        members.push_back({child.attribute(nested ? "o" : "n"), std::move(*value)});
+    }
+    return collect(members, std::ssize(parent.children));
+}
+
+/// Reads a data object in the form that the server and this client write, in one pass over the text:
+/// `<var n='…' t='…'>text</var>` and `<obj t='…' o='…'>…</obj>`, attributes in either quotes, and the entities that
+/// escaping writes. It gives up on anything else (a comment, CDATA, a character that XML would normalise or refuse,
+/// nesting near the limit), and the XML reader reads that document instead. An account refresh is one such object of
+/// hundreds of members, and the XML reader takes several times as long over it.
+class QuickReader {
+public:
+    explicit QuickReader(QStringView document) : rest_(document) {}
+
+    std::optional<Value> read()
+    {
+        if (!take(u"<dataObj>"))
+            return std::nullopt;
+        auto collection = readMembers(1);
+        if (!collection || !take(u"</dataObj>") || !rest_.isEmpty())
+            return std::nullopt;
+        return collection;
+    }
+
+private:
+    struct Attributes {
+        QString n, t, o;
+    };
+
+    std::optional<Value> readMembers(int depth)
+    {
+        if (depth >= kMaxXmlDepth)
+            return std::nullopt;
+        std::vector<Member> members;
+        while (!rest_.startsWith(u"</")) {
+            const bool nested = take(u"<obj");
+            if (!nested && !take(u"<var"))
+                return std::nullopt;
+            const auto attributes = readAttributes();
+            if (!attributes)
+                return std::nullopt;
+            auto value = nested ? readObject(depth) : readVar(attributes->t);
+            if (!value)
+                return std::nullopt;
+            members.push_back({nested ? attributes->o : attributes->n, std::move(*value)});
+        }
+        return collect(members, std::ssize(members));
+    }
+
+    std::optional<Value> readObject(int depth)
+    {
+        if (take(u"/>"))
+            return Value::object();
+        if (!take(u">"))
+            return std::nullopt;
+        auto collection = readMembers(depth + 1);
+        return collection && take(u"</obj>") ? collection : std::nullopt;
+    }
+
+    std::optional<Value> readVar(const QString& type)
+    {
+        if (take(u"/>"))
+            return smartfox::readVar(type, {});
+        if (!take(u">"))
+            return std::nullopt;
+        const qsizetype end = rest_.indexOf(u'<');
+        const auto text = resolve(rest_.first(std::max<qsizetype>(end, 0)), false);
+        rest_ = rest_.sliced(std::max<qsizetype>(end, 0));
+        return text && take(u"</var>") ? std::optional(smartfox::readVar(type, *text)) : std::nullopt;
+    }
+
+    /// `name='value'` pairs, each after a space, up to the end of the tag.
+    std::optional<Attributes> readAttributes()
+    {
+        Attributes attributes;
+        while (take(u" ")) {
+            while (take(u" ")) {
+            }
+            if (rest_.startsWith(u'>') || rest_.startsWith(u'/'))
+                break;
+            QString* value = take(u"n=")   ? &attributes.n
+                             : take(u"t=") ? &attributes.t
+                             : take(u"o=") ? &attributes.o
+                                           : nullptr;
+            const QChar quote = rest_.isEmpty() ? QChar() : rest_.front();
+            const qsizetype end = quote == u'\'' || quote == u'"' ? rest_.indexOf(quote, 1) : -1;
+            // A repeated attribute is an error that the XML reader reports.
+            const auto text =
+                value && value->isNull() && end > 0 ? resolve(rest_.sliced(1, end - 1), true) : std::nullopt;
+            if (!text)
+                return std::nullopt;
+            *value = text->isNull() ? u""_s : *text;
+            rest_ = rest_.sliced(end + 1);
+        }
+        return attributes;
+    }
+
+    /// The raw text with its entities resolved; nothing for what only the XML reader may judge.
+    static std::optional<QString> resolve(QStringView raw, bool inAttribute)
+    {
+        QString plain;
+        plain.reserve(raw.size());
+        for (qsizetype at = 0; at < raw.size(); ++at) {
+            const QChar character = raw[at];
+            const char16_t code = character.unicode();
+            if (code == u'&') {
+                const QStringView tail = raw.sliced(at);
+                const auto* entity = std::ranges::find_if(
+                    kXmlEntities, [tail](const XmlEntity& each) { return tail.startsWith(each.text); });
+                const bool isReturn = tail.startsWith(kReturnEntity);
+                if (entity == std::end(kXmlEntities) && !isReturn)
+                    return std::nullopt;
+                plain += isReturn ? u'\r' : entity->character;
+                at += (isReturn ? kReturnEntity.size() : entity->text.size()) - 1;
+            } else if (code < 0x20 ? inAttribute || (code != u'\t' && code != u'\n')
+                                   : code == u'<' || code == u'>' || code >= 0xFFFE) {
+                return std::nullopt;
+            } else if (character.isSurrogate()) {
+                if (!character.isHighSurrogate() || at + 1 == raw.size() || !raw[at + 1].isLowSurrogate())
+                    return std::nullopt;
+                plain += character;
+                plain += raw[++at];
+            } else {
+                plain += character;
+            }
+        }
+        return plain;
+    }
+
+    bool take(QStringView opening)
+    {
+        if (!rest_.startsWith(opening))
+            return false;
+        rest_ = rest_.sliced(opening.size());
+        return true;
+    }
+
+    QStringView rest_;
+};
 
 } // namespace
 
@@ -114,6 +271,8 @@ QString writeDataObject(const Value& collection)
 
 std::optional<Value> readDataObject(const QString& document)
 {
+    if (auto quick = QuickReader(document).read())
+        return quick;
     const auto root = readXml(document);
     if (!root || root->name != u"dataObj")
         return std::nullopt;

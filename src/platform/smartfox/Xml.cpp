@@ -9,15 +9,6 @@
 namespace holdem::smartfox {
 namespace {
 
-struct Entity {
-    QChar character;
-    QStringView text;
-};
-
-constexpr Entity kEntities[] = {
-    {u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}, {u'\'', u"&apos;"}, {u'"', u"&quot;"},
-};
-
 bool isForbidden(QChar character)
 {
     const char16_t code = character.unicode();
@@ -90,8 +81,8 @@ QString escapeXml(QStringView text)
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar character : text) {
-        if (const auto* entity = std::ranges::find(kEntities, character, &Entity::character);
-            entity != std::end(kEntities))
+        if (const auto* entity = std::ranges::find(kXmlEntities, character, &XmlEntity::character);
+            entity != std::end(kXmlEntities))
             escaped += entity->text;
         else if (!isForbidden(character))
             escaped += character;
@@ -113,8 +104,8 @@ QString unescapeXml(QStringView text)
         plain += text.first(ampersand);
         text = text.sliced(ampersand);
         const auto* entity =
-            std::ranges::find_if(kEntities, [text](const Entity& each) { return text.startsWith(each.text); });
-        const bool isEntity = entity != std::end(kEntities);
+            std::ranges::find_if(kXmlEntities, [text](const XmlEntity& each) { return text.startsWith(each.text); });
+        const bool isEntity = entity != std::end(kXmlEntities);
         plain += isEntity ? entity->character : text.front();
         text = text.sliced(isEntity ? entity->text.size() : 1);
     }

@@ -26,6 +26,16 @@ struct XmlElement {
 
 inline constexpr int kMaxXmlDepth = 32;
 
+/// A character that escaping writes as an entity.
+struct XmlEntity {
+    QChar character;
+    QStringView text;
+};
+
+inline constexpr XmlEntity kXmlEntities[] = {
+    {u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}, {u'\'', u"&apos;"}, {u'"', u"&quot;"},
+};
+
 /// The root element; nothing for a document that is ill-formed, has a DTD or nests deeper than `kMaxXmlDepth`.
 std::optional<XmlElement> readXml(const QString& document);
 

@@ -24,3 +24,7 @@ struct UserPresence {
 };
 
 } // namespace holdem
+
+// Its members are texts and numbers, which a list may move as bytes: the friends' store puts each friend of a refresh
+// in place by name, and that moves hundreds of records each time.
+Q_DECLARE_TYPEINFO(holdem::UserPresence, Q_RELOCATABLE_TYPE);

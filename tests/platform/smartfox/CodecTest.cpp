@@ -1,4 +1,5 @@
 #include "platform/smartfox/Codec.h"
+#include "platform/smartfox/DataObject.h"
 
 #include "platform/core/Literals.h"
 #include "platform/smartfox/FrameSplitter.h"
@@ -110,6 +111,42 @@ TEST(Codec, NoTextChangesTheMessageAroundIt)
     EXPECT_EQ(cdata(u"a]]>b"), "<![CDATA[a]]]]><![CDATA[>b]]>");
     EXPECT_EQ(cdata(u"a]]\0>\1b"_s), "<![CDATA[a]]]]><![CDATA[>b]]>");
     EXPECT_EQ(escapeXml(u"a\0\1b"_s), "ab");
+}
+
+TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
+{
+    const Value pair = Value::object({{"k", "a\nb"}, {"o", Value::list({1})}});
+    const Value carriage = Value::object({{"k", "a\rb"}});
+    const QString glyphs = u"A \U0001F0A1 \uFFFD"_s;
+    const struct {
+        QString document;
+        std::optional<Value> data;
+    } cases[] = {
+        {"<dataObj><var n='k' t='s'>a\nb</var><obj t='a' o='o'><var n='0' t='n'>1</var></obj></dataObj>", pair},
+        {"<dataObj><var t=\"s\"  n=\"k\" >a\nb</var><obj o='o' t='a'><var n='0' t='n'>1</var></obj></dataObj>", pair},
+        {"<?xml version='1.0'?><dataObj> <var n='k' t='s'>a<![CDATA[\n]]>b</var><!-- note -->"
+         "<obj t='a' o='o'><var n='0' t='n'>1</var><more/></obj></dataObj>",
+         pair},
+        {"<dataObj><var n='k' t='s'>a&#13;b</var></dataObj>", carriage},
+        {"<dataObj><var n='k' t='s'>a\r\nb</var><obj t='a' o='o'><var n='0' t='n'>1</var></obj></dataObj>", pair},
+        {"<dataObj><var n='k&apos;&#9;' t='s'>&lt;&amp;&gt;&quot;</var></dataObj>", Value::object({{"k'\t", "<&>\""}})},
+        {"<dataObj><var n='k' t='s'>" + glyphs + "</var><obj t='o' o='e'/><var n='z' t='x'/></dataObj>",
+         Value::object({{"k", glyphs}, {"e", Value::object()}, {"z", nullptr}})},
+        {"<dataObj><var n='k' t='s'>&#65;</var></dataObj>trailing", Value::object({{"k", "A"}})},
+        {"<dataObj><var n='k' n='j' t='s'>a</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s'>a]]>b</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s'>a&nbsp;b</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s'>a\1b</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s'>a" + QString(QChar(0xD83C)) + "b</var></dataObj>", Value::object({{"k", "a?b"}})},
+        {"<dataObj><var n='k' t='s'>a" + QString(QChar(0xFFFE)) + "</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s'>a</obj></dataObj>", std::nullopt},
+        {"<dataObj><obj t='o' o='k'><var n='k' t='s'>a</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s'>a</var>", std::nullopt},
+        {"<dataObj><var n='k't='s'>a</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s>a</var></dataObj>", std::nullopt},
+    };
+    for (const auto& [document, data] : cases)
+        EXPECT_EQ(readDataObject(document), data) << qPrintable(document);
 }
 
 TEST(Codec, DropsWhatItCannotReadSafely)
