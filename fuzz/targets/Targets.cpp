@@ -7,6 +7,7 @@
 #include "platform/core/UrlEscape.h"
 #include "platform/scene/Markup.h"
 #include "platform/smartfox/Codec.h"
+#include "platform/smartfox/DataObject.h"
 #include "platform/smartfox/FrameSplitter.h"
 #include "poker/core/LoadBalancer.h"
 #include "poker/core/PokerGlobalData.h"
@@ -57,10 +58,23 @@ void sendAsText(const QString& text)
     require(request && request->command == u"act" && request->params.fields().size() == 1, "a text stays one value");
 }
 
+/// A data object reads alike in whichever form of XML it comes: the one-pass reader of the usual form and the XML
+/// reader, which a prolog hands it to, agree, and the first accepts nothing that the second refuses.
+void readAsDataObject(const QString& document)
+{
+    const auto usual = readDataObject(document);
+    if (!usual)
+        return;
+    const auto general = readDataObject(u"<?xml version='1.0'?>"_s + document);
+    require(general && writeDataObject(*general) == writeDataObject(*usual), "a data object reads alike in every form");
+}
+
 } // namespace
 
 void frames(const QByteArray& input)
 {
+    readAsDataObject(QString::fromUtf8(input));
+
     const QByteArrayList whole = split(input, input.size());
     require(whole == split(input, 7), "frames do not depend on how the stream is cut");
 
