@@ -83,7 +83,8 @@ void TextInput::write(const QString& text, int cursor)
     const qsizetype most = Text::mostOnALine(style());
     const qsizetype kept = text.size() <= most ? most : text[most - 2].isHighSurrogate() ? most - 2 : most - 1;
     editor_->setText(text.size() <= most ? text : text.first(kept) + QChar(0x2026));
-    editor_->setCursorPosition(cursor);
+    // The editor scrolls to its cursor; a line that is only read shows its start.
+    editor_->setCursorPosition(isFocused() ? cursor : 0);
 }
 
 void TextInput::restyle()

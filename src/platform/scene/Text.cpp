@@ -53,19 +53,64 @@ const TextRun* runAt(const QList<TextRun>& runs, qsizetype position)
     return runs.isEmpty() ? nullptr : &runs.last();
 }
 
-/// The first `length` characters and an ellipsis.
-QList<TextRun> elided(const QList<TextRun>& runs, qsizetype length)
+/// A range of characters, from `from` up to `to`, that an ellipsis stands for.
+struct Cut {
+    qsizetype from;
+    qsizetype to;
+};
+
+/// The runs with each of `cuts`, which are in order and apart, replaced by "…".
+QList<TextRun> elided(const QList<TextRun>& runs, const QList<Cut>& cuts)
 {
     QList<TextRun> kept;
+    auto cut = cuts.begin();
+    qsizetype start = 0; ///< of the run
     for (const TextRun& run : runs) {
-        kept.append(run);
-        kept.last().text.truncate(length);
-        length -= run.text.size();
-        if (length <= 0)
-            break;
+        TextRun part{{}, run.style, run.link};
+        const qsizetype end = start + run.text.size();
+        for (qsizetype at = start; at < end;) {
+            if (cut == cuts.end() || cut->from >= end) {
+                part.text += QStringView(run.text).sliced(at - start);
+                break;
+            }
+            if (at < cut->from) {
+                part.text += QStringView(run.text).sliced(at - start, cut->from - at);
+                at = cut->from;
+            }
+            if (at == cut->from)
+                part.text += kEllipsis;
+            at = std::min(end, cut->to);
+            if (at == cut->to)
+                ++cut;
+        }
+        if (!part.text.isEmpty())
+            kept.append(std::move(part));
+        start = end;
     }
-    kept.last().text += kEllipsis;
+    if (cut != cuts.end() && !kept.isEmpty())
+        kept.last().text += kEllipsis; // a cut at the very end
     return kept;
+}
+
+/// The part of each line of `layout`, laid out from `runs`, that leaves no room for "…" in `width`. Each line is cut
+/// on its own, so that a long one leaves the others whole and none of them is drawn smaller.
+QList<Cut> cutsToFit(const QTextLayout& layout, const QList<TextRun>& runs, double width)
+{
+    QList<Cut> cuts;
+    const QString& content = layout.text();
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        if (line.naturalTextWidth() <= width + 0.5)
+            continue;
+        qsizetype end = line.textStart() + line.textLength();
+        if (end > line.textStart() && content[end - 1] == QChar::LineSeparator)
+            --end;
+        const TextRun* run = runAt(runs, line.textStart());
+        const double ellipsis = run ? QFontMetricsF(run->style.font()).horizontalAdvance(kEllipsis) : 0;
+        const qsizetype from = line.xToCursor(std::max(width - ellipsis, 0.0), QTextLine::CursorOnCharacter);
+        cuts.append({std::min(from, end), end});
+    }
+    return cuts;
 }
 
 /// The smallest size of the runs' text, and no less than a unit.
@@ -272,12 +317,10 @@ void Text::layOut()
     breakLines(shown, perLine);
     shrink_ = 1;
     if (box_ && !wraps && textSize_.width() > box_->width() + 0.5) {
-        if (overflow_ == Overflow::Elide && lineCount() == 1) {
-            const double room = box_->width() - QFontMetricsF(shown.last().style.font()).horizontalAdvance(kEllipsis);
-            breakLines(elided(shown, layout_->lineAt(0).xToCursor(room, QTextLine::CursorOnCharacter)), perLine);
-        } else {
+        if (overflow_ == Overflow::Elide)
+            breakLines(elided(shown, cutsToFit(*layout_, shown, box_->width())), perLine);
+        else
             shrink_ = std::max(box_->width(), 1.0) / textSize_.width();
-        }
     }
     place();
 }

@@ -64,6 +64,17 @@ TEST_F(TextFieldTest, ATextOfAMebibyteShowsItsStartAndStaysWhole)
     EXPECT_LT(input->text().size(), 5'000);
 }
 
+TEST_F(TextFieldTest, ALongTextThatCodePutsInAFieldShowsItsStart)
+{
+    const auto start = [&](const QString& text) {
+        input->setText(text);
+        driver.settle();
+        return driver.picture().copy(QRect(10, 10, 60, 32));
+    };
+    const QImage shortText = start(u"RE : BBB"_s);
+    EXPECT_EQ(start(u"RE : BBB"_s + QString(500, u'B')), shortText);
+}
+
 TEST_F(TextFieldTest, AMaskedTextIsNeitherShownNorCopied)
 {
     input->setMasked(true);

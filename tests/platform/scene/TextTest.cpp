@@ -59,6 +59,17 @@ TEST_F(TextTest, ATextStaysInsideItsBox)
     text->setBox(box);
     EXPECT_TRUE(driver.textOf("text").endsWith(u'…'));
 
+    // Of several lines, only the one that is too wide is cut, and none is drawn smaller.
+    text->setStyle(theme::kBody);
+    text->setText(u"From\nSubject : "_s + QString(500, u'B') + u"\nto"_s);
+    const QStringList lines = driver.textOf("text").split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "From");
+    EXPECT_TRUE(lines[1].startsWith(u"Subject") && lines[1].endsWith(u'…')) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "to");
+    EXPECT_LE(text->shownTexts().first().rect.width(), box.width() + 0.5);
+    EXPECT_NEAR(text->shownTexts().first().rect.height(), text->textSize().height(), 0.5);
+
     text->setStyle(theme::kBody);
     text->setBox(box, Text::Overflow::Wrap);
     text->setText("one\ntwo\nthree fourth");
