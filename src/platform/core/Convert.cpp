@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -78,6 +79,17 @@ QString numberText(double number)
     std::array<char, 400> digits{}; // the longest double takes 327
     const char* end = std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed).ptr;
     return QString::fromLatin1(digits.data(), end - digits.data());
+}
+
+QString lowerCase(const QString& text)
+{
+    if (!std::all_of(text.begin(), text.end(), [](QChar each) { return each.unicode() < 0x80; }))
+        return text.toLower();
+    QString lowered(text.size(), Qt::Uninitialized);
+    std::transform(text.begin(), text.end(), lowered.begin(), [](QChar each) {
+        return each.unicode() >= u'A' && each.unicode() <= u'Z' ? QChar(each.unicode() + 32) : each;
+    });
+    return lowered;
 }
 
 double nearest(double number)

@@ -32,6 +32,10 @@ std::optional<qint64> toExactInteger(QStringView text);
 /// The shortest decimal text that reads back as the number: no exponent, no "-0"; "NaN" and "Infinity" as words.
 QString numberText(double number);
 
+/// The text in lower case, as `QString::toLower` gives it. A text of ASCII alone, as most chat is, goes without the
+/// Unicode tables, which take many times as long over a long line.
+QString lowerCase(const QString& text);
+
 /// The nearest whole number, halves going upward: -2.5 gives -2.
 double nearest(double number);
 

@@ -59,6 +59,15 @@ TEST(Convert, RoundsHalvesUpwardAndWritesDates)
               "Sat Feb 6 04:05:09 GMT-0330 2010");
 }
 
+TEST(Convert, LowersTextAsQtDoes)
+{
+    // Both sides of the ASCII boundary, and the signs next to A and Z.
+    const QString edge = u"x"_s + QChar(0x7F) + QChar(0x80) + u"Y"_s;
+    for (const QString& text : {u"Idiot @[`{ AZaz09"_s, u"IDİOT ÀÉ"_s, u"ΣΑΣ ς"_s, edge, QString()})
+        EXPECT_EQ(lowerCase(text), text.toLower()) << text.toStdString();
+    EXPECT_EQ(lowerCase(u"@AZ[`az{"_s), u"@az[`az{"_s);
+}
+
 TEST(Value, HoldsIndexesBesideKeysAndCopiesAreIndependent)
 {
     Value first = Value::list({"fold", 3}).set("seat", 4);

@@ -1,5 +1,6 @@
 #include "poker/table/duties/TableTalk.h"
 
+#include "platform/core/Convert.h"
 #include "poker/core/PokerControl.h"
 #include "poker/core/PokerGlobalData.h"
 #include "poker/protocol/Message.h"
@@ -35,8 +36,8 @@ bool TableTalk::handle(const Message& message)
 
 bool TableTalk::hasBadWord(const QString& line) const
 {
-    const QString lowered = line.toLower();
-    return std::ranges::any_of(pgData.badWords.toLower().split(u',', Qt::SkipEmptyParts),
+    const QString lowered = lowerCase(line);
+    return std::ranges::any_of(lowerCase(pgData.badWords).split(u',', Qt::SkipEmptyParts),
                                [&lowered](const QString& word) { return lowered.contains(word); });
 }
 
