@@ -335,6 +335,7 @@ void Text::layOut()
 
 void Text::breakLines(const QList<TextRun>& runs, qsizetype perLine)
 {
+    laidOut_ = runs;
     QString content;
     QList<QTextLayout::FormatRange> formats;
     for (const TextRun& run : runs) {
@@ -452,7 +453,9 @@ void Text::setSelectable(bool selectable)
 
 QString Text::selectedText() const
 {
-    return text().mid(std::min(selectionAnchor_, selectionEnd_), std::abs(selectionEnd_ - selectionAnchor_));
+    return layout_->text()
+        .mid(std::min(selectionAnchor_, selectionEnd_), std::abs(selectionEnd_ - selectionAnchor_))
+        .replace(QChar::LineSeparator, u'\n');
 }
 
 void Text::listenToPointer()
@@ -508,7 +511,7 @@ int Text::positionAt(QPointF point, bool between) const
 QString Text::linkAt(QPointF point) const
 {
     const int position = positionAt(point, false);
-    return position >= 0 && !runs_.isEmpty() ? runAt(runs_, position)->link : QString();
+    return position >= 0 && !laidOut_.isEmpty() ? runAt(laidOut_, position)->link : QString();
 }
 
 bool Text::contentContains(QPointF point) const

@@ -48,6 +48,23 @@ TEST_F(TextTest, OnlyEventLinksReact)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+TEST_F(TextTest, WhatIsClickedOrCopiedPastACutIsWhatShowsThere)
+{
+    // The first line is cut with "…" long before its end, so the layout holds fewer characters than the text.
+    auto* text = root.add<Text>("text");
+    QStringList events;
+    QObject::connect(text, &Text::linkActivated, [&](const QString& event) { events << event; });
+    text->setMarkup(u"<a href='event:first'>"_s + QString(5'000, u'a') + u"</a><br><a href='event:second'>link</a>"_s);
+    text->setSelectable(true);
+    const double secondLine = text->textSize().height() * 0.75;
+    emit text->clicked({.stagePos = {5, secondLine}});
+    EXPECT_EQ(events, QStringList{"second"});
+
+    emit text->pressed({.stagePos = {1, secondLine}});
+    emit text->dragged({.stagePos = {text->shownTexts().first().rect.right(), secondLine}});
+    EXPECT_EQ(text->selectedText(), "link");
+}
+
 TEST_F(TextTest, ATextStaysInsideItsBox)
 {
     const QString amount = "1,234,567,890,123";
