@@ -4,7 +4,27 @@
 #include "platform/core/Clock.h"
 #include "platform/core/LocalStore.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Texts are laid out, which takes fonts and so an application, one without a screen. The fuzzer's own options
+    // are kept from it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int count = 1;
+    static char name[] = "fuzz";
+    static char* arguments[] = {name, nullptr};
+    static const auto* application = new QGuiApplication(count, arguments); // lives as long as the fuzzer
+    Q_UNUSED(application);
+    return 0;
+}
+
+/// The font library keeps what it matched for the life of the process, where the leak check cannot see it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {

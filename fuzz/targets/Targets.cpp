@@ -6,6 +6,7 @@
 #include "platform/core/Overloaded.h"
 #include "platform/core/UrlEscape.h"
 #include "platform/scene/Markup.h"
+#include "platform/scene/Text.h"
 #include "platform/smartfox/Codec.h"
 #include "platform/smartfox/DataObject.h"
 #include "platform/smartfox/FrameSplitter.h"
@@ -13,7 +14,12 @@
 #include "poker/core/PokerGlobalData.h"
 #include "poker/protocol/ReplyDecoder.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace holdem::fuzz {
 namespace {
@@ -69,6 +75,39 @@ void readAsDataObject(const QString& document)
     require(general && writeDataObject(*general) == writeDataObject(*usual), "a data object reads alike in every form");
 }
 
+/// However the runs are boxed, they lay out into lines that can be painted, scrolled and read back.
+void layOut(const QList<TextRun>& runs)
+{
+    static QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+    const QRectF boxes[] = {{0, 0, 120, 40}, {0, 0, 1, 0}, {0, 0, 300, 0}};
+    const qsizetype length = std::accumulate(runs.begin(), runs.end(), qsizetype(0),
+                                             [](qsizetype sum, const TextRun& run) { return sum + run.text.size(); });
+    const auto check = [length](Text& text) {
+        require(text.lineCount() > 0 && std::isfinite(text.textSize().width()) &&
+                    std::isfinite(text.textSize().height()),
+                "a text has lines of a finite size");
+        require(text.text().size() + length / 2 >= length, "a text keeps all it was given, short of its line ends");
+        text.setScrollLine(text.maxScrollLine());
+        text.shownTexts();
+        QPainter painter(&canvas);
+        text.paint(&painter, nullptr, nullptr);
+    };
+    Text loose;
+    loose.setRuns(runs);
+    check(loose);
+    for (const QRectF& box : boxes) {
+        for (const auto overflow : {Text::Overflow::Elide, Text::Overflow::Shrink, Text::Overflow::Wrap}) {
+            Text boxed({}, theme::kBody, box, overflow);
+            boxed.setRuns(runs);
+            check(boxed);
+        }
+        Text unscrolled({}, theme::kBody, box, Text::Overflow::Wrap);
+        unscrolled.setScrollable(false);
+        unscrolled.setRuns(runs);
+        check(unscrolled);
+    }
+}
+
 } // namespace
 
 void frames(const QByteArray& input)
@@ -101,6 +140,7 @@ void markup(const QByteArray& input)
     const TextStyle base;
     for (const TextRun& run : parseMarkup(text, base))
         require(!run.text.isEmpty() && run.style.size > 0 && run.style.size < 1000, "a run can be laid out");
+    layOut(parseMarkup(text, base));
 
     for (const TextRun& run : parseMarkup(escapeMarkup(text), base))
         require(run.style == base && run.link.isNull(), "escaped text is neither styled nor a link");

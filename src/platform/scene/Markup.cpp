@@ -18,6 +18,11 @@ constexpr double kLargestSize = 127;
 /// Past this many characters of text, tags no longer change the style: no text shows that far on, and a markup of
 /// a mebibyte with a tag at every other character would otherwise take the best part of a second to read.
 constexpr qsizetype kStyledReach = 65'536;
+/// Nor past this many tags, each of which costs a microsecond or two to read: a mebibyte of tags with no text between
+/// them would take a tenth of a second. The table's log, the most richly styled text of ours, has some thousand.
+constexpr qsizetype kMostStyledTags = 4'096;
+/// The attributes of a tag are read from its first characters; ours need a few dozen.
+constexpr qsizetype kLongestAttributes = 1'024;
 
 /// What the entity of that name stands for; empty when it is none.
 QString entity(QStringView name)
@@ -117,12 +122,12 @@ private:
             paragraphEnded_ = !runs_.isEmpty() && (closing || paragraphEnded_ || !runs_.last().text.endsWith(u'\n'));
         if (is(u"br"))
             append(u"\n");
-        else if (length_ > kStyledReach)
+        else if (length_ > kStyledReach || ++styledTags_ > kMostStyledTags)
             return;
         else if (closing)
             close(name.toString().toLower());
         else if (!tag.endsWith(u'/') && open_.size() < kDeepestNesting)
-            open(name.toString().toLower(), attributesOf(tag));
+            open(name.toString().toLower(), attributesOf(tag.first(std::min(tag.size(), kLongestAttributes))));
     }
 
     void open(const QString& name, const QHash<QString, QString>& attributes)
@@ -176,6 +181,7 @@ private:
     QList<TextRun> runs_;
     bool paragraphEnded_ = false; ///< its line break is written only if more text follows
     qsizetype length_ = 0;        ///< of the text so far
+    qsizetype styledTags_ = 0;    ///< tags read so far, but for line breaks
 };
 
 } // namespace

@@ -27,6 +27,14 @@ constexpr qsizetype kMostLines = 1'000;
 constexpr qsizetype kMostCharacters = Text::kMostCharacters;
 /// Nor does any text of ours change its style so often; each run costs the layout dearly.
 constexpr qsizetype kMostRuns = 1'024;
+/// How many characters of a long word are measured at once, and by how much it must overflow to count as longer than
+/// its line.
+constexpr qsizetype kMeasuredAtOnce = 16;
+constexpr double kSureOverflow = 1.05;
+/// A word is measured only in a text whose sizes differ by more than this factor, and only if it is too long to fit
+/// for sure in glyphs of this many times the largest size.
+constexpr double kAlikeSizes = 2;
+constexpr double kWidestGlyph = 1.5;
 
 double alignShare(Align align)
 {
@@ -122,6 +130,14 @@ double smallestSize(const QList<TextRun>& runs)
     return smallest;
 }
 
+double largestSize(const QList<TextRun>& runs)
+{
+    double largest = 1;
+    for (const TextRun& run : runs)
+        largest = std::max(largest, run.style.size);
+    return largest;
+}
+
 /// As much of the runs as `lines` lines of `perLine` characters can show, wrapped or not. The rest of a paragraph that
 /// is longer than its lines becomes "…", and so does all that lies beyond the last line or character that can be shown.
 QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, qsizetype lines, bool wraps)
@@ -186,16 +202,47 @@ QList<TextRun> withinReach(const QList<TextRun>& runs, qsizetype perLine, qsizet
     return kept;
 }
 
-/// Whether the text at `start` runs on for more than a line's characters without a chance to break, so that it can only
-/// be broken anywhere. Left to find that out by itself, the layout would measure the whole word again for each line.
-bool longWordAt(const QString& text, qsizetype start, qsizetype perLine)
+/// How many characters the word at `start` has, its trailing spaces left out; -1 when the text there runs on for more
+/// than a line's characters without a chance to break, so that it can only be broken anywhere. Left to find that out
+/// by itself, the layout would measure the whole word again for each line. `content` is the runs' text.
+qsizetype wordAt(const QString& content, qsizetype start, qsizetype perLine)
 {
-    const QStringView ahead = QStringView(text).sliced(start).first(std::min(text.size() - start, perLine + 1));
-    if (ahead.size() <= perLine)
-        return false;
+    const QStringView ahead = QStringView(content).sliced(start).first(std::min(content.size() - start, perLine + 1));
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, ahead.data(), ahead.size());
     const qsizetype next = breaks.toNextBoundary();
-    return next < 0 || next >= ahead.size();
+    if (next < 0 || next > perLine)
+        return ahead.size() > perLine ? -1 : ahead.size();
+    qsizetype end = next;
+    while (end > 0 && ahead[end - 1].isSpace())
+        --end;
+    return end;
+}
+
+/// Whether the `length` characters at `start` are wider than `width`, measured only as far as that. In a text of
+/// one size, a line's characters are few enough to tell; among runs of far smaller sizes they are not, and a word
+/// of fewer characters in a large size can fill many lines, each of which the layout would measure it again for.
+bool widerThan(const QString& content, const QList<TextRun>& runs, qsizetype start, qsizetype length, double width)
+{
+    const qsizetype end = start + length;
+    double measured = 0;
+    qsizetype runStart = 0;
+    for (const TextRun& run : runs) {
+        const qsizetype runEnd = runStart + run.text.size();
+        if (const qsizetype from = std::max(runStart, start), to = std::min(runEnd, end); from < to) {
+            const QFontMetricsF metrics(run.style.font());
+            for (qsizetype at = from, piece = 0; at < to && measured <= width * kSureOverflow; at += piece) {
+                piece = std::min(kMeasuredAtOnce, to - at);
+                if (at + piece < to && content[at + piece - 1].isHighSurrogate())
+                    ++piece;
+                measured += metrics.horizontalAdvance(content.sliced(at, piece));
+            }
+        }
+        if (runEnd >= end || measured > width * kSureOverflow)
+            break;
+        runStart = runEnd;
+    }
+    // A word that only just fits, as far as measuring in pieces can tell, is left to the layout.
+    return measured > width * kSureOverflow;
 }
 
 /// Centres each narrow digit in the width of a zero. (Qt cannot ask a font for its tabular figures before 6.7.)
@@ -342,6 +389,7 @@ void Text::place()
 
 void Text::breakLines(const QList<TextRun>& runs, qsizetype perLine)
 {
+    laidOut_ = runs;
     QString content;
     QList<QTextLayout::FormatRange> formats;
     for (const TextRun& run : runs) {
@@ -370,16 +418,22 @@ void Text::breakLines(const QList<TextRun>& runs, qsizetype perLine)
         const TextRun* run = runAt(runs, line.textStart());
         return run ? run->style : style_;
     };
+    const double largest = largestSize(runs);
+    const bool sizesDiffer = largest > kAlikeSizes * smallestSize(runs);
     textSize_ = {0, 0};
     double top = 0;
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        const double lineWidth = wraps ? std::max(box_->width(), 1.0) : kUnbounded;
         if (wraps) {
-            const bool anywhere = longWordAt(content, line.textStart(), perLine);
+            const qsizetype word = wordAt(content, line.textStart(), perLine);
+            const bool anywhere =
+                word < 0 || (sizesDiffer && static_cast<double>(word) * largest * kWidestGlyph > lineWidth &&
+                             widerThan(content, runs, line.textStart(), word, lineWidth));
             option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout_->setTextOption(option);
         }
-        line.setLineWidth(wraps ? std::max(box_->width(), 1.0) : kUnbounded);
+        line.setLineWidth(lineWidth);
         line.setPosition({0, top});
         textSize_ = {std::max(textSize_.width(), line.naturalTextWidth()), top + line.height()};
         top = textSize_.height() + styleOf(line).leading;
@@ -453,7 +507,9 @@ void Text::setSelectable(bool selectable)
 
 QString Text::selectedText() const
 {
-    return text().mid(std::min(selectionAnchor_, selectionEnd_), std::abs(selectionEnd_ - selectionAnchor_));
+    return layout_->text()
+        .mid(std::min(selectionAnchor_, selectionEnd_), std::abs(selectionEnd_ - selectionAnchor_))
+        .replace(QChar::LineSeparator, u'\n');
 }
 
 void Text::listenToPointer()
@@ -509,7 +565,7 @@ int Text::positionAt(QPointF point, bool between) const
 QString Text::linkAt(QPointF point) const
 {
     const int position = positionAt(point, false);
-    return position >= 0 && !runs_.isEmpty() ? runAt(runs_, position)->link : QString();
+    return position >= 0 && !laidOut_.isEmpty() ? runAt(laidOut_, position)->link : QString();
 }
 
 bool Text::contentContains(QPointF point) const

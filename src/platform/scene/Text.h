@@ -70,6 +70,7 @@ public:
 
     /// Lets the user drag over the text and copy it, and scroll it with the wheel.
     void setSelectable(bool selectable);
+    /// What is selected, as it shows: past a cut, "…" stands for what was left out.
     QString selectedText() const;
 
     QList<ShownText> shownTexts() const override;
@@ -103,6 +104,8 @@ private:
     std::optional<QSizeF> box_;
     Overflow overflow_ = Overflow::Elide;
 
+    /// What the layout holds: the runs, or as much of them as shows, cut with "…". Positions in the layout are theirs.
+    QList<TextRun> laidOut_;
     std::unique_ptr<QTextLayout> layout_;
     QSizeF textSize_;
     QPointF origin_; ///< where the layout's top left corner is drawn

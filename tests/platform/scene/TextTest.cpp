@@ -48,6 +48,23 @@ TEST_F(TextTest, OnlyEventLinksReact)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+TEST_F(TextTest, WhatIsClickedOrCopiedPastACutIsWhatShowsThere)
+{
+    // The first line is cut with "…" long before its end, so the layout holds fewer characters than the text.
+    auto* text = root.add<Text>("text");
+    QStringList events;
+    QObject::connect(text, &Text::linkActivated, [&](const QString& event) { events << event; });
+    text->setMarkup(u"<a href='event:first'>"_s + QString(5'000, u'a') + u"</a><br><a href='event:second'>link</a>"_s);
+    text->setSelectable(true);
+    const double secondLine = text->textSize().height() * 0.75;
+    emit text->clicked({.stagePos = {5, secondLine}});
+    EXPECT_EQ(events, QStringList{"second"});
+
+    emit text->pressed({.stagePos = {1, secondLine}});
+    emit text->dragged({.stagePos = {text->shownTexts().first().rect.right(), secondLine}});
+    EXPECT_EQ(text->selectedText(), "link");
+}
+
 TEST_F(TextTest, ATextStaysInsideItsBox)
 {
     const QString amount = "1,234,567,890,123";
@@ -137,21 +154,51 @@ TEST_F(TextTest, AMarkupThatChangesItsStyleAtEveryCharacterLaysOutAScreenfulOfIt
     EXPECT_TRUE(text.shownTexts().last().text.endsWith(u"xy…"_s));
 }
 
+TEST_F(TextTest, AMarkupOfEndlessTagsIsStyledByItsFirstOnes)
+{
+    struct Case {
+        const char* what;
+        QString markup;
+        TextStyle style;
+    };
+    const Case cases[] = {
+        {"tags with no text between them", u"<font size='9'></font>"_s.repeated(50'000) + u"<b>x</b>"_s, theme::kBody},
+        {"a tag with endless attributes", u"<b "_s + u"a=1 "_s.repeated(100'000) + u">x</b>"_s,
+         theme::kBody.weighted(QFont::Bold)},
+        {"an attribute too far into its tag", u"<font"_s + QString(2'000, u' ') + u"size='30'>x</font>"_s,
+         theme::kBody},
+    };
+    for (const Case& test : cases) {
+        const auto runs = parseMarkup(test.markup, theme::kBody);
+        ASSERT_EQ(runs.size(), 1) << test.what;
+        EXPECT_EQ(runs[0].text, "x") << test.what;
+        EXPECT_EQ(runs[0].style, test.style) << test.what;
+    }
+}
+
 TEST_F(TextTest, OnlyAWordLongerThanALineIsBrokenInside)
 {
-    const QString word(300, u'B');
-    Text text(u"ab cd "_s + word + u" ef gh"_s, theme::kBody, QRectF(0, 0, 200, 0), Text::Overflow::Wrap);
-    const int count = text.lineCount();
-    text.setBox({0, 0, 200, text.textSize().height() / count + 0.1}, Text::Overflow::Wrap);
-    QStringList shown;
-    for (int line = 1; line <= count; ++line) {
-        text.setScrollLine(line);
-        shown.append(text.shownTexts().first().text);
+    // Also where a word of few characters is wider than its line in a large size, among runs of a tiny one.
+    const std::pair<QString, QString> cases[] = {
+        {QString(300, u'B'), {}},
+        {u"<font size='60'>"_s + QString(30, u'B') + u"</font>"_s, u"<font size='1'>.</font>"_s},
+    };
+    for (const auto& [word, end] : cases) {
+        Text text;
+        text.setBox({0, 0, 200, 0}, Text::Overflow::Wrap);
+        text.setMarkup(u"ab cd "_s + word + u" ef gh"_s + end);
+        const int count = text.lineCount();
+        text.setBox({0, 0, 200, text.textSize().height() / count + 0.1}, Text::Overflow::Wrap);
+        QStringList shown;
+        for (int line = 1; line <= count; ++line) {
+            text.setScrollLine(line);
+            shown.append(text.shownTexts().first().text);
+        }
+        ASSERT_GT(count, 3) << shown.join(u'|').toStdString();
+        EXPECT_EQ(shown.first(), "ab cd ");
+        EXPECT_EQ(shown.mid(1).join(QString()), text.text().sliced(6));
+        EXPECT_TRUE(shown.last().contains(u"ef gh")) << shown.last().toStdString();
     }
-    ASSERT_GT(count, 3);
-    EXPECT_EQ(shown.first(), "ab cd ");
-    EXPECT_EQ(shown.mid(1, count - 2).join(QString()), word.first(shown.mid(1, count - 2).join(QString()).size()));
-    EXPECT_TRUE(shown.last().endsWith(u"B ef gh")) << shown.last().toStdString();
 }
 
 } // namespace

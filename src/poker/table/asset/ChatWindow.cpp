@@ -62,11 +62,20 @@ ChatWindow::ChatWindow(const QRect& scroller, QString separator) : separator_(st
 
 void ChatWindow::append(const QStringList& pieces)
 {
+    textAreaLines_.append(pieces);
+    textAreaLines_.remove(0, std::max<qsizetype>(textAreaLines_.size() - kMostPieces, 0));
+    // Laying out the whole log takes milliseconds, and a burst from many senders brings dozens of lines in one turn
+    // of the event loop: they are shown together, at its end.
+    if (!std::exchange(showAwaited_, true))
+        QMetaObject::invokeMethod(this, &ChatWindow::showLines, Qt::QueuedConnection);
+}
+
+void ChatWindow::showLines()
+{
+    showAwaited_ = false;
     Text& textArea = *scroller_->contents();
     const bool atEnd =
         textArea.scrollLine() == textArea.maxScrollLine() || scroller_->getVertHandlePlace() > kNearTheEnd;
-    textAreaLines_.append(pieces);
-    textAreaLines_.remove(0, std::max<qsizetype>(textAreaLines_.size() - kMostPieces, 0));
     textArea.setMarkup(textAreaLines_.join(separator_));
     scroller_->updater(atEnd && !scroller_->bMouseDown());
     moveHandle();

@@ -11,6 +11,7 @@ namespace holdem {
 class TextScrollSystem;
 
 /// A scrolling log that holds its latest 200 pieces of markup and, while it stands at its end, follows the newest.
+/// What is added shows once the current turn of the event loop is over.
 class ChatWindow : public Node {
     Q_OBJECT
 
@@ -25,11 +26,13 @@ protected:
     void append(const QStringList& pieces);
 
 private:
+    void showLines();
     void moveHandle();
 
     TextScrollSystem* scroller_;
     QString separator_;
     QStringList textAreaLines_;
+    bool showAwaited_ = false; ///< lines were added in this turn of the event loop
 };
 
 /// The players' log. A sender who floods it is left out from then on.
