@@ -111,7 +111,10 @@ private:
     void passOn(Pipe& pipe)
     {
         const QByteArray bytes = pipe.server->readAll();
-        if (bytes.contains("displayRoomList") || bytes.contains("sitStructure"))
+        // The poker client's connection is the one that brings the tables; the account menu's never seats anyone.
+        if (bytes.contains("sitStructure"))
+            atTable_ = seating_ = &pipe;
+        else if (bytes.contains("displayRoomList") && !seating_)
             atTable_ = &pipe;
         if (!pipe.hangUpAt)
             return void(pipe.client->write(bytes));
@@ -129,6 +132,7 @@ private:
     QTcpServer listener_;
     quint16 serverPort_;
     QPointer<Pipe> atTable_;
+    QPointer<Pipe> seating_; ///< the connection that has brought a table
     std::optional<int> hangUpAt_;
     bool hungUp_ = false;
 };

@@ -282,10 +282,14 @@ bool Driver::waitFor(const std::function<bool()>& done, Milliseconds limit)
     constexpr Milliseconds kStep = 20ms;
     Clock& clock = Clock::current();
     const Milliseconds end = clock.now() + limit;
+    // The frozen clock runs far ahead of the machine: bytes that a socket has not yet brought in are given time of
+    // their own, without moving the clock past the limit.
+    const bool frozen = clock.mode() == Clock::Mode::Frozen;
+    const QDeadlineTimer patience(kPatience);
     const bool painting = stage_.viewport()->updatesEnabled();
     stage_.viewport()->setUpdatesEnabled(false);
-    for (settle(); !done() && clock.now() < end;) {
-        if (clock.mode() == Clock::Mode::Frozen) {
+    for (settle(); !done() && (clock.now() < end || (frozen && !patience.hasExpired()));) {
+        if (frozen && clock.now() < end) {
             advance(kStep);
         } else {
             QThread::msleep(2);
