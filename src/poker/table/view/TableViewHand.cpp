@@ -123,7 +123,7 @@ void TableView::handleBetting(int seat)
     const PokerUser* player = playerAt(seat);
     if (!player || !table_->ptModel->isViewerSeat(seat)) {
         // While another player thinks, the boxes are for a viewer whom the betting may still reach.
-        betControls_->setVisible(table_ && table_->ptModel->viewerCanBet());
+        showBetControls();
         betControls_->showPreBet(true);
         return;
     }
