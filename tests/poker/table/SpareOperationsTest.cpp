@@ -108,8 +108,7 @@ TEST_F(SpareOperationsTest, TheSliderShowsItsMinimumWithoutMovingTheHandle)
 {
     open();
     receive(RTurnChanged{.sit = 4});
-    receive(RRaiseOption{.chipsCall = 20, .minVal = 200, .maxVal = 1'000});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RRaiseOption{.chipsCall = 20, .minVal = 200, .maxVal = 1'000});
     driver.click(u"raiseButton"_s);
     auto* slider = driver.find<SliderControl>(u"slider"_s);
     slider->updateText(360);

@@ -17,8 +17,7 @@ TEST_F(TableTest, ARaiseBeyond32BitsIsSentAsShown)
     open({player("ann", 0, 9e12), player("bob", 4)});
     receive(RTurnChanged{.sit = 4});
     const auto raise = [this](Amount least, Amount most, const QString& typed) {
-        receive(RRaiseOption{.chipsCall = 20, .minVal = least, .maxVal = most});
-        receive(RMarkTurn{.sit = 0, .time = 20});
+        offerTurn(RRaiseOption{.chipsCall = 20, .minVal = least, .maxVal = most});
         driver.click("raiseButton");
         driver.click("betHitter");
         driver.type(typed);
@@ -38,8 +37,7 @@ TEST_F(TableTest, NoActionGoesOutOnceTheTurnIsOver)
     open();
     for (const Message& end : std::initializer_list<Message>{RCall{0, 20, 980}, RMakePot{1, {40}}, RClear{}}) {
         receive(RTurnChanged{.sit = 4});
-        receive(RCallOption{20});
-        receive(RMarkTurn{.sit = 0, .time = 20});
+        offerTurn(RCallOption{20});
         const QPointF call = driver.find("callButton")->sceneBoundingRect().center();
         receive(end);
         EXPECT_FALSE(driver.isShown("betControls"));
@@ -59,8 +57,7 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     EXPECT_TRUE(driver.isShown("cb3"));
     receive(RFold{6});
     EXPECT_FALSE(driver.isShown("betControls"));
-    receive(RCallOption{1'000});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RCallOption{1'000});
     EXPECT_TRUE(driver.isShown("foldButton"));
     // Another player who leaves does not take the viewer's own turn away.
     receive(RUserLost{6});
@@ -100,8 +97,7 @@ TEST_F(TableTest, TheGlowOfTheButtonsDoesNotFollowThemToTheBoxes)
 {
     open();
     receive(RTurnChanged{.sit = 4});
-    receive(RCallOption{20});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RCallOption{20});
     driver.advance(400ms);
     driver.click("callButton");
     receive(RCall{0, 20, 980});
@@ -114,12 +110,10 @@ TEST_F(TableTest, TheGlowOfTheButtonsDoesNotFollowThemToTheBoxes)
         return driver.find("flasher")->sceneBoundingRect().right() >
                driver.find("callButton")->sceneBoundingRect().right() + 30;
     };
-    receive(RCallOption{40});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RCallOption{40});
     EXPECT_FALSE(glowsOverRaise());
     driver.click("foldButton");
-    receive(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
     EXPECT_TRUE(glowsOverRaise());
 }
 
@@ -128,8 +122,7 @@ TEST_F(TableTest, AClickMeantForTheCheckBoxSendsNothingWhenTheTurnComesFirst)
     open();
     receive(RTurnChanged{.sit = 4});
     const QPointF box = driver.find("cb1")->sceneBoundingRect().center();
-    receive(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
     driver.clickAt(box);
     server.settle();
     EXPECT_THAT(server.requests, IsEmpty());
@@ -139,13 +132,11 @@ TEST_F(TableTest, AnAmountTypedForOneOptionIsNotSentForTheNext)
 {
     open();
     receive(RTurnChanged{.sit = 4});
-    receive(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RRaiseOption{.chipsCall = 0, .minVal = 20, .maxVal = 1'000});
     driver.click("raiseButton");
     driver.click("betHitter");
     driver.type("900");
-    receive(RCallOption{1'000});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RCallOption{1'000});
     driver.type("\n\n");
     server.settle();
     EXPECT_THAT(server.requests, IsEmpty());
@@ -158,8 +149,7 @@ TEST_F(TableTest, AnAllInOfTheLastHandDoesNotCostTheNextTurn)
     receive(RAllin{.sit = 0, .bet = 500, .chips = 0});
     receive(RUpdateChips{{{.sit = 0, .chips = 300, .total = 7'000}}});
     receive(RTurnChanged{.sit = 4});
-    receive(RCallOption{20});
-    receive(RMarkTurn{.sit = 0, .time = 20});
+    offerTurn(RCallOption{20});
     EXPECT_FALSE(driver.isShown("raiseButton"));
     driver.click("callButton");
     EXPECT_EQ(server.take("act").params["chips"], Value(20));

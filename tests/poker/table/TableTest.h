@@ -42,6 +42,13 @@ struct TableTest : ControllerTest {
         receive(RInitGameRoom{.aUsers = players});
     }
 
+    /// The viewer's turn comes, with `option`: what to call and, for a raise option, how much may be bet.
+    void offerTurn(const Message& option)
+    {
+        receive(option);
+        receive(RMarkTurn{.sit = 0, .time = 20});
+    }
+
     EmoLibrary emoticons;
     GiftLibrary gifts;
     RoomItemPtr room = std::make_shared<RoomItem>();
