@@ -11,6 +11,7 @@
 #include "poker/client/loader/HandOver.h"
 #include "poker/client/loader/LoadingOverlay.h"
 #include "poker/client/loader/ProgressDisplay.h"
+#include "poker/core/ScreenLayout.h"
 #include "toolkit/RunningText.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ const QString kListsFailed = u"Lobby Controller Failed XML."_s;
 /// its end, reckoned at ten units a character, has passed x 130.
 std::unique_ptr<RunningText> makeRunningText()
 {
-    constexpr QPointF kStart{1000, 513};
+    constexpr QPointF kStart{1000, screenLayout::kRunningTextStrip.top() + 5};
     constexpr double kEndX = 130;
     constexpr RunningText::Pace kPace{.period = 50ms, .step = 2.5};
     // The text starts again at the step that would take it past its end.

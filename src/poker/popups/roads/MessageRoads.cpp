@@ -24,10 +24,7 @@ MessageRoads::MessageRoads(const PopupContext& context)
       ppeiView_(context.stack.place<EventPanel>(PopupLevel::EventPanel))
 {
     connect(&ppepView_, &ErrorPop::enterError, this, &MessageRoads::onErrorOk);
-    connect(&ppepView_, &ErrorPop::cancelError, this, [this] {
-        stack_.setModal(nullptr);
-        ppepView_.hide();
-    });
+    connect(&ppepView_, &ErrorPop::cancelError, this, [this] { ppepView_.hide(); });
     connect(&ppreView_, &ReportErrorPanel::enterReport, this, &MessageRoads::onReportOk);
     connect(&ppreView_, &ReportErrorPanel::cancelReport, this, [this] { ppreView_.hide(); });
 }
@@ -37,7 +34,8 @@ void MessageRoads::show(const ErrorPopupRequest& request)
     shownError_ = request;
     ppepView_.setTexts(request.upper, request.mess);
     ppepView_.offerCancel(request.goTo == Goto::Invited || request.goTo == Goto::Server);
-    // When Ok can only end the application, as after a lost connection, nothing else may still be used.
+    // When Ok can only end the application, as after a lost connection, nothing else may still be used. Any other
+    // message leaves the screen usable, so that neither of its answers has a cover to take away.
     stack_.setModal(endsApplication(request.goTo) ? &ppepView_ : nullptr);
     ppepView_.show();
 }
@@ -47,8 +45,6 @@ void MessageRoads::onErrorOk()
     ppepView_.hide();
     // The action may raise the next error.
     const ErrorPopupRequest request = std::exchange(shownError_, {});
-    if (!endsApplication(request.goTo))
-        stack_.setModal(nullptr);
     switch (request.goTo) {
     case Goto::Menu:
     case Goto::Logout:

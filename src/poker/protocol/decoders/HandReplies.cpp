@@ -179,10 +179,7 @@ RReplayPots onReplayPots(const Value& reply)
 
 RReplayPlayers onReplayPlayers(const Value& reply)
 {
-    RReplayPlayers players;
-    for (qsizetype position = kFirstValue; position < reply.size(); ++position)
-        players.sits.append(readPlace(reply[position]));
-    return players;
+    return {readRuns(reply, kFirstValue, 1, [](Run run) { return readPlace(run[0]); })};
 }
 
 } // namespace holdem::replies
