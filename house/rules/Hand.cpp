@@ -55,7 +55,7 @@ std::vector<Stake> Hand::stakes() const
     return stakes;
 }
 
-Pots Hand::pots() const
+std::vector<Pot> Hand::pots() const
 {
     return buildPots(stakes());
 }

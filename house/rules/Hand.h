@@ -72,7 +72,7 @@ public:
     /// The player's hole cards, then the board.
     Cards cardsOf(const Player& player) const;
     /// The gathered pots, main first; the bets of the current round are not in them.
-    Pots pots() const;
+    std::vector<Pot> pots() const;
     /// The pots and the bets together.
     Chips inPlay() const;
 

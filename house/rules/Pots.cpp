@@ -5,7 +5,7 @@
 
 namespace holdem::house {
 
-Pots buildPots(const std::vector<Stake>& stakes)
+std::vector<Pot> buildPots(const std::vector<Stake>& stakes)
 {
     std::set<Chips> levels;
     Chips highest = 0;
@@ -17,7 +17,7 @@ Pots buildPots(const std::vector<Stake>& stakes)
     // The last pot holds what was put in above the last all-in, which only those with chips behind can still win.
     levels.insert(highest);
 
-    Pots result;
+    std::vector<Pot> pots;
     Chips below = 0;
     for (const Chips level : levels) {
         Pot pot;
@@ -32,10 +32,10 @@ Pots buildPots(const std::vector<Stake>& stakes)
                 pot.givenBack[stake.seat] = part;
         }
         if (pot.amount > 0)
-            result.pots.push_back(std::move(pot));
+            pots.push_back(std::move(pot));
         below = level;
     }
-    return result;
+    return pots;
 }
 
 } // namespace holdem::house

@@ -22,17 +22,12 @@ struct Pot {
     std::map<int, Chips> givenBack; ///< by seat, when nobody can win it: what goes back to each who put it in
 };
 
-/// How the stakes of a hand are shared out.
-struct Pots {
-    /// The main pot first. The last pots may be ones that nobody left in the hand can win: they stay on the table
-    /// with the others until the hand is paid.
-    std::vector<Pot> pots;
-};
-
-/// Each pot is what every player put in between two all-in stakes, and can be won by the live players who covered it.
-/// A live player with chips behind covers everything: folded chips above the last all-in are his to win. Chips of
-/// folded players stay in the pots they reached. The stake of an all-in player who walks out stays a line between two
-/// pots once the table has shown it, so that the pots on the table never merge.
-Pots buildPots(const std::vector<Stake>& stakes);
+/// The main pot and the side pots, main first. Each pot is what every player put in between two all-in stakes, and can
+/// be won by the live players who covered it. A live player with chips behind covers everything: folded chips above
+/// the last all-in are his to win. Chips of folded players stay in the pots they reached. The stake of an all-in player
+/// who walks out stays a line between two pots once the table has shown it, so that the pots on the table never merge.
+/// The last pots may be ones that nobody left in the hand can win: they stay on the table with the others until the
+/// hand is paid.
+std::vector<Pot> buildPots(const std::vector<Stake>& stakes);
 
 } // namespace holdem::house

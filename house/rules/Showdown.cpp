@@ -41,7 +41,7 @@ Outcome settle(const Hand& hand, int feePercent)
             outcome.shown[player.seat] = bestFive(hand.cardsOf(player));
     }
 
-    for (const Pot& pot : hand.pots().pots) {
+    for (const Pot& pot : hand.pots()) {
         Payout payout{.pot = int(outcome.payouts.size() + outcome.givenBack.size()), .amount = pot.amount};
         if (pot.seats.empty()) {
             for (const auto& [seat, amount] : pot.givenBack)

@@ -50,7 +50,7 @@ std::vector<Chips> Dealer::pots() const
         for (const Payout& payout : outcome_->givenBack)
             amounts.push_back(payout.amount);
     } else if (hand_) {
-        for (const Pot& pot : hand_->pots().pots)
+        for (const Pot& pot : hand_->pots())
             amounts.push_back(pot.amount);
     }
     return amounts;

@@ -244,7 +244,7 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
                 if (player.live() && player.stack == 0)
                     allInSeen.insert(player.seat);
             }
-            EXPECT_GE(hand.pots().pots.size(), std::exchange(potsShown, hand.pots().pots.size())) << "hand " << round;
+            EXPECT_GE(hand.pots().size(), std::exchange(potsShown, hand.pots().size())) << "hand " << round;
         };
         for (;;) {
             for (maybeWalkOut(); hand.turn(); maybeWalkOut()) {

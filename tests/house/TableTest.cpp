@@ -14,6 +14,15 @@ MATCHER_P(Begins, start, "")
     return arg.startsWith(QLatin1String(start));
 }
 
+/// The lines that begin with one of the words, in their order.
+QStringList linesOf(QStringList lines, std::initializer_list<QStringView> words)
+{
+    lines.removeIf([&](const QString& line) {
+        return std::ranges::none_of(words, [&](QStringView word) { return line.startsWith(word); });
+    });
+    return lines;
+}
+
 /// "demo" watches table 1, whose blinds are 100 and 200.
 class AtATable : public testing::Test {
 protected:
@@ -231,11 +240,7 @@ TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
         ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == hands + 1; }));
 
         seen += demo->received();
-        seen.removeIf([](const QString& line) {
-            return !line.startsWith(u"makePot") && !line.startsWith(u"updateChips") &&
-                   !line.startsWith(u"defaultWinner");
-        });
-        EXPECT_EQ(seen, potsAndChips);
+        EXPECT_EQ(linesOf(seen, {u"makePot", u"updateChips", u"defaultWinner"}), potsAndChips);
         EXPECT_EQ(ann.balance, annAway + 4'000);
 
         house.table(1).standUp(house.account("bob"));
@@ -268,12 +273,11 @@ TEST_F(AtATable, ThePotsOfAPlayerAllInWhoWalksOutStayApart)
     dealer.act(3, Action::call());
     finishHand();
 
-    QStringList seen = demo->received();
-    seen.removeIf([](const QString& line) { return !line.startsWith(u"makePot") && !line.startsWith(u"winners"); });
-    EXPECT_THAT(seen, ElementsAre("makePot 2 400 600", "makePot 3 400 600 400", "makePot 3 400 600 1400",
-                                  "winners ,,5,11212110908,2,1372,12,1,12,0,1:Qh Qd 8h 9c Jd,28 1284509 0",
-                                  "winners ,,4,11313110908,1,588,13,1,13,0,1:Kh Kd 8h 9c Jd,12 1284513 0",
-                                  "winners ,,3,11313110908,1,980,13,1,13,0,1:Kh Kd 8h 9c Jd,8 1284515 0"));
+    EXPECT_THAT(linesOf(demo->received(), {u"makePot", u"winners"}),
+                ElementsAre("makePot 2 400 600", "makePot 3 400 600 400", "makePot 3 400 600 1400",
+                            "winners ,,5,11212110908,2,1372,12,1,12,0,1:Qh Qd 8h 9c Jd,28 1284509 0",
+                            "winners ,,4,11313110908,1,588,13,1,13,0,1:Kh Kd 8h 9c Jd,12 1284513 0",
+                            "winners ,,3,11313110908,1,980,13,1,13,0,1:Kh Kd 8h 9c Jd,8 1284515 0"));
 }
 
 TEST_F(AtATable, APlayerWhoLostTheConnectionReturnsToTheRunningHand)

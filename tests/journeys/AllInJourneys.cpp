@@ -13,13 +13,6 @@ constexpr int kAnn = 2;
 struct AllInJourney : TableJourney {
     bool offersAction() { return driver().isShown("betControls"); }
 
-    void act(int seat, Action action)
-    {
-        awaitTurn(seat);
-        ASSERT_FALSE(dealer().act(seat, action));
-        driver().settle();
-    }
-
     /// Follows the board to the first payout, and says whether the panel showed on the way.
     bool panelShowsBeforeTheResult()
     {
@@ -72,7 +65,7 @@ TEST_P(HeadsUpAllInJourney, ThePanelIsGoneUntilTheResultAndBackAtTheNextTurn)
     sit(kOwnSeat, road.ownStack);
     deal();
     if (road.button == kAnn)
-        act(kAnn, road.annFirst);
+        actAt(kAnn, road.annFirst);
 
     awaitTurn(kOwnSeat);
     const QPointF fold = driver().find("foldButton")->sceneBoundingRect().center();
@@ -88,7 +81,7 @@ TEST_P(HeadsUpAllInJourney, ThePanelIsGoneUntilTheResultAndBackAtTheNextTurn)
         // A viewer who can still bet may tick a box while Ann thinks; an all-in viewer may not.
         awaitTurn(kAnn);
         EXPECT_EQ(offersAction(), chipsAt(kOwnSeat) != "0");
-        act(kAnn, *road.annLast);
+        actAt(kAnn, *road.annLast);
     }
 
     driver().advance(3s);
@@ -100,7 +93,7 @@ TEST_P(HeadsUpAllInJourney, ThePanelIsGoneUntilTheResultAndBackAtTheNextTurn)
 
     // Both still have chips, so the next hand brings the buttons back.
     if (road.button == kOwnSeat)
-        act(kAnn, Action::call());
+        actAt(kAnn, Action::call());
     awaitTurn(kOwnSeat);
     EXPECT_TRUE(driver().isShown("foldButton") && driver().isShown("callButton"));
 }
@@ -123,8 +116,8 @@ TEST_F(AllInJourney, AnAllInViewerIsOfferedNothingWhileTheOthersBetSidePots)
     sit(kOwnSeat, 2'000);
     deal();
 
-    act(kBob, Action::raiseTo(600));
-    act(kDee, Action::call());
+    actAt(kBob, Action::raiseTo(600));
+    actAt(kDee, Action::call());
     awaitTurn(kOwnSeat);
     driver().click("raiseButton");
     driver().click("betHitter");
@@ -141,7 +134,7 @@ TEST_F(AllInJourney, AnAllInViewerIsOfferedNothingWhileTheOthersBetSidePots)
     for (const auto& [seat, action] : rest) {
         awaitTurn(seat);
         EXPECT_FALSE(offersAction()) << "at seat " << seat;
-        act(seat, action);
+        actAt(seat, action);
     }
     EXPECT_FALSE(panelShowsBeforeTheResult());
     EXPECT_THAT(actions(), ElementsAre("r 2000"));

@@ -57,11 +57,7 @@ TEST_F(EmoticonJourney, AnotherClientsEmoticonShowsAtItsSendersSeat)
     const QString art = u"emoCont.Sendlove.mChildImage"_s;
     ASSERT_TRUE(driver().waitFor([&] { return driver().isShown(art); }));
     driver().keepShot(u"emoticon-received"_s);
-    const auto onStage = [this](const QString& path) {
-        const Node* node = driver().find(path);
-        return node->mapRectToScene(node->bounds());
-    };
-    EXPECT_TRUE(onStage(u"dp5"_s).contains(onStage(art).center()));
+    EXPECT_TRUE(driver().boxOf(u"dp5"_s).contains(driver().boxOf(art).center()));
     driver().advance(7s);
     EXPECT_FALSE(driver().isShown(art));
 }

@@ -131,13 +131,9 @@ TEST_F(FormJourney, TheLeaderboardOpensFromTheLobby)
     EXPECT_FALSE(driver().isShown(u"txtpaused"_s));
 
     // The form and its ranking stay inside the lobby's panel, clear of the links beneath it.
-    const auto boxOf = [this](const QString& path) {
-        const Node* node = driver().find(path);
-        return node->mapRectToScene(node->bounds());
-    };
-    const QRectF form = boxOf(u"EventPanel.frame"_s);
-    EXPECT_LE(boxOf(u"EventPanel.dg"_s).bottom() + 8, form.bottom());
-    EXPECT_LE(form.bottom() + 8, boxOf(u"lobbyView.body"_s).bottom());
+    const QRectF form = driver().boxOf(u"EventPanel.frame"_s);
+    EXPECT_LE(driver().boxOf(u"EventPanel.dg"_s).bottom() + 8, form.bottom());
+    EXPECT_LE(form.bottom() + 8, driver().boxOf(u"lobbyView.body"_s).bottom());
 }
 
 TEST_F(FormJourney, TheBuyInSendsTheAmountOnScreenOnceAndForTheTableOnScreen)

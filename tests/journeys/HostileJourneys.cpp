@@ -305,10 +305,7 @@ const Row kRows[] = {
      Screen::LostConnection},
     {"DeepNesting", [](HostileJourney& journey) { journey.inject(nested(10'000)); }},
     {"DeepNestingAsJson",
-     [](HostileJourney& journey) {
-         journey.inject(R"({"t":"xt","b":{"r":-1,"o":)" + QByteArray(10'000, '[') + QByteArray(10'000, ']') + "}}" +
-                        '\0');
-     }},
+     [](HostileJourney& journey) { journey.inject(json(QByteArray(10'000, '[') + QByteArray(10'000, ']'))); }},
     {"Dtd",
      [](HostileJourney& journey) {
          journey.inject(frame(u"<!DOCTYPE msg [<!ENTITY a 'b'>]><msg t='sys'><body action='pubMsg' r='5'>"

@@ -50,6 +50,13 @@ void TableJourney::awaitTurn(int seat)
     ASSERT_TRUE(driver().waitFor([&] { return dealer().turn() == seat; }, 60s)) << "seat " << seat;
 }
 
+void TableJourney::actAt(int seat, house::Action action)
+{
+    awaitTurn(seat);
+    ASSERT_FALSE(dealer().act(seat, action));
+    driver().settle();
+}
+
 QStringList TableJourney::actions() const
 {
     QStringList sent;

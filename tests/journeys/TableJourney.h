@@ -25,6 +25,8 @@ protected:
     void deal();
     /// Waits until that seat is to act.
     void awaitTurn(int seat);
+    /// Waits for that seat's turn and acts for it in the house, then lets the client take the move in.
+    void actAt(int seat, house::Action action);
 
     house::Dealer& dealer() { return house.dealer(kTable); }
     QString chipsAt(int seat) { return driver().textOf(u"dp%1.chipsTF"_s.arg(seat)); }

@@ -23,12 +23,7 @@ struct HandJourney : TableJourney {
         deal();
     }
 
-    void annActs(Action action)
-    {
-        awaitTurn(2);
-        ASSERT_FALSE(dealer().act(2, action));
-        driver().settle();
-    }
+    void annActs(Action action) { actAt(2, action); }
 
     void awaitWin(int seat)
     {
@@ -292,10 +287,6 @@ TEST_F(HandJourney, ThePotsOfAPlayerAllInWhoWalksOutKeepTheirLines)
     dealer().placeButton(3);
     goToTable();
     deal();
-    const auto act = [this](int seat, Action action) {
-        awaitTurn(seat);
-        ASSERT_FALSE(dealer().act(seat, action));
-    };
     for (const auto& [seat, action] : std::initializer_list<std::pair<int, Action>>{{2, Action::call()},
                                                                                     {3, Action::call()},
                                                                                     {1, Action::raiseTo(300)},
@@ -303,15 +294,15 @@ TEST_F(HandJourney, ThePotsOfAPlayerAllInWhoWalksOutKeepTheirLines)
                                                                                     {3, Action::call()},
                                                                                     {2, Action::raiseTo(200)},
                                                                                     {3, Action::call()}})
-        act(seat, action);
+        actAt(seat, action);
     awaitTurn(2);
     driver().advance(3s);
     EXPECT_EQ(label("pot0") + ' ' + label("pot1") + ' ' + label("pot2"), "400 600 400");
     driver().keepShot("table-walkout-allin-before");
 
     house.table(kTable).standUp(house.account("Ann"));
-    act(2, Action::raiseTo(500));
-    act(3, Action::call());
+    actAt(2, Action::raiseTo(500));
+    actAt(3, Action::call());
     ASSERT_TRUE(driver().waitFor([this] { return label("pot2") == u"1.4 K"; }, 30s));
     driver().advance(1s);
     EXPECT_EQ(label("pot0") + ' ' + label("pot1"), "400 600");

@@ -125,6 +125,14 @@ QJsonObject Driver::tree() const
     return {{"name", "stage"}, {"children", QJsonArray{describe(stage_.root()), describe(stage_.topLayer())}}};
 }
 
+QRectF Driver::boxOf(const QString& path) const
+{
+    if (const Node* node = findNode(path))
+        return node->mapRectToScene(node->bounds());
+    fail(u"nothing named \"%1\" is shown"_s.arg(path));
+    return {};
+}
+
 std::optional<QPointF> Driver::pointOn(const QString& path)
 {
     if (const Node* node = findNode(path))

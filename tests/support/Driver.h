@@ -28,6 +28,8 @@ public:
         return dynamic_cast<Kind*>(findNode(path));
     }
     bool isShown(const QString& path) const { return findNode(path) != nullptr; }
+    /// Where the node lies on the stage; empty, and a failure, when it is not shown.
+    QRectF boxOf(const QString& path) const;
     /// Every text on the screen, or below one node, from the bottom of the tree up.
     QStringList texts(const QString& path = {}) const;
     /// The texts below a node, joined by blanks.
