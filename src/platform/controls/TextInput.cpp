@@ -1,5 +1,6 @@
 #include "platform/controls/TextInput.h"
 
+#include "platform/core/Convert.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Text.h"
 
@@ -80,9 +81,7 @@ void TextInput::write(const QString& text, int cursor)
 {
     // The editor lays out all it holds, and a peer's text of a mebibyte would hold up the window for a good part of a
     // second; so it is given no more than a line of ours can show. `text()` stays whole until the user edits it.
-    const qsizetype most = Text::mostOnALine(style());
-    const qsizetype kept = text.size() <= most ? most : text[most - 2].isHighSurrogate() ? most - 2 : most - 1;
-    editor_->setText(text.size() <= most ? text : text.first(kept) + QChar(0x2026));
+    editor_->setText(shortened(text, Text::mostOnALine(style())));
     // The editor scrolls to its cursor; a line that is only read shows its start.
     editor_->setCursorPosition(isFocused() ? cursor : 0);
 }

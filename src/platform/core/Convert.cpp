@@ -92,6 +92,14 @@ QString lowerCase(const QString& text)
     return lowered;
 }
 
+QString shortened(const QString& text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    const qsizetype kept = text[most - 2].isHighSurrogate() ? most - 2 : most - 1;
+    return text.first(kept) + QChar(0x2026);
+}
+
 double nearest(double number)
 {
     const double below = std::floor(number);

@@ -36,6 +36,10 @@ QString numberText(double number);
 /// Unicode tables, which take many times as long over a long line.
 QString lowerCase(const QString& text);
 
+/// The text, or, when it has more than `most` characters, its first ones and "…", `most` in all: less by one where
+/// the cut would part the halves of a surrogate pair. `most` is at least 2.
+QString shortened(const QString& text, qsizetype most);
+
 /// The nearest whole number, halves going upward: -2.5 gives -2.
 double nearest(double number);
 

@@ -227,10 +227,9 @@ private:
             const char16_t code = character.unicode();
             if (code == u'&') {
                 const QStringView tail = raw.sliced(at);
-                const auto* entity = std::ranges::find_if(
-                    kXmlEntities, [tail](const XmlEntity& each) { return tail.startsWith(each.text); });
+                const XmlEntity* entity = xmlEntityAt(tail);
                 const bool isReturn = tail.startsWith(kReturnEntity);
-                if (entity == std::end(kXmlEntities) && !isReturn)
+                if (!entity && !isReturn)
                     return std::nullopt;
                 plain += isReturn ? u'\r' : entity->character;
                 at += (isReturn ? kReturnEntity.size() : entity->text.size()) - 1;

@@ -95,6 +95,13 @@ QString cdata(QStringView text)
     return u"<![CDATA[%1]]>"_s.arg(text.toString().removeIf(isForbidden).replace(u"]]>"_s, u"]]]]><![CDATA[>"_s));
 }
 
+const XmlEntity* xmlEntityAt(QStringView text)
+{
+    const auto* entity =
+        std::ranges::find_if(kXmlEntities, [text](const XmlEntity& each) { return text.startsWith(each.text); });
+    return entity != std::end(kXmlEntities) ? entity : nullptr;
+}
+
 QString unescapeXml(QStringView text)
 {
     // Only an ampersand can open an entity, so the stretches between them are copied whole.
@@ -103,11 +110,9 @@ QString unescapeXml(QStringView text)
     for (qsizetype ampersand = text.indexOf(u'&'); ampersand >= 0; ampersand = text.indexOf(u'&')) {
         plain += text.first(ampersand);
         text = text.sliced(ampersand);
-        const auto* entity =
-            std::ranges::find_if(kXmlEntities, [text](const XmlEntity& each) { return text.startsWith(each.text); });
-        const bool isEntity = entity != std::end(kXmlEntities);
-        plain += isEntity ? entity->character : text.front();
-        text = text.sliced(isEntity ? entity->text.size() : 1);
+        const XmlEntity* entity = xmlEntityAt(text);
+        plain += entity ? entity->character : text.front();
+        text = text.sliced(entity ? entity->text.size() : 1);
     }
     plain += text;
     return plain;

@@ -36,6 +36,9 @@ inline constexpr XmlEntity kXmlEntities[] = {
     {u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}, {u'\'', u"&apos;"}, {u'"', u"&quot;"},
 };
 
+/// The entity that `text` starts with; null when it starts with none.
+const XmlEntity* xmlEntityAt(QStringView text);
+
 /// The root element; nothing for a document that is ill-formed, has a DTD or nests deeper than `kMaxXmlDepth`.
 std::optional<XmlElement> readXml(const QString& document);
 

@@ -68,6 +68,23 @@ TEST(Convert, LowersTextAsQtDoes)
     EXPECT_EQ(lowerCase(u"@AZ[`az{"_s), u"@az[`az{"_s);
 }
 
+TEST(Convert, ShortensToAtMostSoManyCharactersWithoutPartingAPair)
+{
+    const QString face = u"\U0001F600"_s;
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {u"abcd"_s, u"abcd"_s},
+        {u"abcde"_s, u"abc…"_s},
+        {u"ab"_s + face, u"ab"_s + face},
+        {u"ab"_s + face + u"c"_s, u"ab…"_s},
+        {u"a"_s + face + u"cd"_s, u"a"_s + face + u"…"_s},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(shortened(text, 4), shown) << text.toStdString();
+}
+
 TEST(Value, HoldsIndexesBesideKeysAndCopiesAreIndependent)
 {
     Value first = Value::list({"fold", 3}).set("seat", 4);

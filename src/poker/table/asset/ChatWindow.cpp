@@ -1,5 +1,6 @@
 #include "poker/table/asset/ChatWindow.h"
 
+#include "platform/core/Convert.h"
 #include "platform/scene/Text.h"
 #include "toolkit/scroll/TextScrollSystem.h"
 
@@ -18,17 +19,6 @@ constexpr qsizetype kMostNameChars = 48;
 // The log shows its newest line at its end, and its text lays out only its first characters: all its pieces, each
 // with a name, its ": " and a line's end, must stay within them, or one peer's long name would hide every newer line.
 static_assert(kMostPieces * (kMostNameChars + 2 + kCharsPerPiece + 1) <= Text::kMostCharacters);
-
-/// `name` as the log shows it, no longer than `kMostNameChars`.
-QString shownName(const QString& name)
-{
-    if (name.size() <= kMostNameChars)
-        return name;
-    qsizetype kept = kMostNameChars - 1;
-    if (name[kept - 1].isHighSurrogate())
-        --kept;
-    return name.first(kept) + QChar(0x2026);
-}
 
 /// Cuts a text into pieces of 29 characters, never between the halves of a surrogate pair.
 QStringList cutIntoPieces(QStringView text)
@@ -111,7 +101,7 @@ void PlayerChatWindow::addChatMessage(const QString& qid, const QString& name, c
     if (!admit(name, text.size()) || text.isEmpty())
         return;
     QString sender = u"<font face='Verdana Bold' color='#%1'><a href='event:%2'>%3:</a> </font>"_s.arg(
-        QString::number(color, 16), escapeMarkup(qid), escapeMarkup(shownName(name)));
+        QString::number(color, 16), escapeMarkup(qid), escapeMarkup(shortened(name, kMostNameChars)));
     QStringList pieces = cutIntoPieces(text);
     for (QString& piece : pieces)
         piece = std::exchange(sender, {}) + escapeMarkup(piece);
