@@ -177,7 +177,7 @@ void playScript(Hand& hand, const QString& script)
     }
 }
 
-TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
+TEST(Payouts, WhatNobodyStillInTheHandMatchedGoesBackToWhoPutItIn)
 {
     // Seat 0 has the best cards and is all-in for 100; seat 1 walks out after betting beyond that.
     const struct {
@@ -185,12 +185,15 @@ TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
         const char* script;
         std::map<int, Chips> stacks;
     } cases[] = {
-        {"a bet on the flop that only the one live player with chips can win",
+        {"a bet on the flop that the one live player with chips checks to",
          "r100 c c | r150 w1",
-         {{0, 300}, {1, 50}, {2, 350}}},
-        {"a re-raise before the flop that the player with chips calls short",
+         {{0, 300}, {1, 200}, {2, 200}}},
+        {"an all-in re-raise before the flop that the player with chips calls short",
          "r100 r300 w1 c",
-         {{0, 300}, {1, 0}, {2, 400}}},
+         {{0, 300}, {1, 200}, {2, 200}}},
+        {"a bet on the flop that the player with chips calls before its maker walks out",
+         "r100 c c | r150 c w1",
+         {{0, 300}, {1, 50}, {2, 350}}},
         {"a re-raise that nobody left can win", "r100 r300 w1 f", {{0, 210}, {1, 200}, {2, 290}}},
         {"bets of two players who both walk out above the all-in",
          "r100 r200 c | r50 w2 w1",
@@ -204,14 +207,17 @@ TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
     }
 }
 
+/// HOLDEM_RANDOM_HANDS plays more hands than the few thousand that every build can afford.
 TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
 {
+    const int hands = qEnvironmentVariableIntValue("HOLDEM_RANDOM_HANDS");
     Dice dice(17);
     const auto below = [&dice](int bound) { return int(dice() % unsigned(bound)); };
     std::array<int, 5> walkOutsByStreet{}; // before the flop, on each street, and once the betting is over
     int givenBack = 0;
-    int allInWalkOuts = 0; // of players whose stake the table shows as a line between two pots
-    for (int round = 0; round < 4'000; ++round) {
+    int allInWalkOuts = 0;              // of players whose stake the table shows as a line between two pots
+    int showdownsAfterAllInBetLeft = 0; // a player walked out all-in before his bet was gathered
+    for (int round = 0; round < (hands > 0 ? hands : 4'000); ++round) {
         std::map<int, Chips> before;
         std::vector<int> seats;
         while (before.size() < size_t(3 + below(3))) {
@@ -227,12 +233,14 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         // The pots on the table never merge: a walk-out leaves every line between them where it was.
         std::set<int> allInSeen;
         size_t potsShown = 0;
+        bool allInBetLeft = false;
         const auto maybeWalkOut = [&] {
             if (below(8) != 0 || hand.liveCount() < 2)
                 return;
             const Hand::Player& player = hand.players()[size_t(below(int(hand.players().size())))];
             if (!player.live())
                 return;
+            allInBetLeft = allInBetLeft || (player.bet > 0 && player.stack == 0);
             hand.forfeit(player.seat);
             allInWalkOuts += allInSeen.contains(player.seat);
             ++walkOutsByStreet[hand.isOver() && !hand.turn() ? 4 : std::max<size_t>(hand.board().size(), 2) - 2];
@@ -268,10 +276,12 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         gather(); // as the dealer does once more when a player walks out of a hand that is over
         const Outcome outcome = settle(hand, 2);
         ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, allInSeen, 2)) << "hand " << round;
+        showdownsAfterAllInBetLeft += allInBetLeft && !outcome.shown.empty();
     }
     EXPECT_THAT(walkOutsByStreet, testing::Each(testing::Gt(20)));
     EXPECT_GT(givenBack, 100);
     EXPECT_GT(allInWalkOuts, 500);
+    EXPECT_GT(showdownsAfterAllInBetLeft, 100);
 }
 
 TEST(Payouts, TheOddChipOfASplitGoesToTheFirstWinnerAfterTheButton)

@@ -29,7 +29,7 @@ std::map<int, Chips> countedStacks(const Hand& hand, const std::map<int, Chips>&
             if (part > 0)
                 payers.push_back(player.seat);
             layer.amount += part;
-            if (player.live() && (put >= high || put < before.at(player.seat)))
+            if (player.live() && put >= high)
                 layer.open.push_back(player.seat);
         }
         if (layer.open.empty() || (layer.open.size() == 1 && payers == layer.open)) {
