@@ -31,7 +31,9 @@ struct Outcome {
     std::vector<Payout> givenBack;
 };
 
-/// Decides a hand that is over. Odd chips go to the winners nearest the button's left; no flop, no fee.
+/// Decides a hand that is over. Pots open to the same players are settled as one, with one fee of at most three big
+/// blinds and one split, though each keeps its payout, with its part of the fee in proportion to its amount. Odd chips
+/// go to the winners nearest the button's left; no flop, no fee.
 Outcome settle(const Hand& hand, int feePercent);
 
 } // namespace holdem::house

@@ -16,8 +16,9 @@ const Action fold = Action::fold();
 const Action call = Action::call();
 const auto raiseTo = Action::raiseTo;
 
-/// A hand with blinds of 5 and 10 and the button at seat 0.
-Hand handOf(const std::map<int, Chips>& stacks, const std::map<int, QString>& holes = {}, const QString& board = {})
+/// A hand with blinds of 5 and 10 and the button at seat 0, unless told otherwise.
+Hand handOf(const std::map<int, Chips>& stacks, const std::map<int, QString>& holes = {}, const QString& board = {},
+            Blinds blinds = {5, 10}, int button = 0)
 {
     Deal deal{.board = parseCards(board)};
     std::vector<int> seats;
@@ -26,7 +27,7 @@ Hand handOf(const std::map<int, Chips>& stacks, const std::map<int, QString>& ho
         deal.holes[seat] = parseCards(holes.contains(seat) ? holes.at(seat) : QString());
     }
     Dice dice(1);
-    return {stacks, 0, {5, 10}, completeDeal(deal, seats, dice)};
+    return {stacks, button, blinds, completeDeal(deal, seats, dice)};
 }
 
 /// Plays the actions and returns the seats that made them.
@@ -207,6 +208,63 @@ TEST(Payouts, WhatNobodyStillInTheHandMatchedGoesBackToWhoPutItIn)
     }
 }
 
+TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
+{
+    // A player all-in walks out once his chips are gathered: the pots on either side of his line stay apart on the
+    // table, but the same players contest both.
+    const struct {
+        const char* what;
+        Blinds blinds;
+        int button;
+        std::map<int, Chips> stacks;
+        std::map<int, QString> holes;
+        const char* board;
+        const char* script;
+        int feePercent;
+        std::vector<Chips> pots;
+        Chips fee;
+        std::map<int, Chips> paid;
+    } cases[] = {
+        {"the fee stops at three big blinds for both pots together",
+         {50, 100},
+         3,
+         {{1, 50'000}, {2, 50'000}, {3, 10'000}},
+         {{1, "Ah Ad"}, {2, "Kh Kd"}, {3, "2c 7d"}},
+         "3s 8h 9c Jd 4s",
+         "r10000 c c | w3 r40000 c",
+         2,
+         {30'000, 80'000},
+         300,
+         {{1, 109'700}, {2, 0}, {3, 0}}},
+        {"the odd chips of a split are shared out once over both pots",
+         {1, 2},
+         5,
+         {{1, 100}, {2, 2}, {3, 100}, {4, 100}, {5, 100}},
+         {{1, "7c 7d"}, {2, "Ah 9d"}, {3, "8h 8d"}, {4, "Kd Qh"}, {5, "Kc Qs"}},
+         "2c 3d 4h 5s 6c",
+         "c c c f | w2 r3 c c | c r10 c f",
+         0,
+         {9, 29},
+         0,
+         {{1, 99}, {2, 0}, {3, 95}, {4, 104}, {5, 104}}},
+    };
+    for (const auto& [what, blinds, button, stacks, holes, board, script, feePercent, pots, fee, paidOut] : cases) {
+        SCOPED_TRACE(what);
+        Hand hand = handOf(stacks, holes, QString::fromLatin1(board), blinds, button);
+        playScript(hand, QString::fromLatin1(script));
+        const Outcome outcome = checkDown(hand, feePercent);
+        std::vector<Chips> amounts;
+        Chips fees = 0;
+        for (const Payout& payout : outcome.payouts) {
+            amounts.push_back(payout.amount);
+            fees += payout.fee;
+        }
+        EXPECT_EQ(amounts, pots);
+        EXPECT_EQ(fees, fee);
+        EXPECT_EQ(paid(hand, outcome), paidOut);
+    }
+}
+
 /// HOLDEM_RANDOM_HANDS plays more hands than the few thousand that every build can afford.
 TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
 {
@@ -275,7 +333,7 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         }
         gather(); // as the dealer does once more when a player walks out of a hand that is over
         const Outcome outcome = settle(hand, 2);
-        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, allInSeen, 2)) << "hand " << round;
+        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, 2)) << "hand " << round;
         showdownsAfterAllInBetLeft += allInBetLeft && !outcome.shown.empty();
     }
     EXPECT_THAT(walkOutsByStreet, testing::Each(testing::Gt(20)));
