@@ -54,13 +54,15 @@ void settleAsOne(std::span<const Pot> pots, int firstNumber, const Hand& hand, i
 
     Chips below = 0;
     size_t nextPrizeChip = 0;
+    size_t nextFeeChip = 0;
     for (int number = firstNumber; const Pot& pot : pots) {
         Payout payout{.pot = number++, .amount = pot.amount};
         payout.fee = fee * (below + pot.amount) / total - fee * below / total;
         below += pot.amount;
         const std::vector<Chips> prizes = splitEvenly(pot.amount - payout.fee, winners.size(), nextPrizeChip);
+        const std::vector<Chips> fees = splitEvenly(payout.fee, winners.size(), nextFeeChip);
         for (size_t index = 0; index < winners.size(); ++index)
-            payout.shares.push_back({winners[index], prizes[index]});
+            payout.shares.push_back({winners[index], prizes[index], fees[index]});
         outcome.payouts.push_back(std::move(payout));
     }
 }

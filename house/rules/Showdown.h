@@ -15,11 +15,12 @@ struct Payout {
     struct Share {
         int seat = 0;
         Chips amount = 0;
+        Chips fee = 0; ///< The winner's part of the payout's fee.
     };
 
     int pot = 0; ///< 0 is the main pot.
     Chips amount = 0;
-    Chips fee = 0; ///< The fee and the shares add up to the amount.
+    Chips fee = 0; ///< The fee and the shares add up to the amount, the fees of the shares to the fee.
     std::vector<Share> shares;
 };
 

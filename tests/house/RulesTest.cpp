@@ -125,7 +125,7 @@ TEST(Payouts, AnUncalledBetGoesBackAndThereIsNoFeeBeforeTheFlop)
     play(hand, {raiseTo(300), fold, fold});
     const Outcome outcome = checkDown(hand, 10);
     EXPECT_EQ(hand.player(0)->stack, 490);
-    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 25, 0, ElementsAre(FieldsAre(0, 25)))));
+    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 25, 0, ElementsAre(FieldsAre(0, 25, 0)))));
     EXPECT_TRUE(outcome.shown.empty());
 }
 
@@ -139,9 +139,9 @@ TEST(Payouts, EachSidePotGoesToTheBestHandThatCoveredIt)
     const Outcome outcome = checkDown(hand, 10);
 
     // 5 x 50; then 3 x 150 and seat 4's other 50; then 2 x 200. The fee stops at three big blinds.
-    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 250, 25, ElementsAre(FieldsAre(0, 225))),
-                                             FieldsAre(1, 500, 30, ElementsAre(FieldsAre(3, 470))),
-                                             FieldsAre(2, 400, 30, ElementsAre(FieldsAre(1, 370)))));
+    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 250, 25, ElementsAre(FieldsAre(0, 225, 25))),
+                                             FieldsAre(1, 500, 30, ElementsAre(FieldsAre(3, 470, 30))),
+                                             FieldsAre(2, 400, 30, ElementsAre(FieldsAre(1, 370, 30)))));
     EXPECT_EQ(hand.player(2)->stack, 600);
     EXPECT_EQ(cardsText(outcome.shown.at(0).cards), u"As Ad 7h 9c Jh"_s);
 }
@@ -153,12 +153,12 @@ std::map<int, Chips> paid(const Hand& hand, const Outcome& outcome)
     for (const Hand::Player& player : hand.players())
         stacks[player.seat] = player.stack;
     for (const Payout& payout : outcome.payouts) {
-        for (const auto& [seat, amount] : payout.shares)
-            stacks[seat] += amount;
+        for (const Payout::Share& share : payout.shares)
+            stacks[share.seat] += share.amount;
     }
     for (const Payout& payout : outcome.givenBack) {
-        for (const auto& [seat, amount] : payout.shares)
-            stacks[seat] += amount;
+        for (const Payout::Share& share : payout.shares)
+            stacks[share.seat] += share.amount;
     }
     return stacks;
 }
@@ -342,11 +342,22 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
     EXPECT_GT(showdownsAfterAllInBetLeft, 100);
 }
 
-TEST(Payouts, TheOddChipOfASplitGoesToTheFirstWinnerAfterTheButton)
+TEST(Payouts, EachWinnerOfASplitTakesHisShareOfThePotAndOfItsFeeTheOddChipsFirstAfterTheButton)
 {
-    Hand hand = handOf({{0, 100}, {1, 100}, {2, 100}}, {{0, "As 2d"}, {2, "Ad 3c"}}, "Kc Qh Jc Th 4d");
-    play(hand, {call, fold, call});
-    EXPECT_THAT(checkDown(hand).payouts.at(0).shares, ElementsAre(FieldsAre(2, 13), FieldsAre(0, 12)));
+    // Seats 2 and 0 split a pot of 25, of which a fee of 12% takes 3. Seat 2 is the first after the button.
+    const struct {
+        int feePercent;
+        Payout::Share first, second;
+    } cases[] = {{0, {2, 13, 0}, {0, 12, 0}}, {12, {2, 11, 2}, {0, 11, 1}}};
+    for (const auto& [feePercent, first, second] : cases) {
+        Hand hand = handOf({{0, 100}, {1, 100}, {2, 100}}, {{0, "As 2d"}, {2, "Ad 3c"}}, "Kc Qh Jc Th 4d");
+        play(hand, {call, fold, call});
+        const Payout payout = checkDown(hand, feePercent).payouts.at(0);
+        EXPECT_THAT(payout.shares, ElementsAre(FieldsAre(first.seat, first.amount, first.fee),
+                                               FieldsAre(second.seat, second.amount, second.fee)))
+            << feePercent << "%";
+        EXPECT_EQ(payout.fee, first.fee + second.fee);
+    }
 }
 
 TEST(Payouts, JackpotsPayByTheHandAndNeverMoreThanTheyHold)
