@@ -38,9 +38,25 @@ protected:
         ASSERT_TRUE(house.advanceUntil([&] { return dealer.turn() == seat; }));
     }
 
+    /// Plays on until the running hand, or the next one, has ended.
     void finishHand()
     {
-        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == 1; }));
+        const int hands = dealer.handCount();
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() > hands; }));
+    }
+
+    /// Bob at seat 0 with the best cards and 2,000, Ann at seat 3 with the worst and 6,000, Demo at seat 6 with
+    /// 6,000, until Bob opens from the button. What Demo was sent until then is dropped.
+    Account& seatAnnBobAndDemo()
+    {
+        Account& ann = house.seat("ann", 1, 3, 6'000);
+        house.seat("bob", 1, 0, 2'000);
+        demo->sit(6, 6'000);
+        dealer.placeButton(0);
+        dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}, {6, "Kh Kd"}}, "3s 8h 9c Jd 4s");
+        EXPECT_TRUE(house.advanceUntil([&] { return dealer.turn() == 0; }));
+        demo->received();
+        return ann;
     }
 
     Environment environment;
@@ -181,15 +197,8 @@ TEST_F(AtATable, ChipsThatNobodyStillInTheHandMatchedGoBackToWhoBetThem)
     };
     for (const auto& [what, allInBeforeTheFlop, demoAnswers, expected] : cases) {
         SCOPED_TRACE(what);
-        Account& ann = house.seat("ann", 1, 3, 6'000);
-        house.seat("bob", 1, 0, 2'000);
-        demo->sit(6, 6'000);
-        dealer.placeButton(0);
+        Account& ann = seatAnnBobAndDemo();
         const Chips annAway = ann.balance;
-        const int hands = dealer.handCount();
-        dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}, {6, "Kh Kd"}}, "3s 8h 9c Jd 4s");
-        waitForTurn(0);
-        demo->received();
 
         dealer.act(0, Action::raiseTo(2'000));
         QStringList seen;
@@ -204,7 +213,7 @@ TEST_F(AtATable, ChipsThatNobodyStillInTheHandMatchedGoBackToWhoBetThem)
         house.table(1).standUp(ann);
         if (demoAnswers)
             seen += demo->act(demoAnswers, *demoAnswers == 'c' ? 1'800 : 0);
-        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == hands + 1; }));
+        finishHand();
 
         seen += demo->received();
         EXPECT_EQ(linesOf(seen, {u"callOption", u"makePot", u"winners", u"defaultWinner"}), expected);
@@ -251,15 +260,8 @@ TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
     };
     for (const auto& [what, walksOutAfterGathering, potsAndChips] : cases) {
         SCOPED_TRACE(what);
-        Account& ann = house.seat("ann", 1, 3, 6'000);
-        house.seat("bob", 1, 0, 2'000);
-        demo->sit(6, 6'000);
-        dealer.placeButton(0);
+        Account& ann = seatAnnBobAndDemo();
         const Chips annAway = ann.balance;
-        const int hands = dealer.handCount();
-        dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}, {6, "Kh Kd"}}, "3s 8h 9c Jd 4s");
-        waitForTurn(0);
-        demo->received();
 
         dealer.act(0, Action::raiseTo(2'000));
         dealer.act(3, Action::call());
@@ -274,7 +276,7 @@ TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
             ASSERT_TRUE(house.advanceUntil([&] { return dealer.bets().empty(); }));
         }
         house.table(1).standUp(ann);
-        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == hands + 1; }));
+        finishHand();
 
         seen += demo->received();
         EXPECT_EQ(linesOf(seen, {u"makePot", u"updateChips", u"defaultWinner"}), potsAndChips);
