@@ -190,10 +190,14 @@ std::map<int, Chips> Hand::gather()
     top.bet -= uncalled;
     top.stack += uncalled;
 
-    for (Player& player : players_) {
+    for (Player& player : players_)
         player.gathered += std::exchange(player.bet, 0);
+    // A live player with chips falls short only of bets that nobody matched before their makers walked out. Nobody is
+    // left to bet against him then, so his stake is as fixed a line as that of an all-in.
+    const Chips most = std::ranges::max(players_, {}, &Player::gathered).gathered;
+    for (Player& player : players_) {
         player.actedAt.reset();
-        player.lineShown = player.lineShown || (player.live() && player.stack == 0);
+        player.lineShown = player.lineShown || (player.live() && (player.stack == 0 || player.gathered < most));
         if (player.canBet())
             player.move = Move::None;
     }

@@ -53,7 +53,9 @@ public:
         Chips gathered = 0; ///< in the pots, from earlier rounds
         Move move = Move::None;
         std::optional<Chips> actedAt; ///< the bet to match when the player last acted this round
-        bool lineShown = false;       ///< was all-in and live when the bets were gathered, so the stake parts two pots
+        /// Was live when the bets were gathered, and all-in or short of a stake that he will never match, so the
+        /// stake parts two pots.
+        bool lineShown = false;
 
         bool live() const { return move != Move::Fold; }
         bool canBet() const { return live() && stack > 0; }

@@ -10,11 +10,11 @@ std::vector<Pot> buildPots(const std::vector<Stake>& stakes)
     std::set<Chips> levels;
     Chips highest = 0;
     for (const Stake& stake : stakes) {
-        if (stake.allIn && (stake.live || stake.lineShown))
+        if ((stake.allIn && stake.live) || stake.lineShown)
             levels.insert(stake.amount);
         highest = std::max(highest, stake.amount);
     }
-    // The last pot holds what was put in above the last all-in, which only those with chips behind can still win.
+    // The last pot holds what was put in above the last line: by those with chips behind, or by those who walked out.
     levels.insert(highest);
 
     std::vector<Pot> pots;
@@ -22,7 +22,7 @@ std::vector<Pot> buildPots(const std::vector<Stake>& stakes)
     for (const Chips level : levels) {
         Pot pot;
         for (const Stake& stake : stakes) {
-            if (stake.live && (!stake.allIn || stake.amount >= level))
+            if (stake.live && stake.amount >= level)
                 pot.seats.push_back(stake.seat);
         }
         for (const Stake& stake : stakes) {

@@ -12,8 +12,8 @@ struct Stake {
     int seat = 0;
     Chips amount = 0;
     bool live = true;       ///< false once folded
-    bool allIn = false;     ///< has nothing behind, so can win no more from anyone than this amount
-    bool lineShown = false; ///< was all-in and still in the hand when the chips were gathered
+    bool allIn = false;     ///< has nothing behind, so the stake ends one pot and opens the next
+    bool lineShown = false; ///< parted two pots on the table when the chips were gathered
 };
 
 struct Pot {
@@ -22,12 +22,12 @@ struct Pot {
     std::map<int, Chips> givenBack; ///< by seat, when nobody can win it: what goes back to each who put it in
 };
 
-/// The main pot and the side pots, main first. Each pot is what every player put in between two all-in stakes, and can
-/// be won by the live players who covered it. A live player with chips behind covers everything: folded chips above
-/// the last all-in are his to win. Chips of folded players stay in the pots they reached. The stake of an all-in player
-/// who walks out stays a line between two pots once the table has shown it, so that the pots on the table never merge.
-/// The last pots may be ones that nobody left in the hand can win: they stay on the table with the others until the
-/// hand is paid.
+/// The main pot and the side pots, main first. Each pot is what every player put in between two lines, the stakes of
+/// the live players all-in, and can be won by the live players who matched all of it. Chips of folded players stay in
+/// the pots they reached. A line that the table has shown stays where it is when its player walks out, so that the pots
+/// on the table never merge. The last pots may be ones that nobody left in the hand matched, such as the bet of a
+/// player who walked out before anyone called it: they stay on the table with the others until the hand is paid, and
+/// then go back to those who put them in.
 std::vector<Pot> buildPots(const std::vector<Stake>& stakes);
 
 } // namespace holdem::house

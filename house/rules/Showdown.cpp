@@ -1,6 +1,7 @@
 #include "house/rules/Showdown.h"
 
 #include <algorithm>
+#include <span>
 
 namespace holdem::house {
 namespace {
@@ -31,6 +32,52 @@ std::vector<int> winnersOf(const Pot& pot, const std::map<int, Strength>& shown)
     return winners;
 }
 
+/// Splits the amount evenly; the odd chips go one each in turn from `next` on, which is left where the turn stopped.
+/// Splitting the parts of a sum with one `next` gives each the same as splitting the sum at once.
+std::vector<Chips> splitEvenly(Chips amount, size_t count, size_t& next)
+{
+    std::vector<Chips> parts(count, amount / Chips(count));
+    for (Chips odd = amount % Chips(count); odd > 0; --odd, next = (next + 1) % count)
+        ++parts[next];
+    return parts;
+}
+
+/// Settles pots that are open to the same players as one pot, with one fee and one split. Each keeps a payout of its
+/// own, because the table shows them apart: its part of the fee is in proportion to its amount.
+void settleAsOne(std::span<const Pot> pots, int firstNumber, const Hand& hand, int feePercent, Outcome& outcome)
+{
+    Chips total = 0;
+    for (const Pot& pot : pots)
+        total += pot.amount;
+    const Chips fee = hand.board().empty() ? 0 : std::min(total * feePercent / 100, feeCapInBlinds * hand.blinds().big);
+    const std::vector<int> winners = winnersOf(pots.front(), outcome.shown);
+
+    Chips below = 0;
+    size_t nextPrizeChip = 0;
+    size_t nextFeeChip = 0;
+    for (int number = firstNumber; const Pot& pot : pots) {
+        Payout payout{.pot = number++, .amount = pot.amount};
+        payout.fee = fee * (below + pot.amount) / total - fee * below / total;
+        below += pot.amount;
+        const std::vector<Chips> prizes = splitEvenly(pot.amount - payout.fee, winners.size(), nextPrizeChip);
+        const std::vector<Chips> fees = splitEvenly(payout.fee, winners.size(), nextFeeChip);
+        for (size_t index = 0; index < winners.size(); ++index)
+            payout.shares.push_back({winners[index], prizes[index], fees[index]});
+        outcome.payouts.push_back(std::move(payout));
+    }
+}
+
+/// Pots that nobody left in the hand can win go back, without a fee, to those who put chips in them.
+void giveBack(std::span<const Pot> pots, int firstNumber, Outcome& outcome)
+{
+    for (int number = firstNumber; const Pot& pot : pots) {
+        Payout payout{.pot = number++, .amount = pot.amount};
+        for (const auto& [seat, amount] : pot.givenBack)
+            payout.shares.push_back({seat, amount});
+        outcome.givenBack.push_back(std::move(payout));
+    }
+}
+
 } // namespace
 
 Outcome settle(const Hand& hand, int feePercent)
@@ -41,24 +88,16 @@ Outcome settle(const Hand& hand, int feePercent)
             outcome.shown[player.seat] = bestFive(hand.cardsOf(player));
     }
 
-    for (const Pot& pot : hand.pots()) {
-        Payout payout{.pot = int(outcome.payouts.size() + outcome.givenBack.size()), .amount = pot.amount};
-        if (pot.seats.empty()) {
-            for (const auto& [seat, amount] : pot.givenBack)
-                payout.shares.push_back({seat, amount});
-            outcome.givenBack.push_back(std::move(payout));
-            continue;
-        }
-        if (!hand.board().empty())
-            payout.fee = std::min(pot.amount * feePercent / 100, feeCapInBlinds * hand.blinds().big);
-
-        const std::vector<int> winners = winnersOf(pot, outcome.shown);
-        const Chips prize = pot.amount - payout.fee;
-        for (const int seat : winners) {
-            const bool getsOddChip = std::ssize(payout.shares) < prize % std::ssize(winners);
-            payout.shares.push_back({seat, prize / std::ssize(winners) + (getsOddChip ? 1 : 0)});
-        }
-        outcome.payouts.push_back(std::move(payout));
+    // Neighbouring pots are open to the same players where a player all-in walked out between them.
+    const std::vector<Pot> pots = hand.pots();
+    for (auto first = pots.begin(); first != pots.end();) {
+        const auto end = std::find_if(first, pots.end(), [&](const Pot& pot) { return pot.seats != first->seats; });
+        const int number = int(first - pots.begin());
+        if (first->seats.empty())
+            giveBack({first, end}, number, outcome);
+        else
+            settleAsOne({first, end}, number, hand, feePercent, outcome);
+        first = end;
     }
     return outcome;
 }

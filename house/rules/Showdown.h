@@ -15,11 +15,12 @@ struct Payout {
     struct Share {
         int seat = 0;
         Chips amount = 0;
+        Chips fee = 0; ///< The winner's part of the payout's fee.
     };
 
     int pot = 0; ///< 0 is the main pot.
     Chips amount = 0;
-    Chips fee = 0; ///< The fee and the shares add up to the amount.
+    Chips fee = 0; ///< The fee and the shares add up to the amount, the fees of the shares to the fee.
     std::vector<Share> shares;
 };
 
@@ -31,7 +32,9 @@ struct Outcome {
     std::vector<Payout> givenBack;
 };
 
-/// Decides a hand that is over. Odd chips go to the winners nearest the button's left; no flop, no fee.
+/// Decides a hand that is over. Pots open to the same players are settled as one, with one fee of at most three big
+/// blinds and one split, though each keeps its payout, with its part of the fee in proportion to its amount. Odd chips
+/// go to the winners nearest the button's left; no flop, no fee.
 Outcome settle(const Hand& hand, int feePercent);
 
 } // namespace holdem::house

@@ -324,8 +324,8 @@ void Dealer::giveBackUnclaimed()
     // Until now these chips lay in their pots on the table, which the main pot's payout has just cleared.
     std::map<int, Chips> owed;
     for (const Payout& givenBack : std::exchange(outcome_->givenBack, {})) {
-        for (const auto& [seat, amount] : givenBack.shares)
-            owed[seat] += amount;
+        for (const Payout::Share& share : givenBack.shares)
+            owed[share.seat] += share.amount;
     }
     for (const auto& [seat, amount] : owed) {
         if (isDealtIn(seat)) {

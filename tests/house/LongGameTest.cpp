@@ -36,11 +36,8 @@ public:
             }
             greatHands_ = backend_.greatHands;
         }
-        for (const Hand::Player& player : hand->players()) {
+        for (const Hand::Player& player : hand->players())
             putIn_[player.seat] = std::max(putIn_[player.seat], player.bet + player.gathered);
-            if (player.live() && player.stack == 0 && player.bet == 0)
-                allInSeen_.insert(player.seat);
-        }
         last_ = hand;
     }
 
@@ -62,8 +59,7 @@ public:
             ++unchecked_;
             return reset();
         }
-        const std::map<int, Chips> counted =
-            countedStacks(*last_, before_, putIn_, allInSeen_, backend_.options.feePercent);
+        const std::map<int, Chips> counted = countedStacks(*last_, before_, putIn_, backend_.options.feePercent);
         for (const auto& [seat, held] : accounts_) {
             const auto [account, behind] = held;
             EXPECT_EQ(account->total(), behind + counted.at(seat) + jackpots[account->name])
@@ -82,7 +78,6 @@ private:
         last_.reset();
         before_.clear();
         putIn_.clear();
-        allInSeen_.clear();
         accounts_.clear();
     }
 
@@ -90,7 +85,6 @@ private:
     std::optional<Hand> last_;
     std::map<int, Chips> before_;
     std::map<int, Chips> putIn_;
-    std::set<int> allInSeen_;                            ///< all-in with their chips gathered while still in the hand
     std::map<int, std::pair<Account*, Chips>> accounts_; ///< and what each player held beside the stack
     std::deque<GreatHand> greatHands_;
     int unchecked_ = 0;

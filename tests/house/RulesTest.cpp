@@ -16,8 +16,9 @@ const Action fold = Action::fold();
 const Action call = Action::call();
 const auto raiseTo = Action::raiseTo;
 
-/// A hand with blinds of 5 and 10 and the button at seat 0.
-Hand handOf(const std::map<int, Chips>& stacks, const std::map<int, QString>& holes = {}, const QString& board = {})
+/// A hand with blinds of 5 and 10 and the button at seat 0, unless told otherwise.
+Hand handOf(const std::map<int, Chips>& stacks, const std::map<int, QString>& holes = {}, const QString& board = {},
+            Blinds blinds = {5, 10}, int button = 0)
 {
     Deal deal{.board = parseCards(board)};
     std::vector<int> seats;
@@ -26,7 +27,7 @@ Hand handOf(const std::map<int, Chips>& stacks, const std::map<int, QString>& ho
         deal.holes[seat] = parseCards(holes.contains(seat) ? holes.at(seat) : QString());
     }
     Dice dice(1);
-    return {stacks, 0, {5, 10}, completeDeal(deal, seats, dice)};
+    return {stacks, button, blinds, completeDeal(deal, seats, dice)};
 }
 
 /// Plays the actions and returns the seats that made them.
@@ -124,7 +125,7 @@ TEST(Payouts, AnUncalledBetGoesBackAndThereIsNoFeeBeforeTheFlop)
     play(hand, {raiseTo(300), fold, fold});
     const Outcome outcome = checkDown(hand, 10);
     EXPECT_EQ(hand.player(0)->stack, 490);
-    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 25, 0, ElementsAre(FieldsAre(0, 25)))));
+    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 25, 0, ElementsAre(FieldsAre(0, 25, 0)))));
     EXPECT_TRUE(outcome.shown.empty());
 }
 
@@ -138,9 +139,9 @@ TEST(Payouts, EachSidePotGoesToTheBestHandThatCoveredIt)
     const Outcome outcome = checkDown(hand, 10);
 
     // 5 x 50; then 3 x 150 and seat 4's other 50; then 2 x 200. The fee stops at three big blinds.
-    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 250, 25, ElementsAre(FieldsAre(0, 225))),
-                                             FieldsAre(1, 500, 30, ElementsAre(FieldsAre(3, 470))),
-                                             FieldsAre(2, 400, 30, ElementsAre(FieldsAre(1, 370)))));
+    EXPECT_THAT(outcome.payouts, ElementsAre(FieldsAre(0, 250, 25, ElementsAre(FieldsAre(0, 225, 25))),
+                                             FieldsAre(1, 500, 30, ElementsAre(FieldsAre(3, 470, 30))),
+                                             FieldsAre(2, 400, 30, ElementsAre(FieldsAre(1, 370, 30)))));
     EXPECT_EQ(hand.player(2)->stack, 600);
     EXPECT_EQ(cardsText(outcome.shown.at(0).cards), u"As Ad 7h 9c Jh"_s);
 }
@@ -152,12 +153,12 @@ std::map<int, Chips> paid(const Hand& hand, const Outcome& outcome)
     for (const Hand::Player& player : hand.players())
         stacks[player.seat] = player.stack;
     for (const Payout& payout : outcome.payouts) {
-        for (const auto& [seat, amount] : payout.shares)
-            stacks[seat] += amount;
+        for (const Payout::Share& share : payout.shares)
+            stacks[share.seat] += share.amount;
     }
     for (const Payout& payout : outcome.givenBack) {
-        for (const auto& [seat, amount] : payout.shares)
-            stacks[seat] += amount;
+        for (const Payout::Share& share : payout.shares)
+            stacks[share.seat] += share.amount;
     }
     return stacks;
 }
@@ -177,7 +178,7 @@ void playScript(Hand& hand, const QString& script)
     }
 }
 
-TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
+TEST(Payouts, WhatNobodyStillInTheHandMatchedGoesBackToWhoPutItIn)
 {
     // Seat 0 has the best cards and is all-in for 100; seat 1 walks out after betting beyond that.
     const struct {
@@ -185,12 +186,15 @@ TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
         const char* script;
         std::map<int, Chips> stacks;
     } cases[] = {
-        {"a bet on the flop that only the one live player with chips can win",
+        {"a bet on the flop that the one live player with chips checks to",
          "r100 c c | r150 w1",
-         {{0, 300}, {1, 50}, {2, 350}}},
-        {"a re-raise before the flop that the player with chips calls short",
+         {{0, 300}, {1, 200}, {2, 200}}},
+        {"an all-in re-raise before the flop that the player with chips calls short",
          "r100 r300 w1 c",
-         {{0, 300}, {1, 0}, {2, 400}}},
+         {{0, 300}, {1, 200}, {2, 200}}},
+        {"a bet on the flop that the player with chips calls before its maker walks out",
+         "r100 c c | r150 c w1",
+         {{0, 300}, {1, 50}, {2, 350}}},
         {"a re-raise that nobody left can win", "r100 r300 w1 f", {{0, 210}, {1, 200}, {2, 290}}},
         {"bets of two players who both walk out above the all-in",
          "r100 r200 c | r50 w2 w1",
@@ -204,14 +208,74 @@ TEST(Payouts, NobodyWinsFromAPlayerWhoWalkedOutMoreThanHeCovered)
     }
 }
 
+TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
+{
+    // A player all-in walks out once his chips are gathered: the pots on either side of his line stay apart on the
+    // table, but the same players contest both.
+    const struct {
+        const char* what;
+        Blinds blinds;
+        int button;
+        std::map<int, Chips> stacks;
+        std::map<int, QString> holes;
+        const char* board;
+        const char* script;
+        int feePercent;
+        std::vector<Chips> pots;
+        Chips fee;
+        std::map<int, Chips> paid;
+    } cases[] = {
+        {"the fee stops at three big blinds for both pots together",
+         {50, 100},
+         3,
+         {{1, 50'000}, {2, 50'000}, {3, 10'000}},
+         {{1, "Ah Ad"}, {2, "Kh Kd"}, {3, "2c 7d"}},
+         "3s 8h 9c Jd 4s",
+         "r10000 c c | w3 r40000 c",
+         2,
+         {30'000, 80'000},
+         300,
+         {{1, 109'700}, {2, 0}, {3, 0}}},
+        {"the odd chips of a split are shared out once over both pots",
+         {1, 2},
+         5,
+         {{1, 100}, {2, 2}, {3, 100}, {4, 100}, {5, 100}},
+         {{1, "7c 7d"}, {2, "Ah 9d"}, {3, "8h 8d"}, {4, "Kd Qh"}, {5, "Kc Qs"}},
+         "2c 3d 4h 5s 6c",
+         "c c c f | w2 r3 c c | c r10 c f",
+         0,
+         {9, 29},
+         0,
+         {{1, 99}, {2, 0}, {3, 95}, {4, 104}, {5, 104}}},
+    };
+    for (const auto& [what, blinds, button, stacks, holes, board, script, feePercent, pots, fee, paidOut] : cases) {
+        SCOPED_TRACE(what);
+        Hand hand = handOf(stacks, holes, QString::fromLatin1(board), blinds, button);
+        playScript(hand, QString::fromLatin1(script));
+        const Outcome outcome = checkDown(hand, feePercent);
+        std::vector<Chips> amounts;
+        Chips fees = 0;
+        for (const Payout& payout : outcome.payouts) {
+            amounts.push_back(payout.amount);
+            fees += payout.fee;
+        }
+        EXPECT_EQ(amounts, pots);
+        EXPECT_EQ(fees, fee);
+        EXPECT_EQ(paid(hand, outcome), paidOut);
+    }
+}
+
+/// HOLDEM_RANDOM_HANDS plays more hands than the few thousand that every build can afford.
 TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
 {
+    const int hands = qEnvironmentVariableIntValue("HOLDEM_RANDOM_HANDS");
     Dice dice(17);
     const auto below = [&dice](int bound) { return int(dice() % unsigned(bound)); };
     std::array<int, 5> walkOutsByStreet{}; // before the flop, on each street, and once the betting is over
     int givenBack = 0;
-    int allInWalkOuts = 0; // of players whose stake the table shows as a line between two pots
-    for (int round = 0; round < 4'000; ++round) {
+    int allInWalkOuts = 0;              // of players whose stake the table shows as a line between two pots
+    int showdownsAfterAllInBetLeft = 0; // a player walked out all-in before his bet was gathered
+    for (int round = 0; round < (hands > 0 ? hands : 4'000); ++round) {
         std::map<int, Chips> before;
         std::vector<int> seats;
         while (before.size() < size_t(3 + below(3))) {
@@ -227,12 +291,14 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         // The pots on the table never merge: a walk-out leaves every line between them where it was.
         std::set<int> allInSeen;
         size_t potsShown = 0;
+        bool allInBetLeft = false;
         const auto maybeWalkOut = [&] {
             if (below(8) != 0 || hand.liveCount() < 2)
                 return;
             const Hand::Player& player = hand.players()[size_t(below(int(hand.players().size())))];
             if (!player.live())
                 return;
+            allInBetLeft = allInBetLeft || (player.bet > 0 && player.stack == 0);
             hand.forfeit(player.seat);
             allInWalkOuts += allInSeen.contains(player.seat);
             ++walkOutsByStreet[hand.isOver() && !hand.turn() ? 4 : std::max<size_t>(hand.board().size(), 2) - 2];
@@ -267,18 +333,31 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         }
         gather(); // as the dealer does once more when a player walks out of a hand that is over
         const Outcome outcome = settle(hand, 2);
-        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, allInSeen, 2)) << "hand " << round;
+        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, 2)) << "hand " << round;
+        showdownsAfterAllInBetLeft += allInBetLeft && !outcome.shown.empty();
     }
     EXPECT_THAT(walkOutsByStreet, testing::Each(testing::Gt(20)));
     EXPECT_GT(givenBack, 100);
     EXPECT_GT(allInWalkOuts, 500);
+    EXPECT_GT(showdownsAfterAllInBetLeft, 100);
 }
 
-TEST(Payouts, TheOddChipOfASplitGoesToTheFirstWinnerAfterTheButton)
+TEST(Payouts, EachWinnerOfASplitTakesHisShareOfThePotAndOfItsFeeTheOddChipsFirstAfterTheButton)
 {
-    Hand hand = handOf({{0, 100}, {1, 100}, {2, 100}}, {{0, "As 2d"}, {2, "Ad 3c"}}, "Kc Qh Jc Th 4d");
-    play(hand, {call, fold, call});
-    EXPECT_THAT(checkDown(hand).payouts.at(0).shares, ElementsAre(FieldsAre(2, 13), FieldsAre(0, 12)));
+    // Seats 2 and 0 split a pot of 25, of which a fee of 12% takes 3. Seat 2 is the first after the button.
+    const struct {
+        int feePercent;
+        Payout::Share first, second;
+    } cases[] = {{0, {2, 13, 0}, {0, 12, 0}}, {12, {2, 11, 2}, {0, 11, 1}}};
+    for (const auto& [feePercent, first, second] : cases) {
+        Hand hand = handOf({{0, 100}, {1, 100}, {2, 100}}, {{0, "As 2d"}, {2, "Ad 3c"}}, "Kc Qh Jc Th 4d");
+        play(hand, {call, fold, call});
+        const Payout payout = checkDown(hand, feePercent).payouts.at(0);
+        EXPECT_THAT(payout.shares, ElementsAre(FieldsAre(first.seat, first.amount, first.fee),
+                                               FieldsAre(second.seat, second.amount, second.fee)))
+            << feePercent << "%";
+        EXPECT_EQ(payout.fee, first.fee + second.fee);
+    }
 }
 
 TEST(Payouts, JackpotsPayByTheHandAndNeverMoreThanTheyHold)

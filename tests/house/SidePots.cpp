@@ -1,9 +1,11 @@
 #include "SidePots.h"
 
+#include <set>
+
 namespace holdem::house {
 
 std::map<int, Chips> countedStacks(const Hand& hand, const std::map<int, Chips>& before,
-                                   const std::map<int, Chips>& putIn, const std::set<int>& allInSeen, int feePercent)
+                                   const std::map<int, Chips>& putIn, int feePercent)
 {
     struct Layer {
         Chips amount = 0;
@@ -11,12 +13,9 @@ std::map<int, Chips> countedStacks(const Hand& hand, const std::map<int, Chips>&
     };
     std::map<int, Chips> stacks;
     std::set<Chips> levels;
-    std::set<Chips> lines;
     for (const auto& [seat, amount] : putIn) {
         stacks[seat] = before.at(seat) - amount;
         levels.insert(amount);
-        if (allInSeen.contains(seat))
-            lines.insert(amount);
     }
     std::vector<Layer> pots;
     Chips low = 0;
@@ -29,13 +28,13 @@ std::map<int, Chips> countedStacks(const Hand& hand, const std::map<int, Chips>&
             if (part > 0)
                 payers.push_back(player.seat);
             layer.amount += part;
-            if (player.live() && (put >= high || put < before.at(player.seat)))
+            if (player.live() && put >= high)
                 layer.open.push_back(player.seat);
         }
         if (layer.open.empty() || (layer.open.size() == 1 && payers == layer.open)) {
             for (const int seat : payers)
                 stacks[seat] += high - low;
-        } else if (!pots.empty() && pots.back().open == layer.open && !lines.contains(low)) {
+        } else if (!pots.empty() && pots.back().open == layer.open) {
             pots.back().amount += layer.amount;
         } else {
             pots.push_back(layer);

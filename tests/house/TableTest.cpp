@@ -38,9 +38,25 @@ protected:
         ASSERT_TRUE(house.advanceUntil([&] { return dealer.turn() == seat; }));
     }
 
+    /// Plays on until the running hand, or the next one, has ended.
     void finishHand()
     {
-        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == 1; }));
+        const int hands = dealer.handCount();
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() > hands; }));
+    }
+
+    /// Bob at seat 0 with the best cards and 2,000, Ann at seat 3 with the worst and 6,000, Demo at seat 6 with
+    /// 6,000, until Bob opens from the button. What Demo was sent until then is dropped.
+    Account& seatAnnBobAndDemo()
+    {
+        Account& ann = house.seat("ann", 1, 3, 6'000);
+        house.seat("bob", 1, 0, 2'000);
+        demo->sit(6, 6'000);
+        dealer.placeButton(0);
+        dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}, {6, "Kh Kd"}}, "3s 8h 9c Jd 4s");
+        EXPECT_TRUE(house.advanceUntil([&] { return dealer.turn() == 0; }));
+        demo->received();
+        return ann;
     }
 
     Environment environment;
@@ -146,51 +162,81 @@ TEST_F(AtATable, LeavingInMidHandFoldsAndGivesTheStackBack)
     demo->act("r", 1'000);
     EXPECT_THAT(demo->join(kLobbyRoom), ElementsAre("joined Texas room"));
     finishHand();
+    // Ann never matched the raise, so all of it above her big blind comes back too.
     demo->send("cekUserData");
-    EXPECT_EQ(demo->last("logData")["points"].toNumber(), 999'000);
+    EXPECT_EQ(demo->last("logData")["points"].toNumber(), 999'800);
     EXPECT_EQ(demo->last("logData")["rejoinRoom"].toNumber(), -1);
-    EXPECT_EQ(house.table(1).stacks(), (std::map<int, Chips>{{3, 6'000}}));
+    EXPECT_EQ(house.table(1).stacks(), (std::map<int, Chips>{{3, 5'200}}));
 }
 
-TEST_F(AtATable, ChipsOfAPlayerWhoWalksOutGoOnlyToThoseWhoCoveredThem)
+TEST_F(AtATable, ChipsThatNobodyStillInTheHandMatchedGoBackToWhoBetThem)
 {
-    Account& ann = house.seat("ann", 1, 3, 6'000);
-    house.seat("bob", 1, 0, 2'000);
-    demo->sit(6, 6'000);
-    const Chips annAway = ann.balance;
-    dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}, {6, "Kh Kd"}}, "3s 8h 9c Jd 4s");
+    // Bob is all-in for 2,000. Ann bets above him, before the flop or on it, and walks out before her bet is gathered;
+    // Demo is then asked for no more than Bob's chips, if anything, and calls or folds. However the hand ends, Bob wins
+    // only the main pot, and Ann's chips above his come back to her balance.
+    const struct {
+        const char* what;
+        bool allInBeforeTheFlop;
+        const char* demoAnswers; ///< none when nothing is asked of him
+        QStringList seen;
+    } cases[] = {
+        {"a bet on the flop that nobody has to answer",
+         false,
+         nullptr,
+         {"makePot 1 6000", "makePot 2 6000 3000",
+          "winners ,,3,11414110908,0,5880,14,1,14,0,1:Ah Ad 8h 9c Jd,120 1284540 0"}},
+        {"an all-in before the flop, called short to the showdown",
+         true,
+         "c",
+         {"callOption 5800", "callOption 1800", "makePot 2 6000 4000",
+          "winners ,,3,11414110908,0,5880,14,1,14,0,1:Ah Ad 8h 9c Jd,120 1284580 0"}},
+        {"an all-in before the flop, folded to",
+         true,
+         "f",
+         {"callOption 5800", "callOption 1800", "makePot 2 4200 4000", "defaultWinner 0 4200 0 4200"}},
+    };
+    for (const auto& [what, allInBeforeTheFlop, demoAnswers, expected] : cases) {
+        SCOPED_TRACE(what);
+        Account& ann = seatAnnBobAndDemo();
+        const Chips annAway = ann.balance;
 
-    // Bob is all-in; on the flop Ann bets more than he has and walks out, so only Demo can win her bet.
-    waitForTurn(0);
-    dealer.act(0, Action::raiseTo(2'000));
-    dealer.act(3, Action::call());
-    waitForTurn(6);
-    demo->act("c", 1'800);
-    waitForTurn(3);
-    dealer.act(3, Action::raiseTo(3'000));
-    demo->received();
-    house.table(1).standUp(ann);
+        dealer.act(0, Action::raiseTo(2'000));
+        QStringList seen;
+        if (allInBeforeTheFlop) {
+            dealer.act(3, Action::raiseTo(6'000));
+        } else {
+            dealer.act(3, Action::call());
+            seen += demo->act("c", 1'800);
+            waitForTurn(3);
+            dealer.act(3, Action::raiseTo(3'000));
+        }
+        house.table(1).standUp(ann);
+        if (demoAnswers)
+            seen += demo->act(demoAnswers, *demoAnswers == 'c' ? 1'800 : 0);
+        finishHand();
+
+        seen += demo->received();
+        EXPECT_EQ(linesOf(seen, {u"callOption", u"makePot", u"winners", u"defaultWinner"}), expected);
+        EXPECT_EQ(ann.balance, annAway + 4'000);
+
+        house.table(1).standUp(house.account("bob"));
+        house.table(1).standUp(house.account("demo"));
+    }
+}
+
+TEST_F(AtATable, EachWinnerOfASplitPotIsToldHisShareOfItsFee)
+{
+    // Both play the board. The pot of 850 pays a fee of 17; the odd chips go to Demo, the first after Ann's button.
+    house.seat("ann", 1, 0, 5'000, Control::CheckCall);
+    demo->sit(4, 5'000);
+    dealer.stackDeck({{0, "Ah Kd"}, {4, "As Kc"}}, "2c 3d 4h 5s 6c");
+    waitForTurn(4);
+    demo->act("r", 425);
+    house.table(1).seats().at(4).control = Control::CheckCall;
     finishHand();
-    EXPECT_EQ(ann.balance, annAway + 1'000);
-    EXPECT_THAT(demo->received(),
-                testing::IsSupersetOf({"makePot 2 6000 3000",
-                                       "winners ,,4,11313110908,6,6940,13,1,13,0,1:Kh Kd 8h 9c Jd,60 1284520 0",
-                                       "winners ,,3,11414110908,0,5880,14,1,14,0,1:Ah Ad 8h 9c Jd,120 1284560 0"}));
-
-    // Now Cal is all-in, Amy goes all-in above him and walks out, and Demo folds: nobody left can win her chips.
-    house.table(1).standUp(house.account("bob"));
-    house.seat("cal", 1, 1, 1'000);
-    Account& amy = house.seat("amy", 1, 3, 6'000);
-    const Chips amyAway = amy.balance;
-    waitForTurn(1);
-    dealer.act(1, Action::raiseTo(1'000));
-    dealer.act(3, Action::raiseTo(6'000));
-    house.table(1).standUp(amy);
-    demo->received();
-    demo->act("f", 0);
-    ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == 2; }));
-    EXPECT_EQ(amy.balance, amyAway + 5'000);
-    EXPECT_THAT(demo->received(), testing::IsSupersetOf({"makePot 2 2200 5000", "defaultWinner 1 2200 0 2200"}));
+    EXPECT_THAT(linesOf(demo->received(), {u"winners"}),
+                ElementsAre("winners ,,3,40605040302,4,4992,14,2,13,3,4:2c 3d 4h 5s 6c,9,0,4991,14,1,13,0,4:2c 3d 4h "
+                            "5s 6c,8 1284505 0"));
 }
 
 TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
@@ -214,15 +260,8 @@ TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
     };
     for (const auto& [what, walksOutAfterGathering, potsAndChips] : cases) {
         SCOPED_TRACE(what);
-        Account& ann = house.seat("ann", 1, 3, 6'000);
-        house.seat("bob", 1, 0, 2'000);
-        demo->sit(6, 6'000);
-        dealer.placeButton(0);
+        Account& ann = seatAnnBobAndDemo();
         const Chips annAway = ann.balance;
-        const int hands = dealer.handCount();
-        dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}, {6, "Kh Kd"}}, "3s 8h 9c Jd 4s");
-        waitForTurn(0);
-        demo->received();
 
         dealer.act(0, Action::raiseTo(2'000));
         dealer.act(3, Action::call());
@@ -237,7 +276,7 @@ TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
             ASSERT_TRUE(house.advanceUntil([&] { return dealer.bets().empty(); }));
         }
         house.table(1).standUp(ann);
-        ASSERT_TRUE(house.advanceUntil([&] { return dealer.handCount() == hands + 1; }));
+        finishHand();
 
         seen += demo->received();
         EXPECT_EQ(linesOf(seen, {u"makePot", u"updateChips", u"defaultWinner"}), potsAndChips);
