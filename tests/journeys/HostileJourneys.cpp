@@ -288,6 +288,22 @@ const Row kRows[] = {
      [](HostileJourney& journey) { journey.inject(json(R"({"0":"postBlind","1":5,"2":null,"3":50,"4":100})")); }},
     {"BlindOnSeatXAsJson",
      [](HostileJourney& journey) { journey.inject(json(R"({"0":"postBlind","1":5,"2":"x","3":50,"4":100})")); }},
+    {"GiftChipsBetweenSeatsXAndNine",
+     [](HostileJourney& journey) { journey.inject(xt(u"sendGiftChips%5%10%x%100%9%200"_s)); }},
+    {"EmoticonFromSeatNaNToNullAsJson",
+     [](HostileJourney& journey) {
+         journey.inject(json(R"({"0":"boughtEmo","fromSit":"NaN","giftId":101,"toSit":null,"fromChips":1})"));
+     }},
+    {"BuyInOnSeatHalfAsXml",
+     [](HostileJourney& journey) {
+         journey.inject(xml(Value::list({"buyIn", 5, 2.5, 500})));
+     }},
+    {"ReplayedHolesOnSeatNine", [](HostileJourney& journey) { journey.inject(xt(u"replayHoles%5%9%14%1%13%2"_s)); }},
+    {"WinnerOnSeatXOfPotXAsXml",
+     [](HostileJourney& journey) {
+         const Value showdown = Value::list({"x", "x", "x", "91413121110", "x", 600, "14", 1, "13", 0, "x:y", 0});
+         journey.inject(xml(Value::list({"winners", 5, showdown, 0, Value::list({"0"})})));
+     }},
 
     // An unreadable amount never shows as anything but 0.
     {"RaiseWithNoValues", [](HostileJourney& journey) { journey.inject(xt(u"raise%5"_s)); }},

@@ -41,7 +41,7 @@ void Showdown::payWinner(const RWinners& showdown, const RWinners::Winner& winne
     const CardData card2(winner.card2, winner.tip2);
     model().updateWinner(winner.sit, winner.chips, card1, card2, winner.handString,
                          getBubbleMessage(showdown.winningHand, model().langs));
-    view().showWinner(winner.sit, potIndex(showdown.potNumber()).value_or(-1), first);
+    view().showWinner(winner.sit, showdown.pot, first);
     view().showWinningCards(getWinningHands(model(), winner.sit, card1, card2, winner.handString.value(1)));
 
     const QString hand = getBubbleMessage(showdown.winningHand, model().langs, true);
