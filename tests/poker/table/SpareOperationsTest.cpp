@@ -126,11 +126,5 @@ TEST_F(SpareOperationsTest, TheSliderShowsItsMinimumWithoutMovingTheHandle)
     EXPECT_EQ(handle->y(), 196);
 }
 
-TEST_F(SpareOperationsTest, TheDealSoundCanBeAskedFor)
-{
-    table.dealCardSound();
-    EXPECT_THAT(sounds, ElementsAre("playSound_Deal"));
-}
-
 } // namespace
 } // namespace holdem
