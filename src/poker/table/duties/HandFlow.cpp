@@ -95,7 +95,7 @@ void HandFlow::onFold(const RFold& fold)
 void HandFlow::onCall(const RCall& call)
 {
     if (call.bet > 0)
-        act(call.sit, call.chips, call.bet, u"call"_s, model().langs["l_call"] + u' ' + amountText(call.bet),
+        act(call.sit, call.chips, call.bet, u"call"_s, model().langs["l_call"] + u' ' + shownNumber(call.bet),
             u"sndCall"_s);
     else
         act(call.sit, call.chips, call.bet, u"check"_s, model().langs["l_cek"], u"sndCheck"_s);
@@ -103,7 +103,7 @@ void HandFlow::onCall(const RCall& call)
 
 void HandFlow::onRaise(const RRaise& raise)
 {
-    act(raise.sit, raise.chips, raise.bet, u"raise"_s, model().langs["l_raised"] + u' ' + amountText(raise.bet),
+    act(raise.sit, raise.chips, raise.bet, u"raise"_s, model().langs["l_raised"] + u' ' + shownNumber(raise.bet),
         u"sndRaise"_s);
 }
 

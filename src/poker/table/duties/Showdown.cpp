@@ -66,7 +66,7 @@ void Showdown::announceJackpots(const RWinners& showdown)
         if (entry.count(u':') < 2 || (!automatic && kind != u"1"))
             continue;
         emit table.newDealerMessage(dealerLine(u"%1 %2 %3 %4 (%5)"_s.arg(
-            name, langs["l_win"], automatic ? u"Auto"_s : u"Bet"_s, langs["l_jackpot"], amountText(amount))));
+            name, langs["l_win"], automatic ? u"Auto"_s : u"Bet"_s, langs["l_jackpot"], shownNumber(amount))));
         if (automatic) {
             congratulated += u"  "_s + name;
             view().jackpots().showCongrat(langs["l_jackpotwin"], congratulated, amount);
@@ -94,7 +94,7 @@ void Showdown::onDefaultWinners(const RDefaultWinners& win)
 void Showdown::tellFee(Amount fee)
 {
     if (fee > 0)
-        emit table.newDealerMessage(dealerLine(u"%1 (%2)"_s.arg(model().langs["l_fee"], amountText(fee))));
+        emit table.newDealerMessage(dealerLine(u"%1 (%2)"_s.arg(model().langs["l_fee"], shownNumber(fee))));
 }
 
 void Showdown::onClear(const RClear&)
