@@ -387,6 +387,20 @@ TEST_F(TableTest, TheAutomaticBuyInIsAThirdOfTheChipsWithinTheLimits)
     EXPECT_THAT(server.commands(), Not(Contains("sit")));
 }
 
+TEST_F(TableTest, TheServersBuyInOrderSitsTheViewerAtItsSeatOrAtAnyWithChips)
+{
+    open();
+    for (const int seat : {4, kNoSeat}) {
+        receive(RBuyIn{.sit = seat, .points = 2'000});
+        const auto sit = server.take("sit");
+        EXPECT_EQ(sit.params["sitNo"].toNumber(), seat);
+        EXPECT_EQ(sit.params["buyIn"].toNumber(), 2'000);
+    }
+    for (const Amount none : {0.0, kNaN})
+        receive(RBuyIn{.sit = 4, .points = none});
+    EXPECT_THAT(server.requests, IsEmpty());
+}
+
 TEST_F(TableTest, ChatIsFilteredBothWays)
 {
     open();
