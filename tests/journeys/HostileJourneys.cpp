@@ -7,6 +7,7 @@
 #include "platform/scene/Text.h"
 #include "platform/smartfox/Codec.h"
 #include "platform/smartfox/FrameSplitter.h"
+#include "toolkit/format/StringUtility.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -288,6 +289,22 @@ const Row kRows[] = {
      [](HostileJourney& journey) { journey.inject(json(R"({"0":"postBlind","1":5,"2":null,"3":50,"4":100})")); }},
     {"BlindOnSeatXAsJson",
      [](HostileJourney& journey) { journey.inject(json(R"({"0":"postBlind","1":5,"2":"x","3":50,"4":100})")); }},
+    {"GiftChipsBetweenSeatsXAndNine",
+     [](HostileJourney& journey) { journey.inject(xt(u"sendGiftChips%5%10%x%100%9%200"_s)); }},
+    {"EmoticonFromSeatNaNToNullAsJson",
+     [](HostileJourney& journey) {
+         journey.inject(json(R"({"0":"boughtEmo","fromSit":"NaN","giftId":101,"toSit":null,"fromChips":1})"));
+     }},
+    {"BuyInOnSeatHalfAsXml",
+     [](HostileJourney& journey) {
+         journey.inject(xml(Value::list({"buyIn", 5, 2.5, 500})));
+     }},
+    {"ReplayedHolesOnSeatNine", [](HostileJourney& journey) { journey.inject(xt(u"replayHoles%5%9%14%1%13%2"_s)); }},
+    {"WinnerOnSeatXOfPotXAsXml",
+     [](HostileJourney& journey) {
+         const Value showdown = Value::list({"x", "x", "x", "91413121110", "x", 600, "14", 1, "13", 0, "x:y", 0});
+         journey.inject(xml(Value::list({"winners", 5, showdown, 0, Value::list({"0"})})));
+     }},
 
     // An unreadable amount never shows as anything but 0.
     {"RaiseWithNoValues", [](HostileJourney& journey) { journey.inject(xt(u"raise%5"_s)); }},
@@ -398,6 +415,31 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
 
 INSTANTIATE_TEST_SUITE_P(Peer, HostileJourney, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
+
+using SeatlessViewer = Hostile;
+
+TEST_F(SeatlessViewer, StillWatchesAndMaySitWithTheChipsHeHas)
+{
+    goToTable();
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }));
+    // The table's state names the viewer at a seat that is none, and then gives that seat a stack.
+    Value players = Value::list({"x", "x"});
+    for (const auto& [seat, name] : {std::pair<Value, const char*>{kAnn, "Ann"}, {"x", "demo"}, {kBob, "Bob"}}) {
+        const Value run = Value::list({seat, name, 10'000, "", name}).setElement(28, "");
+        for (const Value& value : run.elements())
+            players.append(value);
+    }
+    inject(xml(Value::list({"sitStructure", players, "", 0, Value::list(), Value::list()})));
+    inject(xt(u"updateChips%5%x%5%77777"_s));
+    inject(xt(u"updateChips%5%4%10001%10001"_s));
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kBob) == u"10001"; }));
+
+    EXPECT_TRUE(driver().isShown(u"dp1.playerSit"_s));
+    driver().click(u"dp1"_s);
+    const QString balance = StringUtility::StringToMoney(double(house.account(u"demo"_s).balance));
+    EXPECT_TRUE(driver().waitFor([&] { return driver().sees(balance); })) << "in the buy-in form";
+    EXPECT_FALSE(driver().sees(u"77,777"_s));
+}
 
 struct LobbyRow {
     const char* name;

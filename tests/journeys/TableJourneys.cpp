@@ -91,6 +91,13 @@ TEST_F(HandJourney, AFoldEndsTheHandWithoutAShowdown)
     EXPECT_FALSE(driver().isShown("betControls"));
 }
 
+TEST_F(HandJourney, EveryCardDealtIsHeardOnce)
+{
+    headsUp();
+    driver().advance(2s);
+    EXPECT_EQ(environment.audio.names().count(u"card_deal_2"_s), 4);
+}
+
 TEST_F(HandJourney, EachPreActionBoxActsOnceAtTheViewersTurn)
 {
     headsUp();

@@ -39,7 +39,6 @@ TEST(MoneyTest, GroupsAndAbbreviatesWithoutEverRoundingUp)
         {-HUGE_VAL, "0", "0", "0", "0"},
     };
     for (const auto& [amount, plain, abbreviated, balance, digits] : cases) {
-        EXPECT_EQ(amountText(amount), digits);
         EXPECT_EQ(shownNumber(amount), digits);
         EXPECT_EQ(StringToMoney(amount), plain);
         EXPECT_EQ(AsDollars::giveMe(amount), plain);

@@ -48,23 +48,23 @@ QString GridRoomItem::text(QStringView field) const
     if (field == u"Players")
         return shownNumber(sitPlayers) + u" / "_s + shownNumber(maxPlayers);
     if (field == u"Jackpot")
-        return amountText(Jackpot);
+        return shownNumber(Jackpot);
     if (field == u"Status")
         return Status;
     if (!isCashTable)
-        return field == u"Fee" ? amountText(entryFee) + u" + "_s + amountText(hostFee) : QString();
+        return field == u"Fee" ? shownNumber(entryFee) + u" + "_s + shownNumber(hostFee) : QString();
     if (field == u"Min")
         return gridComma(Min);
     if (field == u"Max")
         return gridComma(Min) + u" / "_s + gridComma(Max);
     if (field == u"Stakes")
-        return amountText(smallBlind) + u" / "_s + amountText(bigBlind);
+        return shownNumber(smallBlind) + u" / "_s + shownNumber(bigBlind);
     return {};
 }
 
 QString GridRoomItem::gridComma(double value)
 {
-    QString text = amountText(value);
+    QString text = shownNumber(value);
     if (!std::isfinite(value))
         return text;
 

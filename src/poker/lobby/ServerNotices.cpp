@@ -47,7 +47,7 @@ std::optional<PopupEvent> noticeFor(const Message& message, const PokerGlobalDat
     if (const auto* gift = message.as<RTM>()) {
         auto notice = configuredNotice(pgData, u"tm"_s, u"message"_s);
         if (notice)
-            std::get<ErrorPopupEvent>(notice->details).sMsg.replace(u"%chips%"_s, amountText(gift->chips));
+            std::get<ErrorPopupEvent>(notice->details).sMsg.replace(u"%chips%"_s, shownNumber(gift->chips));
         return notice;
     }
     return std::nullopt;

@@ -21,7 +21,7 @@ struct PokerUser : User {
     /// An absent address leaves its field empty.
     void setPictures(const std::optional<QString>& small, const std::optional<QString>& large);
 
-    int nSit = kNoSeat; ///< As the server gave it: check it with `seatIndex` before it indexes.
+    int nSit = kNoSeat; ///< 0 to 8: the decoders give no player who names no seat.
     QString sUserName;
     Amount nChips = 0; ///< On the table.
     QString sPicURL;

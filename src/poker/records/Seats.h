@@ -13,6 +13,8 @@ inline constexpr int kPotCount = 8;
 
 /// No seat; in a sit request, any seat.
 inline constexpr int kNoSeat = -1;
+/// No pot.
+inline constexpr int kNoPot = -1;
 
 /// The seat 0 to 8; nothing for any other number, not-a-number included.
 inline std::optional<int> seatIndex(double number)

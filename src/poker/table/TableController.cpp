@@ -70,13 +70,13 @@ bool TableController::handleAtTable(const Message& message)
 {
     return handFlow_.handle(message) || showdown_.handle(message) || seating_.handle(message) ||
            talk_.handle(message) || items_.handle(message) ||
-           message.match([this](const RBoughtJackpot& bet) { ptView_->jackpots().showBuyJackpot(amountText(bet.amt)); },
-                         [this](const RBlindChange& change) {
-                             ptModel_->updateBlinds(change.blind / 2, change.blind);
-                             ptView_->updateBlinds();
-                         },
-                         [this](const RPlayerBounced&) { onLeaveTable(); },
-                         [this](const RRoundChanged&) { onLeaveTable(); });
+           message.match(
+               [this](const RBoughtJackpot& bet) { ptView_->jackpots().showBuyJackpot(shownNumber(bet.amt)); },
+               [this](const RBlindChange& change) {
+                   ptModel_->updateBlinds(change.blind / 2, change.blind);
+                   ptView_->updateBlinds();
+               },
+               [this](const RPlayerBounced&) { onLeaveTable(); }, [this](const RRoundChanged&) { onLeaveTable(); });
 }
 
 void TableController::onGameRoomInit(const RInitGameRoom& state)

@@ -52,7 +52,6 @@ public:
     ChipGifts& chipGifts() { return chipGifts_; }
     /// How many of the viewer's friends sit at the table.
     qsizetype isFriendPlayingCount() const;
-    void dealCardSound() { emit playSoundOnce(u"playSound_Deal"_s); }
 
     /// Takes the table down and has the main controller ask for the lobby room.
     void onLeaveTable();
@@ -77,6 +76,7 @@ private:
     void makeView();
     void remindOfTerms();
     void onGoToLobby(const RGoToLobby&);
+    void dealCardSound() { emit playSoundOnce(u"playSound_Deal"_s); }
 
     ClientContext context_;
     PokerGlobalData& pgData_;

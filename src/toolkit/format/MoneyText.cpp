@@ -21,11 +21,6 @@ QString shownNumber(double number)
     return std::isfinite(number) ? numberText(number) : u"0"_s;
 }
 
-QString amountText(Amount amount)
-{
-    return shownNumber(amount);
-}
-
 MoneyText::MoneyText(Amount amount)
 {
     if (!std::isfinite(amount))

@@ -6,13 +6,10 @@
 
 namespace holdem {
 
-/// A count, id, round or other number from a peer as the screen shows it: its shortest decimal form, "12" or "0.5".
-/// What is no finite number, as an absent or unreadable one, gives "0": the screen never reads "NaN" or "Infinity".
+/// A number as the screen shows it in full: its shortest decimal form, with every digit and without grouping. So a
+/// count, an id or a round reads "12", and an amount in a stack, a bet field or a dealer line "1234.5". What is no
+/// finite number, as an absent or unreadable one from a peer, gives "0": the screen never reads "NaN" or "Infinity".
 QString shownNumber(double number);
-
-/// An amount with every digit and without grouping, as a stack, a bet field or a dealer line shows it: "1234.5".
-/// What is no finite number, as an absent or unreadable one from a peer, gives "0".
-QString amountText(Amount amount);
 
 /// An amount brought to whole cents and taken apart into digits: what every money format is put together from.
 /// What is no finite number counts as 0.

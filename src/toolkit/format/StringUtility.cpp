@@ -14,7 +14,7 @@ Substitution::Substitution(QString placeholder, QString value, std::optional<int
 }
 
 Substitution::Substitution(QString placeholder, double value, std::optional<int> seat)
-    : Substitution(std::move(placeholder), amountText(value), seat)
+    : Substitution(std::move(placeholder), shownNumber(value), seat)
 {
 }
 

@@ -1,6 +1,8 @@
 #include "poker/protocol/ReplyDecoder.h"
 
+#include "platform/smartfox/Codec.h"
 #include "poker/protocol/Replies.h"
+#include "poker/protocol/decoders/GiftReplies.h"
 #include "support/Environment.h"
 
 namespace holdem {
@@ -76,7 +78,7 @@ TEST(ReplyDecoder, ReadsEachWinnerOfAPot)
         {"x", "x", 4, "91413121110", 2, 6e9, 14, 1, 13, 0, "x:Ah Kh Qh Jh Th", 25, 7, 300, "2", 2, "3", 3, "y", 5});
     const auto winners = only<RWinners>(Value::list({"winners", 1, showdown, 777, words("0 1:Ann:500")}));
 
-    EXPECT_EQ(fields(winners.potNumber(), winners.winningHand, winners.curJackpot, winners.winJackpot),
+    EXPECT_EQ(fields(winners.pot, winners.winningHand, winners.curJackpot, winners.winJackpot),
               "1 91413121110 777 [0 1:Ann:500]");
     EXPECT_THAT(winners.winningHands,
                 ElementsAre(FieldsAre(2, 6e9, "14", 1, "13", 0, ElementsAre("x", "Ah Kh Qh Jh Th"), 25),
@@ -98,12 +100,12 @@ TEST(ReplyDecoder, TakesAsManyPotsAsTheCountNamesAndTheListHolds)
 TEST(ReplyDecoder, ReadsSeatedPlayersInBothOfTheirOrders)
 {
     const Environment environment;
-    const auto table =
-        only<RInitGameRoom>(Value::list({"sitStructure", positions(2 + 29 + 3, 2), 0, 800, words("1 2,3"), 90}));
+    const auto table = only<RInitGameRoom>(
+        Value::list({"sitStructure", positions(2 + 29 + 3, 2).setElement(2 + 29, 8), 0, 800, words("1 2,3"), 90}));
     ASSERT_EQ(table.aUsers.size(), 2);
     EXPECT_EQ(playerFields(table.aUsers[0]), "0 1 2 3 4 5 6 7 8 9 10 12 13 14 15 true 17 18 19 20 21 22 23 24 25 26");
     EXPECT_EQ(table.aUsers[0].sPicURL, "3?d=" + dateText(environment.clock.dateTime()));
-    EXPECT_EQ(playerFields(table.aUsers[1]), "-1 30 31   NaN 0  NaN  0  0  NaN false 0 0 0  0 0 NaN  - -");
+    EXPECT_EQ(playerFields(table.aUsers[1]), "8 30 31   NaN 0  NaN  0  0  NaN false 0 0 0  0 0 NaN  - -");
     EXPECT_EQ(table.aUsers[1].sPicURL, "");
     EXPECT_EQ(fields(table.jackpot, table.payRate, table.mjp), "800 [1 2,3] 90");
 
@@ -111,35 +113,199 @@ TEST(ReplyDecoder, ReadsSeatedPlayersInBothOfTheirOrders)
     EXPECT_EQ(playerFields(joined), "5 2 4 6 7 8 9 10 11 12 13 15 16 joining 0 true 18 19 20 21 22 23 24 25 26 ");
 }
 
-TEST(ReplyDecoder, ReadsNoSeatFromWhatNamesNone)
+/// The value as the JSON form writes it. A reply's own list comes as an object with its elements under "0", "1" and so
+/// on, as JSON has no list with named keys; a list inside it is an array.
+QString jsonOf(const Value& value, bool reply = false)
+{
+    switch (value.kind()) {
+    case Value::Kind::Absent:
+    case Value::Kind::Null:
+        return "null";
+    case Value::Kind::Flag:
+    case Value::Kind::Number:
+        return value.toText();
+    case Value::Kind::Text:
+        return '"' + value.toText() + '"';
+    case Value::Kind::Collection:
+        break;
+    }
+    QStringList members;
+    for (qsizetype index = 0; index < value.size(); ++index) {
+        if (reply && value[index].isPresent())
+            members << u"\"%1\":%2"_s.arg(index).arg(jsonOf(value[index]));
+        else if (!reply)
+            members << jsonOf(value[index]);
+    }
+    for (const auto& [key, field] : value.fields())
+        members << u"\"%1\":%2"_s.arg(key, jsonOf(field));
+    return reply ? '{' + members.join(',') + '}' : '[' + members.join(',') + ']';
+}
+
+/// The reply as the client reads it from each form of frame that can carry it. The string form carries only a flat
+/// list, and only texts.
+std::vector<std::pair<QString, Value>> inEveryForm(const Value& reply)
+{
+    const auto read = [](const QString& text) {
+        const smartfox::Frame frame = smartfox::readFrame(text);
+        const auto* response = std::get_if<smartfox::ExtensionResponse>(&frame);
+        return response ? response->data : Value();
+    };
+    std::vector<std::pair<QString, Value>> forms;
+    forms.emplace_back("data object", read(smartfox::writeExtensionResponse(reply)));
+    forms.emplace_back("JSON", read(R"({"t":"xt","b":{"r":-1,"o":)" + jsonOf(reply, true) + "}}"));
+    const bool flat = reply.fields().empty() &&
+                      std::ranges::none_of(reply.elements(), [](const Value& v) { return v.isCollection(); });
+    if (flat)
+        forms.emplace_back("string", read("%xt%" + reply.toTexts().join('%') + '%'));
+    return forms;
+}
+
+/// What a server, or a player whose values it passes on, can put in the place of a seat or of a pot.
+const Value kNoPlace[] = {"x", "", " ", "NaN", "2.5",   "11",    "-2", "1e300",
+                          2.5, 11, -2,  1e300, nullptr, Value(), true, Value::list({3})};
+
+/// Stands in a reply for the seat or the pot that a test puts in its place.
+const Value kPlace = "<place>";
+
+/// The reply with `place` wherever it holds `kPlace`, in its lists too.
+Value placed(const Value& reply, const Value& place)
+{
+    if (reply == kPlace)
+        return place;
+    if (!reply.isCollection())
+        return reply;
+    Value filled = Value::list();
+    for (qsizetype index = 0; index < reply.size(); ++index)
+        filled.setElement(index, placed(reply[index], place));
+    for (const auto& [key, value] : reply.fields())
+        filled.set(key, placed(value, place));
+    return filled;
+}
+
+struct PlaceCase {
+    Value reply;                                        ///< With `kPlace` for each seat or pot.
+    std::function<QList<int>(const Value& reply)> read; ///< Every seat or pot that the record names.
+    int none = kNoSeat;
+};
+
+template <class Record, class... Fields>
+std::function<QList<int>(const Value&)> placesOf(Fields... fields)
+{
+    return [=](const Value& reply) {
+        const Record record = only<Record>(reply);
+        return QList<int>{(record.*fields)...};
+    };
+}
+
+template <class Record, auto decode, class... Fields>
+std::function<QList<int>(const Value&)> decodedPlacesOf(Fields... fields)
+{
+    return [=](const Value& reply) {
+        const Record record = decode(reply);
+        return QList<int>{(record.*fields)...};
+    };
+}
+
+TEST(ReplyDecoder, ReadsNoSeatOrPotFromWhatNamesNoneInEveryForm)
+{
+    const auto list = [](std::vector<Value> values) { return Value::list(std::move(values)); };
+    const auto keyed = [](const char* command, std::initializer_list<Value::Field> fields) {
+        Value reply = Value::list({command});
+        for (const auto& [key, value] : fields)
+            reply.set(key, value);
+        return reply;
+    };
+    const auto showdown = [&](const Value& pot, const Value& seat) {
+        return list({"winners", 5, list({"x", "x", pot, "91413121110", seat, 600, "14", 1, "13", 0, "x:y", 0}), 0,
+                     list({"0"})});
+    };
+    const PlaceCase cases[] = {
+        {list({"turnChanged", 5, kPlace, 7, 12, 500}), placesOf<RTurnChanged>(&RTurnChanged::sit)},
+        {list({"postBlind", 5, kPlace, 50, 950}), placesOf<RPostBlind>(&RPostBlind::sit)},
+        {list({"dealHoles", 5, kPlace, "14", 1, "13", 2, kPlace}),
+         placesOf<RDealHoles>(&RDealHoles::sit, &RDealHoles::small)},
+        {list({"markTurn", 5, kPlace, 3, 20}), placesOf<RMarkTurn>(&RMarkTurn::sit)},
+        {list({"fold", 5, kPlace}), placesOf<RFold>(&RFold::sit)},
+        {list({"call", 5, kPlace, 50, 950}), placesOf<RCall>(&RCall::sit)},
+        {list({"raise", 5, kPlace, 50, 950}), placesOf<RRaise>(&RRaise::sit)},
+        {list({"allin", 5, kPlace, 50, 0}), placesOf<RAllin>(&RAllin::sit)},
+        {list({"allinwar", 5, list({"x", "x", kPlace, "14", 0, "13", 1})}),
+         [](const Value& r) { return QList<int>{only<RAllinWar>(r).hands.value(0).sit}; }},
+        {showdown(3, kPlace), [](const Value& r) { return QList<int>{only<RWinners>(r).winningHands.value(0).sit}; }},
+        {showdown(kPlace, 2), placesOf<RWinners>(&RWinners::pot), kNoPot},
+        {list({"defaultWinner", 5, kPlace, 1200, 5, 150}), placesOf<RDefaultWinners>(&RDefaultWinners::sit)},
+        {list({"replayPlayers", 5, kPlace, kPlace}), [](const Value& r) { return only<RReplayPlayers>(r).sits; }},
+        {list({"userLost", 5, kPlace, "j"}), placesOf<RUserLost>(&RUserLost::sit)},
+        {list({"updateChips", 5, kPlace, 20, 300}),
+         [](const Value& r) { return QList<int>{only<RUpdateChips>(r).playerChips.value(0).sit}; }},
+        {list({"sendGiftChips", 5, 10, kPlace, 100, kPlace, 200}),
+         placesOf<RSendGiftChips>(&RSendGiftChips::fromSit, &RSendGiftChips::toSit)},
+        {keyed("boughtJackpot", {{"fromSit", kPlace}, {"action", 2}}), placesOf<RBoughtJackpot>(&RBoughtJackpot::sit)},
+        {keyed("boughtEmo", {{"fromSit", kPlace}, {"giftId", 104}, {"toSit", kPlace}}),
+         placesOf<RBoughtEmo>(&RBoughtEmo::senderSit, &RBoughtEmo::toSit)},
+        {list({"boughtGift", 5, kPlace, 1, 2, 300, kPlace}),
+         placesOf<RBoughtGift>(&RBoughtGift::senderSit, &RBoughtGift::toSit)},
+
+        // The dispatcher drops the other replies of gifts, but their decoders read seats all the same.
+        {keyed("boughtGift2", {{"fromSit", kPlace}, {"giftId", 7}, {"toSit", kPlace}}),
+         decodedPlacesOf<RBoughtGift2, replies::onBoughtGift2>(&RBoughtGift2::senderSit, &RBoughtGift2::toSit)},
+        {list({"userGifts", 5, kPlace, 1, 5, "Tea"}),
+         decodedPlacesOf<RUserGifts, replies::onUserGifts>(&RUserGifts::sit)},
+        {list({"userGifts2", 5, kPlace, list({5, "Tea"})}),
+         decodedPlacesOf<RUserGifts2, replies::onUserGifts2>(&RUserGifts2::sit)},
+        {list({"showedGift", 5, kPlace, 1, 2}), decodedPlacesOf<RGiftShown, replies::onGiftShown>(&RGiftShown::sit)},
+        {list({"showedGift2", 5, kPlace, 7}), decodedPlacesOf<RGiftShown2, replies::onGiftShown2>(&RGiftShown2::sit)},
+        {list({"emoShown", 5, kPlace, 1, 2}), decodedPlacesOf<REmoShown, replies::onEmoShown>(&REmoShown::sit)},
+    };
+    for (const PlaceCase& each : cases) {
+        for (const Value& place : kNoPlace) {
+            for (const auto& [form, reply] : inEveryForm(placed(each.reply, place))) {
+                SCOPED_TRACE(
+                    u"%1 of %2 in the %3 form"_s.arg(each.reply[0].toText(), jsonOf(place), form).toStdString());
+                EXPECT_THAT(each.read(reply), testing::Each(each.none));
+            }
+        }
+    }
+}
+
+TEST(ReplyDecoder, GivesNoRecordOfASeatThatIsNone)
 {
     const Environment environment;
-    // The string form sends every seat as a text, the other forms also as null or as a number out of range.
-    const Value unreadable[] = {"x", "", " ", "NaN", "2.5", "9", "-2", nullptr, Value(), true, 1e300};
-    for (const Value& seat : unreadable) {
-        SCOPED_TRACE(testing::PrintToString(seat));
-        const auto reply = [&seat](const char* command, const char* rest = "50 100") {
-            return Value::list({command, "r", seat}).append(words(rest)[0]).append(words(rest)[1]);
-        };
-        EXPECT_EQ(only<RPostBlind>(reply("postBlind")).sit, kNoSeat);
-        EXPECT_EQ(only<RRaise>(reply("raise")).sit, kNoSeat);
-        EXPECT_EQ(only<RCall>(reply("call")).sit, kNoSeat);
-        EXPECT_EQ(only<RAllin>(reply("allin")).sit, kNoSeat);
-        EXPECT_EQ(only<RFold>(reply("fold")).sit, kNoSeat);
-        EXPECT_EQ(only<RMarkTurn>(reply("markTurn")).sit, kNoSeat);
-        EXPECT_EQ(only<RUserLost>(reply("userLost", "j x")).sit, kNoSeat);
-        EXPECT_EQ(only<RDefaultWinners>(reply("defaultWinner")).sit, kNoSeat);
-        EXPECT_EQ(only<RUpdateChips>(reply("updateChips")).playerChips.value(0).sit, kNoSeat);
-        EXPECT_FALSE(seatIndex(only<RBuyIn>(reply("buyIn")).sit));
-        EXPECT_FALSE(seatIndex(only<RReplayPlayers>(reply("replayPlayers")).sits.value(0)));
-
-        const Value player = positions(2 + 29, 2).setElement(2, seat);
-        EXPECT_EQ(only<RInitGameRoom>(Value::list({"sitStructure", player})).aUsers.value(0).nSit, kNoSeat);
-        EXPECT_EQ(only<RSitJoined>(positions(28).setElement(0, "sitJoined").setElement(5, seat)).user.nSit, kNoSeat);
+    const auto joined = [](const Value& seat) { return positions(28).setElement(0, "sitJoined").setElement(5, seat); };
+    for (const Value& seat : kNoPlace) {
+        const Value replies[] = {Value::list({"buyIn", 5, seat, 500}),
+                                 Value::list({"replayHoles", 5, seat, 14, 1, 9, 2}), joined(seat)};
+        for (const Value& each : replies) {
+            for (const auto& [form, reply] : inEveryForm(each)) {
+                SCOPED_TRACE(u"%1 in the %2 form"_s.arg(jsonOf(reply, true), form).toStdString());
+                EXPECT_THAT(decodeReply(reply), IsEmpty());
+            }
+        }
+        // Seated, a player with no seat would answer to every message that names none.
+        const Value players = positions(2 + 2 * 29, 2).setElement(2, seat).setElement(2 + 29, 4);
+        const Value state = Value::list({"sitStructure", players});
+        for (const auto& [form, reply] : inEveryForm(state)) {
+            SCOPED_TRACE(u"%1 in the %2 form"_s.arg(jsonOf(seat), form).toStdString());
+            EXPECT_THAT(only<RInitGameRoom>(reply).aUsers, ElementsAre(testing::Field(&PokerUser::nSit, 4)));
+        }
     }
-    EXPECT_EQ(only<RPostBlind>("postBlind r 8 50 100").sit, 8);
-    EXPECT_EQ(only<RPostBlind>("postBlind r 3.0 50 100").sit, 3);
-    EXPECT_EQ(only<RBuyIn>("buyIn r -1 500").sit, kNoSeat) << "the server's choice";
+}
+
+TEST(ReplyDecoder, ReadsEverySeatAndPotThatIsOne)
+{
+    const std::pair<const char*, int> seats[] = {{"0", 0}, {"8", 8}, {"3.0", 3}, {" 5 ", 5}, {"9", kNoSeat}};
+    for (const auto& [text, seat] : seats) {
+        EXPECT_EQ(only<RFold>(words("fold r").append(text)).sit, seat) << text;
+        EXPECT_EQ(only<RReplayPlayers>(words("replayPlayers r").append(text)).sits, QList<int>{seat}) << text;
+    }
+    // The showdown numbers the main pot 3.
+    const std::pair<Value, int> pots[] = {{"3", 0}, {10, kPotCount - 1}, {"2", kNoPot}, {11, kNoPot}};
+    for (const auto& [number, pot] : pots) {
+        const Value showdown = Value::list({"x", "x", number, "91413121110"});
+        EXPECT_EQ(only<RWinners>(Value::list({"winners", 5, showdown})).pot, pot) << jsonOf(number).toStdString();
+    }
+    EXPECT_THAT(only<RBuyIn>("buyIn r -1 500"), FieldsAre(kNoSeat, 500)) << "the server's choice";
+    EXPECT_THAT(only<RBuyIn>("buyIn r 8 500"), FieldsAre(8, 500));
 }
 
 TEST(ReplyDecoder, ReadsTheTablesOtherNews)

@@ -15,7 +15,7 @@ struct SeatItemsTest : TableTest {
                            {.id = 8, .picSmallUrl = art, .name = u"Rum"_s, .userFilter = true}});
     }
 
-    void emote(double seat, int id) { receive(RBoughtEmo{.senderSit = seat, .emoId = double(id), .toSit = seat}); }
+    void emote(int seat, int id) { receive(RBoughtEmo{.senderSit = seat, .emoId = double(id), .toSit = seat}); }
 
     QStringList on(const QString& layer) const
     {
@@ -37,7 +37,7 @@ TEST_F(SeatItemsTest, EachEmoticonAndAnimationHasItsOwnFullTime)
     emote(0, 1010);
     emote(0, 202);
     emote(4, 101);
-    for (const auto& [seat, id] : {std::pair{0.0, 305}, {0.0, 199}, {5.0, 101}, {9.0, 101}, {kNaN, 201}})
+    for (const auto& [seat, id] : {std::pair{0, 305}, {0, 199}, {5, 101}, {kNoSeat, 201}})
         emote(seat, id);
     EXPECT_THAT(emotes(), ElementsAre("1010", "202", "101"));
 

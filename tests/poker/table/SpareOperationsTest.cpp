@@ -34,6 +34,11 @@ TEST_F(SpareOperationsTest, AClearedSeatIsFreeUnlessItIsTheViewers)
     seats.clearSit(0);
     EXPECT_FALSE(driver.isShown(u"dp0.player"_s));
     EXPECT_FALSE(driver.isShown(u"dp0.playerSit"_s));
+
+    const QStringList before = driver.texts(u"seats"_s);
+    for (const int index : {kSeatCount, kNoSeat})
+        seats.clearSit(index);
+    EXPECT_EQ(driver.texts(u"seats"_s), before);
 }
 
 TEST_F(SpareOperationsTest, ACardPutAwayInFlightStaysAwayAndOneBoardCardCanBeHidden)
@@ -119,12 +124,6 @@ TEST_F(SpareOperationsTest, TheSliderShowsItsMinimumWithoutMovingTheHandle)
     EXPECT_EQ(slider->betAmount(), 200);
     EXPECT_EQ(driver.textOf(u"betDisplay"_s), "200");
     EXPECT_EQ(handle->y(), 196);
-}
-
-TEST_F(SpareOperationsTest, TheDealSoundCanBeAskedFor)
-{
-    table.dealCardSound();
-    EXPECT_THAT(sounds, ElementsAre("playSound_Deal"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "poker/core/ServerDirectory.h"
+#include "poker/protocol/ReplyDecoder.h"
 #include "poker/table/HandWording.h"
 #include "poker/table/TableTest.h"
 #include "support/FakeWebServer.h"
@@ -160,7 +161,7 @@ TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
 {
     open();
     receive(RWinners{
-        .pot = 99,
+        .pot = kNoPot,
         .winningHand = "60909090404",
         .winningHands = {{.sit = 0, .chips = 1'500, .fee = 5}, {.sit = 6}, {.sit = 4, .chips = 1'400, .fee = 7}},
         .curJackpot = 12'000,
@@ -216,12 +217,59 @@ TEST_F(TableTest, SeatsAndPotsThatDoNotExistChangeNothing)
         for (const Message& message : std::initializer_list<Message>{
                  RPostBlind{seat, 10, 990}, RMarkTurn{seat, kNaN, kNaN}, RRaise{seat, 50, 950}, RFold{seat},
                  RDealHoles{.sit = seat, .small = seat}, RAllinWar{{{.sit = seat}}}, RDefaultWinners{.sit = seat},
-                 RReplayPlayers{{kNaN, 1e30}}, RReplayHoles{.sit = kNaN}, RReplayCards{{{2, 1}}},
-                 RMakePot{20, QList<Amount>(20, kNaN)}, RSendGiftChips{5, kNaN, 1, double(seat), 1}})
+                 RReplayPlayers{{kNoSeat, seat}}, RReplayCards{{{2, 1}}}, RMakePot{20, QList<Amount>(20, kNaN)},
+                 RSendGiftChips{5, kNoSeat, 1, seat, 1}})
             receive(message);
         driver.advance(300ms);
     }
     EXPECT_EQ(driver.texts("seatCont"), before);
+}
+
+TEST_F(TableTest, AReplyThatNamesNoSeatReachesNoPlayer)
+{
+    const auto receiveReply = [this](const Value& reply) {
+        for (const Message& message : decodeReply(reply))
+            receive(message);
+    };
+    QStringList lines;
+    QObject::connect(&table, &TableController::newDealerMessage, [&](const QString& line) { lines << line; });
+    // The viewer comes with a seat that is none, Bob sits at 4.
+    Value state = Value::list({"x", "x"});
+    for (const auto& [seat, qid] : {std::pair<Value, const char*>{"x", "ann"}, {4, "bob"}}) {
+        const Value player = Value::list({seat, qid, 1'000, "", qid}).setElement(28, 0);
+        for (const Value& value : player.elements())
+            state.append(value);
+    }
+    receiveReply(Value::list({"sitStructure", state}));
+    pgData.points = 700;
+    const QStringList before = driver.texts("seatCont");
+    server.requests.clear();
+
+    for (const Value& seat : {Value("x"), Value(""), Value(9), Value(-2), Value(2.5), Value(nullptr)}) {
+        SCOPED_TRACE(testing::PrintToString(seat));
+        for (const Value& reply : {
+                 Value::list({"updateChips", 3, seat, 5, 99'999}),
+                 Value::list({"postBlind", 3, seat, 50, 950}),
+                 Value::list({"call", 3, seat, 50, 950}),
+                 Value::list({"raise", 3, seat, 50, 950}),
+                 Value::list({"allin", 3, seat, 50, 0}),
+                 Value::list({"fold", 3, seat}),
+                 Value::list({"defaultWinner", 3, seat, 1'200, 5, 150}),
+                 Value::list({"sendGiftChips", 3, 10, seat, 100, seat, 200}),
+                 Value::list({"buyIn", 3, seat, 500}),
+                 Value::list({"replayHoles", 3, seat, 14, 1, 13, 2}),
+                 Value::list({"replayPlayers", 3, seat}),
+                 Value::list({"userLost", 3, seat, "j"}),
+                 Value::list({"boughtEmo"}).set("fromSit", seat).set("giftId", 101).set("toSit", seat),
+             })
+            receiveReply(reply);
+        driver.advance(300ms);
+    }
+    EXPECT_EQ(pgData.points, 700);
+    EXPECT_EQ(driver.texts("seatCont"), before);
+    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_THAT(server.requests, IsEmpty());
+    EXPECT_FALSE(driver.isShown("betControls"));
 }
 
 TEST_F(TableTest, AWatcherIsSentOutAtTheSeventhHandAndHearsNoMoreOfIt)
@@ -337,6 +385,20 @@ TEST_F(TableTest, TheAutomaticBuyInIsAThirdOfTheChipsWithinTheLimits)
     open({});
     server.settle();
     EXPECT_THAT(server.commands(), Not(Contains("sit")));
+}
+
+TEST_F(TableTest, TheServersBuyInOrderSitsTheViewerAtItsSeatOrAtAnyWithChips)
+{
+    open();
+    for (const int seat : {4, kNoSeat}) {
+        receive(RBuyIn{.sit = seat, .points = 2'000});
+        const auto sit = server.take("sit");
+        EXPECT_EQ(sit.params["sitNo"].toNumber(), seat);
+        EXPECT_EQ(sit.params["buyIn"].toNumber(), 2'000);
+    }
+    for (const Amount none : {0.0, kNaN})
+        receive(RBuyIn{.sit = 4, .points = none});
+    EXPECT_THAT(server.requests, IsEmpty());
 }
 
 TEST_F(TableTest, ChatIsFilteredBothWays)

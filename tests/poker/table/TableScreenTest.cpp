@@ -70,7 +70,7 @@ TEST_F(TableScreenTest, EveryAmountWonAndEveryPotStaysInSightAtEverySeat)
     receive(RMakePot{kPotCount, {800, 700, 600, 500, 400, 300, 200, 100}});
     driver.advance(3s);
     // Every seat shares the last side pot, so that every seat shows what it won at once.
-    receive(RWinners{.pot = 3 + kPotCount - 1, .winningHand = u"60909090404"_s, .winningHands = winners});
+    receive(RWinners{.pot = kPotCount - 1, .winningHand = u"60909090404"_s, .winningHands = winners});
 
     Node& view = *table.ptView();
     Node& puck = *view.childNamed(u"dealerPuck"_s);

@@ -30,7 +30,7 @@ void PackageRows::setPackages(const QList<RentalPackage>& packages)
         row.choice->setVisible(offered);
         row.choice->setLabel(package.ket);
         row.price->setVisible(offered);
-        row.price->setText(u": "_s + amountText(package.cost));
+        row.price->setText(u": "_s + shownNumber(package.cost));
         if (offered && !chosen())
             group_.setValue(row.choice->value());
     }

@@ -144,7 +144,7 @@ void BaseballCard::onAmountKey(const KeyEvent& event)
     if (!(amount >= 0)) {
         amtBox->setText(u"0"_s);
     } else if (amount > maxGiftSend) {
-        amtBox->setText(amountText(maxGiftSend));
+        amtBox->setText(shownNumber(maxGiftSend));
     } else if (event.isEnter() && amount > 0) {
         amtBox->setText({});
         emit giftChips(player_.sQid, amount);

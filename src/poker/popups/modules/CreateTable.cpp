@@ -10,7 +10,7 @@ namespace {
 
 void showBlind(AmountInput& input, std::optional<Amount> blind)
 {
-    input.setText(blind ? amountText(*blind) : QString());
+    input.setText(blind ? shownNumber(*blind) : QString());
     input.setReadOnly(blind.has_value());
     input.setSurface(blind ? Surface::Bare : Surface::Well);
 }

@@ -27,20 +27,20 @@ QString artPath(const QString& folder, const Value& file)
 
 RBoughtEmo onBoughtEmo(const Value& reply)
 {
-    return {.senderSit = readPlace(reply["fromSit"]),
+    return {.senderSit = readSeat(reply["fromSit"]),
             .emoId = reply["giftId"].toNumber(),
             .fromChips = reply["fromChips"].toNumber(),
-            .toSit = readPlace(reply["toSit"]),
+            .toSit = readSeat(reply["toSit"]),
             .emoStr = reply["emoStr"].toText()};
 }
 
 RBoughtGift onBoughtGift(const Value& reply)
 {
-    return {.senderSit = readPlace(reply[2]),
+    return {.senderSit = readSeat(reply[2]),
             .giftType = reply[3].toNumber(),
             .giftNo = reply[4].toNumber(),
             .fromChips = reply[5].toNumber(),
-            .toSit = readPlace(reply[6])};
+            .toSit = readSeat(reply[6])};
 }
 
 RGiftTooExpensive onBuyGiftTooExpensive(const Value& reply)
@@ -50,15 +50,15 @@ RGiftTooExpensive onBuyGiftTooExpensive(const Value& reply)
 
 REmoShown onEmoShown(const Value& reply)
 {
-    return {.sit = readPlace(reply[2]), .emoType = reply[3].toNumber(), .emoNo = reply[4].toNumber()};
+    return {.sit = readSeat(reply[2]), .emoType = reply[3].toNumber(), .emoNo = reply[4].toNumber()};
 }
 
 RBoughtGift2 onBoughtGift2(const Value& reply)
 {
-    return {.senderSit = readPlace(reply["fromSit"]),
+    return {.senderSit = readSeat(reply["fromSit"]),
             .giftId = reply["giftId"].toNumber(),
             .fromChips = reply["fromChips"].toNumber(),
-            .toSit = readPlace(reply["toSit"]),
+            .toSit = readSeat(reply["toSit"]),
             .totalChips = reply["totalChips"].toNumber()};
 }
 
@@ -67,23 +67,23 @@ RUserGifts onUserGifts(const Value& reply)
     const auto readGift = [](Run run) {
         return RUserGifts::Gift{.type = run[0].toNumber(), .number = run[1].toNumber(), .name = run[2].toText()};
     };
-    return {.sit = readPlace(reply[2]), .gifts = readRuns(reply, 3, 3, readGift)};
+    return {.sit = readSeat(reply[2]), .gifts = readRuns(reply, 3, 3, readGift)};
 }
 
 RUserGifts2 onUserGifts2(const Value& reply)
 {
     const auto readGift = [](Run run) { return HeldGift{.giftId = run[0].toText(), .name = run[1].toText()}; };
-    return {.sit = readPlace(reply[2]), .gifts = readRuns(reply[3], 0, 2, readGift)};
+    return {.sit = readSeat(reply[2]), .gifts = readRuns(reply[3], 0, 2, readGift)};
 }
 
 RGiftShown onGiftShown(const Value& reply)
 {
-    return {.sit = readPlace(reply[2]), .giftType = reply[3].toNumber(), .giftNo = reply[4].toNumber()};
+    return {.sit = readSeat(reply[2]), .giftType = reply[3].toNumber(), .giftNo = reply[4].toNumber()};
 }
 
 RGiftShown2 onGiftShown2(const Value& reply)
 {
-    return {.sit = readPlace(reply[2]), .giftId = reply[3].toNumber()};
+    return {.sit = readSeat(reply[2]), .giftId = reply[3].toNumber()};
 }
 
 RGiftPrices onGiftPrices(const Value& reply)

@@ -5,6 +5,12 @@
 #include <cmath>
 
 namespace holdem::replies {
+namespace {
+
+/// How the showdown numbers the main pot; the side pots follow it.
+constexpr double kMainPotNumber = 3;
+
+} // namespace
 
 RTurnChanged onTurnChanged(const Value& reply)
 {
@@ -137,7 +143,7 @@ std::optional<RWinners> onWinners(const Value& reply)
                                 .handString = run[6].toText().split(u':'),
                                 .fee = run[7].toNumber()};
     };
-    return RWinners{.pot = readPlace(showdown[2]),
+    return RWinners{.pot = readPot(showdown[2], kMainPotNumber),
                     .winningHand = showdown[3].toText(),
                     .winningHands = readRuns(showdown, 4, 8, readWinner),
                     .curJackpot = reply[3].toNumber(),
@@ -162,13 +168,17 @@ std::optional<RReplayCards> onReplayCards(const Value& reply)
     return RReplayCards{readRuns(reply[2], kFirstValue, 2, readCard)};
 }
 
-RReplayHoles onReplayHoles(const Value& reply)
+std::optional<RReplayHoles> onReplayHoles(const Value& reply)
 {
-    return {.sit = readPlace(reply[2]),
-            .card1 = reply[3].toNumber(),
-            .suit1 = reply[4].toNumber(),
-            .card2 = reply[5].toNumber(),
-            .suit2 = reply[6].toNumber()};
+    // Cards for no seat are no one's.
+    const int seat = readSeat(reply[2]);
+    if (seat == kNoSeat)
+        return std::nullopt;
+    return RReplayHoles{.sit = seat,
+                        .card1 = reply[3].toNumber(),
+                        .suit1 = reply[4].toNumber(),
+                        .card2 = reply[5].toNumber(),
+                        .suit2 = reply[6].toNumber()};
 }
 
 RReplayPots onReplayPots(const Value& reply)
@@ -179,7 +189,7 @@ RReplayPots onReplayPots(const Value& reply)
 
 RReplayPlayers onReplayPlayers(const Value& reply)
 {
-    return {readRuns(reply, kFirstValue, 1, [](Run run) { return readPlace(run[0]); })};
+    return {readRuns(reply, kFirstValue, 1, [](Run run) { return readSeat(run[0]); })};
 }
 
 } // namespace holdem::replies

@@ -27,7 +27,7 @@ RMakePot onMakePot(const Value& reply);
 std::optional<RWinners> onWinners(const Value& reply);
 RDefaultWinners onDefaultWinners(const Value& reply);
 std::optional<RReplayCards> onReplayCards(const Value& reply);
-RReplayHoles onReplayHoles(const Value& reply);
+std::optional<RReplayHoles> onReplayHoles(const Value& reply);
 RReplayPots onReplayPots(const Value& reply);
 RReplayPlayers onReplayPlayers(const Value& reply);
 

@@ -62,6 +62,12 @@ inline int readSeat(const Value& value)
     return seatIndex(readPlace(value)).value_or(kNoSeat);
 }
 
+/// The pot 0 to 7 that the value names when the main pot is numbered `mainPot`; `kNoPot` for anything else.
+inline int readPot(const Value& value, double mainPot)
+{
+    return potIndex(readPlace(value) - mainPot).value_or(kNoPot);
+}
+
 /// For the few texts where absent means something else than empty.
 inline std::optional<QString> optionalText(const Value& value)
 {

@@ -56,13 +56,16 @@ std::optional<RInitGameRoom> onInitGameRoom(const Value& reply)
 {
     if (!reply[1].isCollection() || !listsOrAbsent(reply[4]))
         return std::nullopt;
-    return RInitGameRoom{.aUsers = readRuns(reply[1], kFirstValue, kValuesPerPlayer, readPlayer),
+    QList<PokerUser> players = readRuns(reply[1], kFirstValue, kValuesPerPlayer, readPlayer);
+    // A player without a seat would answer to every message that names none.
+    players.removeIf([](const PokerUser& player) { return player.nSit == kNoSeat; });
+    return RInitGameRoom{.aUsers = std::move(players),
                          .jackpot = reply[3].toNumber(),
                          .payRate = reply[4].toTexts(),
                          .mjp = reply[5].toNumber()};
 }
 
-RSitJoined onSitJoined(const Value& reply)
+std::optional<RSitJoined> onSitJoined(const Value& reply)
 {
     // The same values as in the table's state, but with the seat in another place and with no status or bet.
     Value player = Value::list({reply[5], reply[2], reply[4]});
@@ -71,7 +74,10 @@ RSitJoined onSitJoined(const Value& reply)
     player.append("joining").append(0);
     for (qsizetype position = 17; position <= 27; ++position)
         player.append(reply[position]);
-    return {readPlayer(Run(player, 0))};
+    PokerUser user = readPlayer(Run(player, 0));
+    if (user.nSit == kNoSeat)
+        return std::nullopt;
+    return RSitJoined{std::move(user)};
 }
 
 RBuyinError onBuyinError(const Value& reply)
@@ -79,9 +85,14 @@ RBuyinError onBuyinError(const Value& reply)
     return {.chips = reply[2].toNumber()};
 }
 
-RBuyIn onBuyIn(const Value& reply)
+std::optional<RBuyIn> onBuyIn(const Value& reply)
 {
-    return {.sit = readPlace(reply[2]), .points = reply[3].toNumber()};
+    // -1 leaves the seat to the server; any other number that names no seat is an order that cannot be followed.
+    const double place = readPlace(reply[2]);
+    const int seat = readSeat(reply[2]);
+    if (seat == kNoSeat && place != kNoSeat)
+        return std::nullopt;
+    return RBuyIn{.sit = seat, .points = reply[3].toNumber()};
 }
 
 RUserLost onUserLost(const Value& reply)
@@ -99,9 +110,9 @@ RUpdateChips onUpdateChips(const Value& reply)
 RSendGiftChips onSendGiftChips(const Value& reply)
 {
     return {.amount = reply[2].toWhole(),
-            .fromSit = readPlace(reply[3]),
+            .fromSit = readSeat(reply[3]),
             .fromChips = reply[4].toNumber(),
-            .toSit = readPlace(reply[5]),
+            .toSit = readSeat(reply[5]),
             .toChips = reply[6].toNumber()};
 }
 
@@ -112,7 +123,7 @@ RRefillPoints onRefillPoints(const Value& reply)
 
 RBoughtJackpot onBoughtJackpot(const Value& reply)
 {
-    return {.sit = readPlace(reply["fromSit"]),
+    return {.sit = readSeat(reply["fromSit"]),
             .amt = reply["action"].toNumber(),
             .chips = reply["fromChips"].toNumber(),
             .ttlchips = reply["totalChips"].toNumber()};

@@ -10,9 +10,9 @@
 namespace holdem::replies {
 
 std::optional<RInitGameRoom> onInitGameRoom(const Value& reply);
-RSitJoined onSitJoined(const Value& reply);
+std::optional<RSitJoined> onSitJoined(const Value& reply);
 RBuyinError onBuyinError(const Value& reply);
-RBuyIn onBuyIn(const Value& reply);
+std::optional<RBuyIn> onBuyIn(const Value& reply);
 RUserLost onUserLost(const Value& reply);
 RUpdateChips onUpdateChips(const Value& reply);
 RSendGiftChips onSendGiftChips(const Value& reply);

@@ -1,9 +1,10 @@
 #pragma once
 
-// Messages about emoticons and gifts.
+// Messages about emoticons and gifts. A seat is 0 to 8, or `kNoSeat` for whatever names no seat.
 
 #include "platform/core/Convert.h"
 #include "poker/records/CatalogEntries.h"
+#include "poker/records/Seats.h"
 
 #include <QList>
 #include <QString>
@@ -23,19 +24,19 @@ struct REmoPrices {
 
 /// A player shows an emoticon or a table animation.
 struct RBoughtEmo {
-    double senderSit = 0;
+    int senderSit = 0;
     double emoId = 0;
     Amount fromChips = 0;
-    double toSit = 0;
+    int toSit = 0;
     QString emoStr;
 };
 
 struct RBoughtGift {
-    double senderSit = 0;
+    int senderSit = 0;
     double giftType = 0;
     double giftNo = 0;
     Amount fromChips = 0;
-    double toSit = 0;
+    int toSit = 0;
 };
 
 struct RGiftTooExpensive {
@@ -46,16 +47,16 @@ struct RGiftTooExpensive {
 // Gifts are switched off: the replies behind the records from here on are dropped unread.
 
 struct REmoShown {
-    double sit = 0;
+    int sit = 0;
     double emoType = 0;
     double emoNo = 0;
 };
 
 struct RBoughtGift2 {
-    double senderSit = 0;
+    int senderSit = 0;
     double giftId = 0;
     Amount fromChips = 0;
-    double toSit = 0;
+    int toSit = 0;
     Amount totalChips = 0;
 };
 
@@ -66,23 +67,23 @@ struct RUserGifts {
         QString name;
     };
 
-    double sit = 0;
+    int sit = 0;
     QList<Gift> gifts;
 };
 
 struct RUserGifts2 {
-    double sit = 0;
+    int sit = 0;
     QList<HeldGift> gifts;
 };
 
 struct RGiftShown {
-    double sit = 0;
+    int sit = 0;
     double giftType = 0;
     double giftNo = 0;
 };
 
 struct RGiftShown2 {
-    double sit = 0;
+    int sit = 0;
     double giftId = 0;
 };
 

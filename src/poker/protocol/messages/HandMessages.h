@@ -3,11 +3,11 @@
 // Messages that play one hand, from the blinds to the winners.
 //
 // A card is its rank (`card`, "2" to "14") and its suit (`tip`). `bet` is a seat's total of the betting round and
-// `chips` the stack that is left. A seat held as an `int` is 0 to 8, or `kNoSeat` for whatever names no seat. A seat or
-// pot held as a number stands as the server gave it, not-a-number when it gave none: check it with `seatIndex` or
-// `potIndex` before it indexes.
+// `chips` the stack that is left. A seat is 0 to 8, or `kNoSeat` for whatever names no seat; a pot is 0 to 7, or
+// `kNoPot`. The decoders see to it, so a seat or a pot from a message is never checked again.
 
 #include "platform/core/Convert.h"
+#include "poker/records/Seats.h"
 
 #include <QList>
 #include <QStringList>
@@ -130,10 +130,7 @@ struct RWinners {
         Amount fee = 0;
     };
 
-    /// The pot that is paid out, 0 for the main pot.
-    double potNumber() const { return pot - 3; }
-
-    double pot = 0;
+    int pot = 0;         ///< The pot that is paid out, 0 for the main pot.
     QString winningHand; ///< The text of a `HandCode`, one for all the winners.
     QList<Winner> winningHands;
     Amount curJackpot = 0;
@@ -161,8 +158,9 @@ struct RReplayCards {
     QList<Card> commCards;
 };
 
+/// The viewer's hole cards. No record comes for cards that name no seat.
 struct RReplayHoles {
-    double sit = 0;
+    int sit = 0;
     double card1 = 0;
     double suit1 = 0;
     double card2 = 0;
@@ -176,7 +174,7 @@ struct RReplayPots {
 
 /// The seats that still hold cards.
 struct RReplayPlayers {
-    QList<double> sits;
+    QList<int> sits;
 };
 
 } // namespace holdem

@@ -1,6 +1,7 @@
 #pragma once
 
-// Messages about a table between the moves of a hand: who sits, with how many chips, and what is said.
+// Messages about a table between the moves of a hand: who sits, with how many chips, and what is said. A seat is 0 to
+// 8, or `kNoSeat` for whatever names no seat.
 
 #include "platform/core/Convert.h"
 #include "poker/records/PokerUser.h"
@@ -24,6 +25,7 @@ struct RInitTourney {
     QString tourneyMode;
 };
 
+/// A player sat down. No record comes for one who names no seat.
 struct RSitJoined {
     PokerUser user;
 };
@@ -34,9 +36,9 @@ struct RBuyinError {
     Amount chips = 0;
 };
 
-/// The server asks the client to sit down with these chips.
+/// The server asks the client to sit down with these chips. No record comes for an order that names no seat.
 struct RBuyIn {
-    double sit = 0;
+    int sit = 0; ///< `kNoSeat` lets the server choose.
     Amount points = 0;
 };
 
@@ -60,9 +62,9 @@ struct RUpdateChips {
 
 struct RSendGiftChips {
     int amount = 0;
-    double fromSit = 0;
+    int fromSit = 0;
     Amount fromChips = 0;
-    double toSit = 0;
+    int toSit = 0;
     Amount toChips = 0;
 };
 
@@ -75,7 +77,7 @@ struct ROutOfChips {};
 
 /// A jackpot side bet was accepted.
 struct RBoughtJackpot {
-    double sit = 0;
+    int sit = 0;
     double amt = 0; ///< What the server gives as the bet's `action`; it is shown unchanged.
     Amount chips = 0;
     Amount ttlchips = 0;

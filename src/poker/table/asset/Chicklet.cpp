@@ -97,7 +97,7 @@ void Chicklet::loadPicture(const QString& address)
 
 void Chicklet::updateChips(Amount chips)
 {
-    chipsTF_->setText(amountText(chips));
+    chipsTF_->setText(shownNumber(chips));
 }
 
 void Chicklet::setVip(bool vip)

@@ -141,7 +141,7 @@ void SliderControl::startTyping()
     stopTweens(this);
     typing_ = true;
     betDisplay_->hide();
-    betInput_->setText(amountText(betAmount_));
+    betInput_->setText(shownNumber(betAmount_));
     betInput_->show();
     betInput_->takeFocus();
     betInput_->selectAll();

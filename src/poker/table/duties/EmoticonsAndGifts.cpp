@@ -8,14 +8,6 @@
 #include "poker/table/view/TableView.h"
 
 namespace holdem {
-namespace {
-
-int seatOf(double number)
-{
-    return seatIndex(number).value_or(kNoSeat);
-}
-
-} // namespace
 
 bool EmoticonsAndGifts::handle(const Message& message)
 {
@@ -38,22 +30,20 @@ void EmoticonsAndGifts::onGiftPressed(int seat)
 
 void EmoticonsAndGifts::onBoughtEmo(const RBoughtEmo& bought)
 {
-    const int sender = seatOf(bought.senderSit);
-    view().updateUserTotal(sender);
+    view().updateUserTotal(bought.senderSit);
     const EmoItem* item = EmoLibrary::GetInst().GetEmo(bought.emoId);
     if (!item || !table.isViewerAllowedToSeeGiftId(item->mnId))
         return;
-    view().sendEmo(sender, seatOf(bought.toSit), item->mnId);
+    view().sendEmo(bought.senderSit, bought.toSit, item->mnId);
     emit table.newDealerMessage({});
 }
 
 void EmoticonsAndGifts::onBoughtGift2(const RBoughtGift2& bought)
 {
-    const int sender = seatOf(bought.senderSit);
-    model().updateUserTotal(sender, bought.fromChips, bought.totalChips);
-    view().updateUserTotal(sender);
+    model().updateUserTotal(bought.senderSit, bought.fromChips, bought.totalChips);
+    view().updateUserTotal(bought.senderSit);
     if (const int gift = toWhole(bought.giftId); table.isViewerAllowedToSeeGiftId(gift))
-        view().sendGift2(sender, seatOf(bought.toSit), gift);
+        view().sendGift2(bought.senderSit, bought.toSit, gift);
 }
 
 void EmoticonsAndGifts::onUserGifts(const RUserGifts& held)
@@ -66,12 +56,12 @@ void EmoticonsAndGifts::onUserGifts(const RUserGifts& held)
 
 void EmoticonsAndGifts::onUserGifts2(const RUserGifts2& held)
 {
-    emit table.popupEvent({u"showDrinkMenu"_s, GiftPopupEvent{seatOf(held.sit), held.gifts}});
+    emit table.popupEvent({u"showDrinkMenu"_s, GiftPopupEvent{held.sit, held.gifts}});
 }
 
 void EmoticonsAndGifts::onGiftShown2(const RGiftShown2& shown)
 {
-    if (PokerUser* player = model().getUserBySit(seatOf(shown.sit))) {
+    if (PokerUser* player = model().getUserBySit(shown.sit)) {
         player->nGiftId = toWhole(shown.giftId);
         view().updateUserGift2(pgData.nHideGifts == 1, player->nSit, player->nGiftId);
     }

@@ -30,7 +30,7 @@ void HandFlow::onTurnChanged(const RTurnChanged& hand)
     playSound(u"onShuffle"_s);
 
     // Watching is limited to a few hands.
-    if (const PokerUser* viewer = model().viewerUser(); viewer && viewer->nSit >= 0)
+    if (model().viewerUser())
         return;
     if (pgData.uturn > pgData.kturn) {
         pgData.uturn = 0;
@@ -95,7 +95,7 @@ void HandFlow::onFold(const RFold& fold)
 void HandFlow::onCall(const RCall& call)
 {
     if (call.bet > 0)
-        act(call.sit, call.chips, call.bet, u"call"_s, model().langs["l_call"] + u' ' + amountText(call.bet),
+        act(call.sit, call.chips, call.bet, u"call"_s, model().langs["l_call"] + u' ' + shownNumber(call.bet),
             u"sndCall"_s);
     else
         act(call.sit, call.chips, call.bet, u"check"_s, model().langs["l_cek"], u"sndCheck"_s);
@@ -103,7 +103,7 @@ void HandFlow::onCall(const RCall& call)
 
 void HandFlow::onRaise(const RRaise& raise)
 {
-    act(raise.sit, raise.chips, raise.bet, u"raise"_s, model().langs["l_raised"] + u' ' + amountText(raise.bet),
+    act(raise.sit, raise.chips, raise.bet, u"raise"_s, model().langs["l_raised"] + u' ' + shownNumber(raise.bet),
         u"sndRaise"_s);
 }
 
@@ -175,11 +175,8 @@ void HandFlow::takePots(const QList<Amount>& amounts, void (TableView::*show)(in
 
 void HandFlow::onReplayHoles(const RReplayHoles& holes)
 {
-    const auto seat = seatIndex(holes.sit);
-    if (!seat)
-        return;
     model().setupNewHand({holes.card1, holes.suit1}, {holes.card2, holes.suit2});
-    view().replayHoles(*seat);
+    view().replayHoles(holes.sit);
     view().showBetControls();
 }
 
@@ -202,8 +199,8 @@ void HandFlow::onReplayPots(const RReplayPots& pots)
 
 void HandFlow::onReplayPlayers(const RReplayPlayers& players)
 {
-    for (const double seat : players.sits)
-        view().replayUserCards(seatIndex(seat).value_or(kNoSeat));
+    for (const int seat : players.sits)
+        view().replayUserCards(seat);
 }
 
 void HandFlow::runPossibleHands()

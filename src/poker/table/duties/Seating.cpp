@@ -50,8 +50,6 @@ void Seating::autoSit()
 void Seating::onSitJoined(const RSitJoined& joined)
 {
     const PokerUser& player = joined.user;
-    if (!seatIndex(player.nSit))
-        return;
     model().addUser(player);
     view().playerSat(player.nSit);
     if (player.qid != model().viewer.qid)
@@ -87,8 +85,8 @@ void Seating::onUserLost(const RUserLost& lost)
 
 void Seating::onBuyIn(const RBuyIn& order)
 {
-    if (order.points > 0 && (order.sit == kNoSeat || seatIndex(order.sit)))
-        send(SSit{.buyIn = order.points, .sitId = toWhole(order.sit)});
+    if (order.points > 0)
+        send(SSit{.buyIn = order.points, .sitId = order.sit});
 }
 
 void Seating::onSitPermissionRefused(const RSitPermissionRefused&)
@@ -109,15 +107,14 @@ void Seating::onUpdateChips(const RUpdateChips& update)
 
 void Seating::onSendGiftChips(const RSendGiftChips& gift)
 {
-    const auto restack = [this](double sit, Amount chips) {
-        const int seat = seatIndex(sit).value_or(kNoSeat);
+    const auto restack = [this](int seat, Amount chips) {
         if (PokerUser* player = model().getUserBySit(seat))
             player->nChips = chips;
         view().updateUserTotal(seat);
-        return seat;
     };
-    const int from = restack(gift.fromSit, gift.fromChips);
-    view().sendChips(gift.amount, from, restack(gift.toSit, gift.toChips));
+    restack(gift.fromSit, gift.fromChips);
+    restack(gift.toSit, gift.toChips);
+    view().sendChips(gift.amount, gift.fromSit, gift.toSit);
 }
 
 void Seating::onUserVip(const RUserVip& vip)

@@ -41,7 +41,7 @@ void Showdown::payWinner(const RWinners& showdown, const RWinners::Winner& winne
     const CardData card2(winner.card2, winner.tip2);
     model().updateWinner(winner.sit, winner.chips, card1, card2, winner.handString,
                          getBubbleMessage(showdown.winningHand, model().langs));
-    view().showWinner(winner.sit, potIndex(showdown.potNumber()).value_or(-1), first);
+    view().showWinner(winner.sit, showdown.pot, first);
     view().showWinningCards(getWinningHands(model(), winner.sit, card1, card2, winner.handString.value(1)));
 
     const QString hand = getBubbleMessage(showdown.winningHand, model().langs, true);
@@ -66,7 +66,7 @@ void Showdown::announceJackpots(const RWinners& showdown)
         if (entry.count(u':') < 2 || (!automatic && kind != u"1"))
             continue;
         emit table.newDealerMessage(dealerLine(u"%1 %2 %3 %4 (%5)"_s.arg(
-            name, langs["l_win"], automatic ? u"Auto"_s : u"Bet"_s, langs["l_jackpot"], amountText(amount))));
+            name, langs["l_win"], automatic ? u"Auto"_s : u"Bet"_s, langs["l_jackpot"], shownNumber(amount))));
         if (automatic) {
             congratulated += u"  "_s + name;
             view().jackpots().showCongrat(langs["l_jackpotwin"], congratulated, amount);
@@ -94,7 +94,7 @@ void Showdown::onDefaultWinners(const RDefaultWinners& win)
 void Showdown::tellFee(Amount fee)
 {
     if (fee > 0)
-        emit table.newDealerMessage(dealerLine(u"%1 (%2)"_s.arg(model().langs["l_fee"], amountText(fee))));
+        emit table.newDealerMessage(dealerLine(u"%1 (%2)"_s.arg(model().langs["l_fee"], shownNumber(fee))));
 }
 
 void Showdown::onClear(const RClear&)

@@ -47,7 +47,7 @@ public:
     void foldPlayerCards(int seat);
     void dimPlayerCards(int seat);
     void clearPlayerCards(int seat);
-    /// Hides one card of the board.
+    /// Hides one card of the board. Any other number hides nothing.
     void clearCommCards(int index);
     void foldDummyCard(int seat);
     /// Takes every card away and ends a deal that is under way.

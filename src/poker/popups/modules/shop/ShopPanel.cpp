@@ -159,7 +159,7 @@ void ShopPanel::fillWithItems(ShopTab& tab, const QList<int>& ids, const QString
 
 QString ShopPanel::offerText(const CatalogItem& item) const
 {
-    const QString priced = bold(item.msName) + u"<br>"_s + amountText(item.mnPrice);
+    const QString priced = bold(item.msName) + u"<br>"_s + shownNumber(item.mnPrice);
     if (item.mbGreyOut)
         return u"<font color='#CCCCCC'>%1</font>"_s.arg(priced);
     return wtBtn ? priced : bold(item.msName);
@@ -210,7 +210,7 @@ void ShopPanel::updateButtons()
 
     QString label = buying ? face_.tableLabel : u"Display\nSelected"_s;
     if (buying && selected_)
-        label += u"\n(%1)"_s.arg(amountText(catalog().GetItem(*selected_)->mnPrice * getAllowedPlayers(*selected_)));
+        label += u"\n(%1)"_s.arg(shownNumber(catalog().GetItem(*selected_)->mnPrice * getAllowedPlayers(*selected_)));
     wtBtn->setVisible(mode_ != Mode::Display);
     wtBtn->changeText(label);
     wtBtn->setActivity(canSend);
