@@ -23,13 +23,20 @@ public:
     };
 
     struct Answer {
-        enum class Manner { Reply, Hang, HangUp };
+        /// `Raw` sends `body` as it stands, without status or headers of its own, and hangs up; `Stall` does the same
+        /// but leaves the connection open.
+        /// `EndlessBody` sends the status and headers, then chunks of a chunked body; `EndlessHead` sends the status,
+        /// then header lines; either as fast as the client takes them, until it hangs up or `kMostFloodBytes` are out.
+        enum class Manner { Reply, Hang, HangUp, Raw, Stall, EndlessBody, EndlessHead };
 
         QByteArray body;
         int status = 200;
         QByteArray header; ///< One further header line, such as "Set-Cookie: a=1".
         Manner manner = Manner::Reply;
     };
+
+    /// Where a flood gives up, so that a client that never stops reading cannot take the machine down with it.
+    static constexpr qint64 kMostFloodBytes = 256LL * 1024 * 1024;
 
     FakeWebServer();
 
@@ -42,8 +49,17 @@ public:
     const std::vector<Request>& requests() const { return requests_; }
     std::vector<Request> requestsTo(const QByteArray& path) const;
 
+    /// The bytes of every flood that the system has taken from this server so far.
+    qint64 floodedBytes() const { return floodedBytes_; }
+    /// How many floods ended because the client closed the connection.
+    int floodsHungUp() const { return floodsHungUp_; }
+
 private:
     void serve(QTcpSocket* socket);
+    void flood(QTcpSocket* socket, Answer::Manner manner);
+
+    qint64 floodedBytes_ = 0;
+    int floodsHungUp_ = 0;
 
     QHash<QByteArray, Answer> answers_;
     std::vector<Request> requests_;
