@@ -67,8 +67,10 @@ void FakeWebServer::serve(QTcpSocket* socket)
     const auto request = parse(socket->peek(socket->bytesAvailable()));
     if (!request)
         return;
-    socket->readAll();
+    const QByteArray bytes = socket->readAll();
     requests_.push_back(*request);
+    if (passOnTo_ && !answers_.contains(request->path))
+        return passOn(socket, bytes);
 
     const Answer answer = answers_.value(request->path, {.body = "Not found", .status = 404});
     switch (answer.manner) {
@@ -93,6 +95,16 @@ void FakeWebServer::serve(QTcpSocket* socket)
         break;
     }
     socket->disconnectFromHost();
+}
+
+void FakeWebServer::passOn(QTcpSocket* socket, const QByteArray& request)
+{
+    auto* server = new QTcpSocket(socket);
+    QObject::connect(server, &QTcpSocket::connected, server, [server, request] { server->write(request); });
+    QObject::connect(server, &QTcpSocket::readyRead, socket, [socket, server] { socket->write(server->readAll()); });
+    QObject::connect(server, &QTcpSocket::disconnected, socket, &QTcpSocket::disconnectFromHost);
+    QObject::connect(socket, &QTcpSocket::disconnected, server, &QTcpSocket::abort);
+    server->connectToHost(QHostAddress::LocalHost, *passOnTo_);
 }
 
 void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)

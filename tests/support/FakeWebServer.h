@@ -3,12 +3,13 @@
 #include <QHash>
 #include <QTcpServer>
 
+#include <optional>
 #include <vector>
 
 namespace holdem {
 
 /// A web server on the loopback interface that answers each path as the test scripted it, and notes what it was asked.
-/// A path without a script answers 404.
+/// A path without a script answers 404, or is passed on to another server.
 class FakeWebServer {
 public:
     struct Request {
@@ -43,6 +44,9 @@ public:
     /// "http://127.0.0.1:PORT", followed by `path`.
     QString address(const QString& path = {}) const;
 
+    /// From now on a path without a script goes to the web server on this loopback port, and its answer comes back.
+    void passOnTo(quint16 port) { passOnTo_ = port; }
+
     void answer(const QByteArray& path, const QByteArray& body) { script(path, {.body = body}); }
     void script(const QByteArray& path, const Answer& answer) { answers_.insert(path, answer); }
 
@@ -57,7 +61,9 @@ public:
 private:
     void serve(QTcpSocket* socket);
     void flood(QTcpSocket* socket, Answer::Manner manner);
+    void passOn(QTcpSocket* socket, const QByteArray& request);
 
+    std::optional<quint16> passOnTo_;
     qint64 floodedBytes_ = 0;
     int floodsHungUp_ = 0;
 
