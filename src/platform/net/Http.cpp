@@ -15,8 +15,8 @@
 
 // Qt's own HTTP client reads a server's headers in a thread of its own, a byte at a time, until the server pauses, and
 // limits them only once they have ended; a server that never ends them keeps that thread reading, deaf to an abort,
-// and its memory growing. So the program speaks HTTP/1.1 itself, on a socket in its own thread, reading no faster than
-// it checks.
+// and its memory growing. So the program speaks HTTP/1.1 itself, on a socket of its own thread, and reads no faster
+// than it checks.
 
 namespace holdem {
 namespace {
@@ -153,8 +153,9 @@ private:
     void readField(const QByteArray& line)
     {
         const qsizetype colon = line.indexOf(':');
-        // A line that goes on the one before it is obsolete, and may be refused.
-        if (colon <= 0 || line.front() == ' ' || line.front() == '\t') {
+        // A line that goes on the one before it is obsolete, and may be refused. A stray line end or zero byte inside a
+        // value could end a line of a later request that carries it back, as a cookie does.
+        if (colon <= 0 || line.front() == ' ' || line.front() == '\t' || line.contains('\r') || line.contains('\0')) {
             failure_ = "has a broken field";
             return;
         }

@@ -94,6 +94,7 @@ TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
         {ok + "Content-Length: 4194305\r\n\r\n", std::nullopt},
         {ok + "Broken\r\n\r\n", std::nullopt},
         {ok + "A: 1\r\n folded\r\n\r\n", std::nullopt},
+        {ok + "Set-Cookie: a=b\rX: 1\r\n\r\n", std::nullopt},
         {"ICY 200 OK\r\n\r\n", std::nullopt},
         {"HTTP/1.1 2000 OK\r\n\r\n", std::nullopt},
         {ok + "A: " + QByteArray(Http::kMostHeadBytes, 'a') + "\r\n\r\n", std::nullopt},
