@@ -7,8 +7,10 @@
 #include "platform/scene/Text.h"
 #include "platform/smartfox/Codec.h"
 #include "platform/smartfox/FrameSplitter.h"
+#include "support/FakeWebServer.h"
 #include "toolkit/format/StringUtility.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -495,6 +497,71 @@ TEST_P(LoginReset, EndsInAMessageAfterWhichTheMenuAnswers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Peer, LoginReset, testing::Range(0, 6));
+
+// What a hostile web back end can send: an answer that never ends. The client drops the connection once the answer
+// passes its cap, shows what it shows for any failed request of that kind, and keeps answering, with memory bounded.
+
+struct WebRow {
+    const char* name;
+    QByteArray path;
+    FakeWebServer::Answer::Manner manner;
+    bool configuration; ///< Without it nobody may log in; without any other page the login goes on.
+};
+
+const WebRow kWebRows[] = {
+    {"EndlessConfiguration", "/flash_txh.php", FakeWebServer::Answer::Manner::EndlessBody, true},
+    {"EndlessConfigurationHead", "/flash_txh.php", FakeWebServer::Answer::Manner::EndlessHead, true},
+    {"EndlessRunningText", "/koneksi_runtxt.php", FakeWebServer::Answer::Manner::EndlessBody, false},
+    {"EndlessRunningTextHead", "/koneksi_runtxt.php", FakeWebServer::Answer::Manner::EndlessHead, false},
+};
+
+/// The web back end is reached through a server that passes every page on to the house but the one under attack.
+class HostileWeb : public Journey, public testing::WithParamInterface<WebRow> {
+protected:
+    HostileWeb()
+    {
+        web.passOnTo(static_cast<quint16>(QUrl(house.webAddress()).port()));
+        EXPECT_EQ(environment.settings.useService(web.address()), std::nullopt);
+        environment.settings.domains.clear();
+    }
+
+    FakeWebServer web;
+};
+
+TEST_P(HostileWeb, CutsOffAnEndlessAnswerAndGoesOn)
+{
+    // What the kernels of both ends may hold besides what the client reads.
+    constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
+    // Long enough for a leak of a few MiB a second to pass the bound, which leaves room for a page at its cap, twice
+    // over while it grows.
+    constexpr Milliseconds kAttack = 4s;
+    constexpr double kMostGrowthMib = 2.0 * Http::kMostFormReplyBytes / (1024 * 1024) + 4;
+    const WebRow& row = GetParam();
+    start(); // with every page as the house has it, so that the window has settled in memory
+    const double memory = residentMib();
+    forgetPeakMemory();
+
+    web.script(row.path, {.manner = row.manner});
+    start();
+    EXPECT_TRUE(driver().waitFor([&] { return web.floodsHungUp() == 1; })) << "the client hangs up";
+    const QDeadlineTimer attack(kAttack);
+    EXPECT_TRUE(waitUntil([&] { return attack.hasExpired(); }));
+    EXPECT_EQ(web.floodsHungUp(), 1) << "and does not ask again";
+    EXPECT_LT(web.floodedBytes(), Http::kMostFormReplyBytes + kSocketBuffers);
+    EXPECT_LT(peakResidentMib() - memory, kMostGrowthMib) << "MiB before: " << memory;
+    driver().keepShot(u"hostile-"_s + QLatin1String(row.name));
+
+    if (row.configuration) {
+        EXPECT_EQ(takeMessage(), "Connection failed.");
+        EXPECT_FALSE(driver().isShown(u"mc_menu"_s));
+    } else {
+        EXPECT_EQ(takeMessage(), "");
+        logIn();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, HostileWeb, testing::ValuesIn(kWebRows),
+                         [](const testing::TestParamInfo<WebRow>& row) { return row.param.name; });
 
 } // namespace
 } // namespace holdem

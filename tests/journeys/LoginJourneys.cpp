@@ -262,11 +262,15 @@ TEST_F(LoginJourney, AGameServerThatIsSilentOrGoneLeadsBackToTheLogin)
     driver().advance(31s);
     EXPECT_EQ(takeMessage(), "Connection failed.");
 
-    house.overridePage("/flash_txh.php", WebReply::text("1.1.42#127.0.0.1:1:zone:A#1#########"));
-    start();
-    sendLogin();
-    EXPECT_EQ(takeMessage(), "Connection failed.");
-    EXPECT_TRUE(driver().isShown("mc_login"));
+    // The second port is the house's own, but for 2^32 more, which is no port.
+    for (const qint64 port : {qint64(1), (qint64(1) << 32) + house.gamePort()}) {
+        house.overridePage("/flash_txh.php",
+                           WebReply::text(u"1.1.42#127.0.0.1:%1:%2:A#1#########"_s.arg(port).arg(house.zoneName())));
+        start();
+        sendLogin();
+        EXPECT_EQ(takeMessage(), "Connection failed.") << port;
+        EXPECT_TRUE(driver().isShown("mc_login")) << port;
+    }
 }
 
 TEST_F(LoginJourney, OnlyAHandheldStaysAwakeAndEndsOnBack)

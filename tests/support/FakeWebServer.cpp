@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QUrlQuery>
 
+#include <memory>
 #include <optional>
 
 namespace holdem {
@@ -66,18 +67,66 @@ void FakeWebServer::serve(QTcpSocket* socket)
     const auto request = parse(socket->peek(socket->bytesAvailable()));
     if (!request)
         return;
-    socket->readAll();
+    const QByteArray bytes = socket->readAll();
     requests_.push_back(*request);
+    if (passOnTo_ && !answers_.contains(request->path))
+        return passOn(socket, bytes);
 
     const Answer answer = answers_.value(request->path, {.body = "Not found", .status = 404});
-    if (answer.manner == Answer::Manner::Hang)
-        return;
-    if (answer.manner == Answer::Manner::Reply) {
+    switch (answer.manner) {
+    case Answer::Manner::Reply:
         socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\nConnection: close\r\n" +
                       (answer.header.isEmpty() ? QByteArray() : answer.header + "\r\n") +
                       "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+        break;
+    case Answer::Manner::Raw:
+        socket->write(answer.body);
+        break;
+    case Answer::Manner::Stall:
+        socket->write(answer.body);
+        return;
+    case Answer::Manner::EndlessBody:
+    case Answer::Manner::EndlessHead:
+        flood(socket, answer.manner);
+        return;
+    case Answer::Manner::Hang:
+        return;
+    case Answer::Manner::HangUp:
+        break;
     }
     socket->disconnectFromHost();
+}
+
+void FakeWebServer::passOn(QTcpSocket* socket, const QByteArray& request)
+{
+    auto* server = new QTcpSocket(socket);
+    QObject::connect(server, &QTcpSocket::connected, server, [server, request] { server->write(request); });
+    QObject::connect(server, &QTcpSocket::readyRead, socket, [socket, server] { socket->write(server->readAll()); });
+    QObject::connect(server, &QTcpSocket::disconnected, socket, &QTcpSocket::disconnectFromHost);
+    QObject::connect(socket, &QTcpSocket::disconnected, server, &QTcpSocket::abort);
+    server->connectToHost(QHostAddress::LocalHost, *passOnTo_);
+}
+
+void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)
+{
+    constexpr qint64 kChunk = 256 * 1024;
+    const bool body = manner == Answer::Manner::EndlessBody;
+    const QByteArray piece = body ? QByteArray::number(kChunk, 16) + "\r\n" + QByteArray(kChunk, 'x') + "\r\n"
+                                  : QByteArray("X-Filler: " + QByteArray(100, 'x') + "\r\n").repeated(kChunk / 112);
+    const auto sent = std::make_shared<qint64>(0);
+    // Only a little is queued at a time, so what the kernel has taken is about what the client could read.
+    const auto topUp = [socket, piece, sent] {
+        while (socket->bytesToWrite() < kChunk && *sent + socket->bytesToWrite() < kMostFloodBytes)
+            socket->write(piece);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, sent, topUp](qint64 written) {
+        *sent += written;
+        floodedBytes_ += written;
+        topUp();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { ++floodsHungUp_; });
+    socket->write(body ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" : "HTTP/1.1 200 OK\r\n");
+    topUp();
 }
 
 } // namespace holdem

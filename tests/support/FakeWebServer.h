@@ -3,12 +3,13 @@
 #include <QHash>
 #include <QTcpServer>
 
+#include <optional>
 #include <vector>
 
 namespace holdem {
 
 /// A web server on the loopback interface that answers each path as the test scripted it, and notes what it was asked.
-/// A path without a script answers 404.
+/// A path without a script answers 404, or is passed on to another server.
 class FakeWebServer {
 public:
     struct Request {
@@ -23,7 +24,11 @@ public:
     };
 
     struct Answer {
-        enum class Manner { Reply, Hang, HangUp };
+        /// `Raw` sends `body` as it stands, without status or headers of its own, and hangs up; `Stall` does the same
+        /// but leaves the connection open.
+        /// `EndlessBody` sends the status and headers, then chunks of a chunked body; `EndlessHead` sends the status,
+        /// then header lines; either as fast as the client takes them, until it hangs up or `kMostFloodBytes` are out.
+        enum class Manner { Reply, Hang, HangUp, Raw, Stall, EndlessBody, EndlessHead };
 
         QByteArray body;
         int status = 200;
@@ -31,10 +36,16 @@ public:
         Manner manner = Manner::Reply;
     };
 
+    /// Where a flood gives up, so that a client that never stops reading cannot take the machine down with it.
+    static constexpr qint64 kMostFloodBytes = 256LL * 1024 * 1024;
+
     FakeWebServer();
 
     /// "http://127.0.0.1:PORT", followed by `path`.
     QString address(const QString& path = {}) const;
+
+    /// From now on a path without a script goes to the web server on this loopback port, and its answer comes back.
+    void passOnTo(quint16 port) { passOnTo_ = port; }
 
     void answer(const QByteArray& path, const QByteArray& body) { script(path, {.body = body}); }
     void script(const QByteArray& path, const Answer& answer) { answers_.insert(path, answer); }
@@ -42,8 +53,19 @@ public:
     const std::vector<Request>& requests() const { return requests_; }
     std::vector<Request> requestsTo(const QByteArray& path) const;
 
+    /// The bytes of every flood that the system has taken from this server so far.
+    qint64 floodedBytes() const { return floodedBytes_; }
+    /// How many floods ended because the client closed the connection.
+    int floodsHungUp() const { return floodsHungUp_; }
+
 private:
     void serve(QTcpSocket* socket);
+    void flood(QTcpSocket* socket, Answer::Manner manner);
+    void passOn(QTcpSocket* socket, const QByteArray& request);
+
+    std::optional<quint16> passOnTo_;
+    qint64 floodedBytes_ = 0;
+    int floodsHungUp_ = 0;
 
     QHash<QByteArray, Answer> answers_;
     std::vector<Request> requests_;

@@ -31,7 +31,7 @@ void MenuSession::smartConnect(const ServerEntry& server, const QString& login, 
         qCInfo(logProtocol) << "the menu session did not reach its room in time";
         emit failed();
     });
-    client->connect(server.ip, toWhole(server.port));
+    client->connect(server.ip, toPort(server.port));
 }
 
 void MenuSession::listen(SmartFoxClient* client)

@@ -56,6 +56,12 @@ int toWhole(QStringView text)
     return toWhole(toNumber(text));
 }
 
+int toPort(QStringView text)
+{
+    const double number = std::trunc(toNumber(text));
+    return number >= 1 && number <= 65535 ? static_cast<int>(number) : 0;
+}
+
 std::optional<int> toIndex(double number, qsizetype count)
 {
     if (number >= 0 && number < static_cast<double>(count) && number == std::floor(number))

@@ -23,6 +23,10 @@ double toNumber(QStringView text);
 int toWhole(double number);
 int toWhole(QStringView text);
 
+/// The port that the text names, read as `toWhole` reads it but never wrapped: 0, which no connection takes, when
+/// the number is outside 1 to 65535.
+int toPort(QStringView text);
+
 /// The number as an index below `count`; nothing when it is outside, has a fraction or is not a number.
 std::optional<int> toIndex(double number, qsizetype count);
 

@@ -6,44 +6,263 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Timer.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QSslSocket>
 #include <QUuid>
+
+#include <charconv>
+
+// Qt's own HTTP client reads a server's headers in a thread of its own, a byte at a time, until the server pauses, and
+// limits them only once they have ended; a server that never ends them keeps that thread reading, deaf to an abort,
+// and its memory growing. So the program speaks HTTP/1.1 itself, on a socket of its own thread, and reads no faster
+// than it checks.
 
 namespace holdem {
 namespace {
 
-/// A request body that cannot be rewound. Qt silently repeats any request whose connection closes before the answer,
-/// although the server may have acted on it; only a body like this one, even an empty one, makes it fail instead.
-class OneWayBody : public QIODevice {
-public:
-    explicit OneWayBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
-
-    qint64 size() const override { return bytes_.size(); }
-    bool reset() override { return false; }
-
-private:
-    qint64 readData(char* data, qint64 most) override
-    {
-        const qint64 count = std::min(most, size() - pos());
-        std::copy_n(bytes_.constData() + pos(), count, data);
-        return count > 0 ? count : -1;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-    QByteArray bytes_;
-};
+/// What the socket may hold unread; the kernel holds the rest, and the server waits.
+constexpr qint64 kReadSlice = 64 * 1024;
+constexpr int kMostRedirects = 10;
 
 QByteArray partHeader(const QByteArray& boundary, const QString& name)
 {
     return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + QUrl::toPercentEncoding(name) + '"';
 }
 
+/// A whole number written in the given base with nothing around it; nothing when it is none or too long for 60 bits.
+std::optional<qint64> parseCount(QByteArrayView digits, int base)
+{
+    constexpr qsizetype kMostDigits = 15;
+    qint64 count = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), count, base);
+    if (digits.isEmpty() || digits.size() > kMostDigits || error != std::errc() || end != digits.end() ||
+        digits.front() == '-' || digits.front() == '+')
+        return std::nullopt;
+    return count;
+}
+
+/// One HTTP/1.1 answer, read as its bytes arrive. It keeps the head's fields and at most `mostBody` bytes of the body,
+/// and fails as soon as the answer proves broken or longer than that.
+class Answer {
+public:
+    explicit Answer(qint64 mostBody) : mostBody_(mostBody) {}
+
+    void take(QByteArrayView bytes)
+    {
+        while (!bytes.isEmpty() && failure_.isEmpty() && stage_ != Stage::Complete) {
+            if (stage_ == Stage::Data)
+                takeData(bytes);
+            else if (const auto line = takeLine(bytes))
+                readLine(*line);
+        }
+    }
+
+    /// The server has closed the connection. Only an answer that runs to the close ends well here.
+    void close()
+    {
+        if (stage_ == Stage::Data && left_ < 0)
+            stage_ = Stage::Complete;
+        else if (stage_ != Stage::Complete && failure_.isEmpty())
+            failure_ = "ended early";
+    }
+
+    bool isComplete() const { return stage_ == Stage::Complete; }
+    /// Why the answer is of no use; empty while it is not known to be so.
+    const QByteArray& failure() const { return failure_; }
+    int status() const { return status_; }
+    QByteArray takeBody() { return std::move(body_); }
+
+    /// The values of the field, a lower-case name, in the order they came.
+    QList<QByteArray> fields(QByteArrayView name) const
+    {
+        QList<QByteArray> values;
+        for (const auto& [key, value] : fields_) {
+            if (key == name)
+                values.append(value);
+        }
+        return values;
+    }
+
+private:
+    enum class Stage { Status, Fields, Data, ChunkSize, ChunkEnd, Trailer, Complete };
+
+    /// The next whole line without its line end; nothing while it is still coming.
+    std::optional<QByteArray> takeLine(QByteArrayView& bytes)
+    {
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView part = bytes.first(end < 0 ? bytes.size() : end + 1);
+        bytes = bytes.sliced(part.size());
+        framing_ += part.size();
+        // The head, each chunk's size line and the trailer may each be as long as a head may be.
+        if (framing_ > Http::kMostHeadBytes) {
+            failure_ = "has too long a head";
+            return std::nullopt;
+        }
+        line_ += part;
+        if (end < 0)
+            return std::nullopt;
+        QByteArray line = std::exchange(line_, {});
+        line.chop(line.endsWith("\r\n") ? 2 : 1);
+        return line;
+    }
+
+    void readLine(const QByteArray& line)
+    {
+        switch (stage_) {
+        case Stage::Status:
+            readStatus(line);
+            break;
+        case Stage::Fields:
+            if (line.isEmpty())
+                startBody();
+            else
+                readField(line);
+            break;
+        case Stage::ChunkSize:
+            readChunkSize(line);
+            break;
+        case Stage::ChunkEnd:
+            if (!line.isEmpty())
+                failure_ = "has a broken chunk";
+            stage_ = Stage::ChunkSize;
+            framing_ = 0;
+            break;
+        case Stage::Trailer:
+            if (line.isEmpty())
+                stage_ = Stage::Complete;
+            break;
+        case Stage::Data:
+        case Stage::Complete:
+            break;
+        }
+    }
+
+    void readStatus(const QByteArray& line)
+    {
+        const QByteArrayList words = line.split(' ');
+        const auto status = parseCount(words.value(1), 10);
+        if (!line.startsWith("HTTP/1.") || !status || *status < 100 || *status > 599) {
+            failure_ = "has no status";
+            return;
+        }
+        status_ = static_cast<int>(*status);
+        stage_ = Stage::Fields;
+    }
+
+    void readField(const QByteArray& line)
+    {
+        const qsizetype colon = line.indexOf(':');
+        // A line that goes on the one before it is obsolete, and may be refused. A stray line end or zero byte inside a
+        // value could end a line of a later request that carries it back, as a cookie does.
+        if (colon <= 0 || line.front() == ' ' || line.front() == '\t' || line.contains('\r') || line.contains('\0')) {
+            failure_ = "has a broken field";
+            return;
+        }
+        fields_.emplace_back(line.first(colon).trimmed().toLower(), line.sliced(colon + 1).trimmed());
+    }
+
+    void startBody()
+    {
+        // An interim answer is followed by the real one.
+        if (status_ < 200) {
+            fields_.clear();
+            framing_ = 0;
+            stage_ = Stage::Status;
+            return;
+        }
+        if (status_ == 204 || status_ == 304) {
+            stage_ = Stage::Complete;
+            return;
+        }
+        const QList<QByteArray> codings = fields("transfer-encoding");
+        if (!codings.isEmpty()) {
+            // Nothing but chunks was asked for.
+            if (codings.last().toLower().split(',').last().trimmed() != "chunked")
+                failure_ = "has an unknown coding";
+            chunked_ = true;
+            stage_ = Stage::ChunkSize;
+            framing_ = 0;
+            return;
+        }
+        const QList<QByteArray> lengths = fields("content-length");
+        stage_ = Stage::Data;
+        if (lengths.isEmpty())
+            return;
+        const auto length = parseCount(lengths.first(), 10);
+        if (!length || lengths.count(lengths.first()) != lengths.size())
+            failure_ = "has a broken length";
+        else
+            expect(*length);
+        if (failure_.isEmpty() && left_ == 0)
+            stage_ = Stage::Complete;
+    }
+
+    void readChunkSize(const QByteArray& line)
+    {
+        const qsizetype extension = line.indexOf(';');
+        const auto size = parseCount(QByteArrayView(line).first(extension < 0 ? line.size() : extension).trimmed(), 16);
+        if (!size) {
+            failure_ = "has a broken chunk";
+        } else if (*size == 0) {
+            stage_ = Stage::Trailer;
+        } else {
+            expect(*size);
+            stage_ = Stage::Data;
+        }
+    }
+
+    /// The next `count` bytes are body.
+    void expect(qint64 count)
+    {
+        if (count > mostBody_ - body_.size())
+            failure_ = "is too long";
+        left_ = count;
+    }
+
+    void takeData(QByteArrayView& bytes)
+    {
+        const qint64 count = left_ < 0 ? bytes.size() : std::min<qint64>(left_, bytes.size());
+        if (count > mostBody_ - body_.size()) {
+            failure_ = "is too long";
+            return;
+        }
+        body_ += bytes.first(count);
+        bytes = bytes.sliced(count);
+        if (left_ < 0)
+            return;
+        left_ -= count;
+        if (left_ > 0)
+            return;
+        if (!chunked_) {
+            stage_ = Stage::Complete;
+        } else {
+            stage_ = Stage::ChunkEnd;
+            framing_ = 0;
+        }
+    }
+
+    qint64 mostBody_;
+    Stage stage_ = Stage::Status;
+    QByteArray failure_;
+    QByteArray line_;
+    qint64 framing_ = 0;
+    int status_ = 0;
+    bool chunked_ = false;
+    std::vector<std::pair<QByteArray, QByteArray>> fields_;
+    qint64 left_ = -1; ///< Of the length or the chunk; -1 while the body runs to the close.
+    QByteArray body_;
+};
+
 } // namespace
 
-struct Http::Body {
+/// What a request puts on the wire.
+struct Http::Outgoing {
+    QUrl url;
+    QByteArray verb;
     QByteArray type;
-    QByteArray bytes;
+    QByteArray body;
+    Progress progress;
 };
 
 /// One request from its start to its end. It is a child of the request's owner.
@@ -57,11 +276,7 @@ public:
     ~Transfer() override
     {
         std::erase(http_.transfers_, this);
-        if (reply_) {
-            reply_->disconnect(this);
-            reply_->abort();
-            reply_->deleteLater();
-        }
+        closeConnection();
     }
 
     void refuse()
@@ -70,41 +285,157 @@ public:
             this, [this] { finish({}); }, Qt::QueuedConnection);
     }
 
-    void follow(QNetworkReply* reply, qint64 mostBytes)
+    void start(Outgoing outgoing, qint64 mostBytes)
     {
-        reply_ = reply;
-        timeout_.startOnce(kTimeout, [this] { fail("timed out"); });
-        connect(reply, &QNetworkReply::readyRead, this, [this, mostBytes] {
-            if (reply_->bytesAvailable() > mostBytes)
-                fail("is too long");
-        });
-        connect(reply, &QNetworkReply::finished, this, [this] { onFinished(); });
-    }
-
-    void report(Progress progress)
-    {
-        if (!reply_ || !progress)
-            return;
-        connect(reply_, &QNetworkReply::uploadProgress, this,
-                [progress = std::move(progress)](qint64 sent, qint64 total) {
-                    if (total > 0)
-                        progress(sent, total);
-                });
+        outgoing_ = std::move(outgoing);
+        mostBytes_ = mostBytes;
+        deadline_.startOnce(kTimeout, [this] { fail("timed out"); });
+        // Started from the event loop, because a socket reports some failures inside the call that opens it.
+        QMetaObject::invokeMethod(
+            this, [this] { open(); }, Qt::QueuedConnection);
     }
 
 private:
-    void onFinished()
+    void open()
     {
-        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply_->error() == QNetworkReply::NoError && status / 100 == 2)
-            finish({.ok = true, .body = reply_->readAll()});
+        closeConnection();
+        answer_.emplace(mostBytes_);
+        const QUrl& url = outgoing_.url;
+        const bool secure = url.scheme() == u"https";
+        auto* socket = secure ? new QSslSocket : new QTcpSocket;
+        socket_ = socket;
+        socket->setReadBufferSize(kReadSlice);
+        connect(socket, &QTcpSocket::readyRead, this, [this] { read(); });
+        connect(socket, &QTcpSocket::bytesWritten, this, &Transfer::sent);
+        connect(socket, &QTcpSocket::disconnected, this, &Transfer::closed);
+        connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::RemoteHostClosedError)
+                closed();
+            else
+                fail("failed: " + socket_->errorString().toUtf8());
+        });
+        const quint16 port = static_cast<quint16>(url.port(secure ? 443 : 80));
+        if (auto* tls = qobject_cast<QSslSocket*>(socket)) {
+            connect(tls, &QSslSocket::encrypted, this, &Transfer::ask);
+            tls->connectToHostEncrypted(url.host(), port);
+        } else {
+            connect(socket, &QTcpSocket::connected, this, &Transfer::ask);
+            socket->connectToHost(url.host(), port);
+        }
+    }
+
+    void ask()
+    {
+        const QUrl& url = outgoing_.url;
+        QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+        if (!target.startsWith('/'))
+            target.prepend('/');
+        QByteArray head = outgoing_.verb + ' ' + target + " HTTP/1.1\r\nHost: " +
+                          url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toUtf8() +
+                          "\r\nConnection: close\r\nCache-Control: no-cache\r\n";
+        if (!outgoing_.type.isEmpty())
+            head += "Content-Type: " + outgoing_.type + "\r\n";
+        if (outgoing_.verb != "GET")
+            head += "Content-Length: " + QByteArray::number(outgoing_.body.size()) + "\r\n";
+        QByteArrayList cookies;
+        for (const QNetworkCookie& cookie : http_.cookies_->cookiesForUrl(url))
+            cookies.append(cookie.toRawForm(QNetworkCookie::NameAndValueOnly));
+        if (!cookies.isEmpty())
+            head += "Cookie: " + cookies.join("; ") + "\r\n";
+        head += "\r\n";
+        headBytes_ = head.size();
+        written_ = 0;
+        socket_->write(head + outgoing_.body);
+    }
+
+    void sent(qint64 bytes)
+    {
+        written_ += bytes;
+        const qint64 total = outgoing_.body.size();
+        const qint64 body = std::clamp<qint64>(written_ - headBytes_, 0, total);
+        if (outgoing_.progress && body > 0)
+            outgoing_.progress(body, total);
+    }
+
+    /// False when the answer has ended, and with it this connection or the whole transfer.
+    bool read()
+    {
+        // No more than the socket holds, so that the server waits while the answer is checked.
+        while (socket_->bytesAvailable() > 0) {
+            answer_->take(socket_->read(kReadSlice));
+            if (!answer_->failure().isEmpty()) {
+                fail(answer_->failure());
+                return false;
+            }
+            if (answer_->isComplete()) {
+                answered();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void closed()
+    {
+        if (!read())
+            return;
+        answer_->close();
+        if (answer_->isComplete())
+            answered();
         else
-            fail("failed with error " + QByteArray::number(reply_->error()) + ", status " + QByteArray::number(status));
+            fail(answer_->failure());
+    }
+
+    void answered()
+    {
+        closeConnection();
+        const QUrl& url = outgoing_.url;
+        for (const QByteArray& field : answer_->fields("set-cookie"))
+            http_.cookies_->setCookiesFromUrl(QNetworkCookie::parseCookies(field), url);
+
+        const int status = answer_->status();
+        const QList<QByteArray> location = answer_->fields("location");
+        if (status / 100 == 3 && !location.isEmpty())
+            return redirect(status, url.resolved(QUrl::fromEncoded(location.first())));
+        if (status / 100 == 2)
+            finish({.ok = true, .body = answer_->takeBody()});
+        else
+            fail("failed with status " + QByteArray::number(status));
+    }
+
+    void redirect(int status, const QUrl& target)
+    {
+        if (++redirects_ > kMostRedirects)
+            return fail("is redirected too often");
+        const bool web = target.scheme() == u"http" || target.scheme() == u"https";
+        if (!target.isValid() || !web || target.host().isEmpty() ||
+            (outgoing_.url.scheme() == u"https" && target.scheme() == u"http"))
+            return fail("is redirected to no safe address");
+        if (status == 307 || status == 308) {
+            // These would have the form sent again, which may move money once more.
+            if (outgoing_.verb != "GET")
+                return fail("is redirected with its form");
+        } else {
+            outgoing_ = {.verb = "GET", .progress = std::move(outgoing_.progress)};
+        }
+        outgoing_.url = target;
+        open();
+    }
+
+    void closeConnection()
+    {
+        if (!socket_)
+            return;
+        QTcpSocket* socket = std::exchange(socket_, nullptr);
+        socket->disconnect(this);
+        socket->abort();
+        // The socket may be in the middle of the signal that led here.
+        socket->deleteLater();
     }
 
     void fail(const QByteArray& reason)
     {
-        qCInfo(logHttp).noquote() << reply_->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << reason;
+        qCInfo(logHttp).noquote() << outgoing_.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << reason;
         finish({});
     }
 
@@ -119,11 +450,17 @@ private:
 
     Http& http_;
     Done done_;
-    QNetworkReply* reply_ = nullptr;
-    Timer timeout_;
+    Outgoing outgoing_;
+    qint64 mostBytes_ = 0;
+    int redirects_ = 0;
+    QTcpSocket* socket_ = nullptr;
+    std::optional<Answer> answer_;
+    qint64 headBytes_ = 0;
+    qint64 written_ = 0;
+    Timer deadline_;
 };
 
-Http::Http() = default;
+Http::Http() : cookies_(std::make_unique<QNetworkCookieJar>()) {}
 
 Http::~Http()
 {
@@ -138,40 +475,32 @@ HttpCall Http::get(const QString& address, const Form& form, QObject* owner, Don
         const QString own = url->query(QUrl::FullyEncoded);
         url->setQuery((own.isEmpty() ? own : own + u'&') + QString::fromLatin1(encodeForm(form)));
     }
-    return HttpCall(sendOnce(url, "GET", {}, owner, std::move(done)));
+    return HttpCall(send(url, {.verb = "GET"}, kMostFormReplyBytes, owner, std::move(done)));
 }
 
 HttpCall Http::post(const QString& address, const Form& form, QObject* owner, Done done)
 {
-    const Body body{"application/x-www-form-urlencoded", encodeForm(form)};
-    return HttpCall(sendOnce(resolve(address), "POST", body, owner, std::move(done)));
+    Outgoing outgoing{.verb = "POST", .type = "application/x-www-form-urlencoded", .body = encodeForm(form)};
+    return HttpCall(send(resolve(address), std::move(outgoing), kMostFormReplyBytes, owner, std::move(done)));
 }
 
 HttpCall Http::upload(const QString& address, const Form& form, const File& file, QObject* owner, Progress progress,
                       Done done)
 {
-    // Put together here because QHttpMultiPart can be rewound, and so would be sent again.
     const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
-    Body body{"multipart/form-data; boundary=" + boundary};
+    Outgoing outgoing{.verb = "POST", .type = "multipart/form-data; boundary=" + boundary};
     for (const auto& [name, value] : form)
-        body.bytes += partHeader(boundary, name) + "\r\n\r\n" + value.toUtf8() + "\r\n";
-    body.bytes += partHeader(boundary, file.part) + "; filename=\"" + QUrl::toPercentEncoding(file.fileName, " ") +
-                  "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + file.content + "\r\n--" + boundary +
-                  "--\r\n";
-
-    Transfer* transfer = sendOnce(resolve(address), "POST", body, owner, std::move(done));
-    transfer->report(std::move(progress));
-    return HttpCall(transfer);
+        outgoing.body += partHeader(boundary, name) + "\r\n\r\n" + value.toUtf8() + "\r\n";
+    outgoing.body += partHeader(boundary, file.part) + "; filename=\"" + QUrl::toPercentEncoding(file.fileName, " ") +
+                     "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + file.content + "\r\n--" + boundary +
+                     "--\r\n";
+    outgoing.progress = std::move(progress);
+    return HttpCall(send(resolve(address), std::move(outgoing), kMostFormReplyBytes, owner, std::move(done)));
 }
 
 HttpCall Http::download(const QString& address, qint64 mostBytes, QObject* owner, Done done)
 {
-    auto* transfer = new Transfer(*this, owner, std::move(done));
-    if (const auto url = resolve(address))
-        transfer->follow(network().get(QNetworkRequest(*url)), mostBytes);
-    else
-        transfer->refuse();
-    return HttpCall(transfer);
+    return HttpCall(send(resolve(address), {.verb = "GET"}, mostBytes, owner, std::move(done)));
 }
 
 bool Http::open(const QString& address) const
@@ -192,35 +521,17 @@ std::optional<QUrl> Http::resolve(const QString& address) const
     return url;
 }
 
-Http::Transfer* Http::sendOnce(const std::optional<QUrl>& url, const QByteArray& verb, const Body& body, QObject* owner,
-                               Done done)
+Http::Transfer* Http::send(const std::optional<QUrl>& url, Outgoing outgoing, qint64 mostBytes, QObject* owner,
+                           Done done)
 {
     auto* transfer = new Transfer(*this, owner, std::move(done));
-    if (!url) {
+    if (url) {
+        outgoing.url = *url;
+        transfer->start(std::move(outgoing), mostBytes);
+    } else {
         transfer->refuse();
-        return transfer;
     }
-
-    QNetworkRequest request(*url);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // With no second try, the next request must not find a connection that the server is just closing.
-    request.setRawHeader("Connection", "close");
-    request.setRawHeader("Cache-Control", "no-cache");
-    if (!body.type.isEmpty())
-        request.setRawHeader("Content-Type", body.type);
-
-    auto* device = new OneWayBody(body.bytes);
-    QNetworkReply* reply = network().sendCustomRequest(request, verb, device);
-    device->setParent(reply);
-    transfer->follow(reply, kMostFormReplyBytes);
     return transfer;
-}
-
-QNetworkAccessManager& Http::network()
-{
-    if (!network_)
-        network_ = std::make_unique<QNetworkAccessManager>();
-    return *network_;
 }
 
 } // namespace holdem

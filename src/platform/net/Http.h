@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
+class QNetworkCookieJar;
 
 namespace holdem {
 
@@ -41,6 +41,10 @@ private:
 
 /// The program's way to the web: http and https only, one cookie jar for the run, no cache.
 ///
+/// Each request has a connection of its own, closed when its answer ends. An answer is read as it arrives and kept
+/// only up to its cap; once it passes its cap, or the whole exchange passes `kTimeout`, the connection is dropped at
+/// once and nothing more of it is read.
+///
 /// Every request ends in exactly one call of `done`, never from inside the call that made it, unless its `owner` ends
 /// first, which cancels it. A request without an owner runs to its end; `done` may be empty.
 /// A form or an upload may move money, so it is put on the wire once and never repeated behind the caller's back.
@@ -55,8 +59,11 @@ public:
         QByteArray content;
     };
 
+    /// From the call to the answer's last byte, redirections included.
     static constexpr Milliseconds kTimeout = 30s;
     static constexpr qint64 kMostFormReplyBytes = 4 * 1024 * 1024;
+    /// The status line and headers of an answer, and so too its trailer.
+    static constexpr qint64 kMostHeadBytes = 64 * 1024;
 
     Http();
     ~Http();
@@ -81,14 +88,12 @@ public:
 
 private:
     class Transfer;
-    struct Body;
+    struct Outgoing;
 
-    Transfer* sendOnce(const std::optional<QUrl>& url, const QByteArray& verb, const Body& body, QObject* owner,
-                       Done done);
-    QNetworkAccessManager& network();
+    Transfer* send(const std::optional<QUrl>& url, Outgoing outgoing, qint64 mostBytes, QObject* owner, Done done);
 
     QString serviceBase_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<QNetworkCookieJar> cookies_;
     std::vector<Transfer*> transfers_;
 };
 

@@ -31,7 +31,7 @@ void TextSocket::open(const QString& host, int port)
     const auto start = [this, socket, host, port] {
         if (socket != socket_)
             return;
-        if (std::in_range<quint16>(port))
+        if (port >= 1 && port <= 65535)
             socket->connectToHost(host, static_cast<quint16>(port));
         else
             breakOff();

@@ -10,7 +10,7 @@ namespace holdem {
 using smartfox::SmartFoxClient;
 
 LoginConnectionManager::LoginConnectionManager(const PokerGlobalData& pgData, QObject* parent)
-    : SmartfoxConnectionManager(pgData.sfhost, toWhole(pgData.sfport), parent), pgData_(pgData),
+    : SmartfoxConnectionManager(pgData.sfhost, toPort(pgData.sfport), parent), pgData_(pgData),
       nRetries_(pgData.nRetries)
 {
     using Self = LoginConnectionManager;

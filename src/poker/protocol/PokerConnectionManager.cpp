@@ -18,7 +18,7 @@ namespace holdem {
 using smartfox::SmartFoxClient;
 
 PokerConnectionManager::PokerConnectionManager(const QString& host, const QString& port, QObject* parent)
-    : SmartfoxConnectionManager(host, toWhole(port), parent)
+    : SmartfoxConnectionManager(host, toPort(port), parent)
 {
 }
 

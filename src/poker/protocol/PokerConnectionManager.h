@@ -17,7 +17,8 @@ class PokerConnectionManager : public SmartfoxConnectionManager {
     Q_OBJECT
 
 public:
-    /// A port that is no number counts as 0, so the connect goes on to the fallback port.
+    /// A port that is no number, or none from 1 to 65535, counts as 0: no connection takes it, so the connect goes on
+    /// to the fallback port.
     PokerConnectionManager(const QString& host, const QString& port, QObject* parent = nullptr);
 
     /// Starts turning the connection's events into `onMessage`, for good. A second call has no effect.

@@ -51,6 +51,16 @@ TEST(Convert, OnlyAWholeNumberInRangeIsAnIndex)
         EXPECT_FALSE(toIndex(outside, 9));
 }
 
+TEST(Convert, APortOutsideItsRangeIsNoneRatherThanWrapped)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"9339", 9339},    {" 443 ", 443},    {"1", 1},     {"65535", 65535}, {"9339.9", 9339},
+        {"4294976635", 0}, {"4294967296", 0}, {"65536", 0}, {"0", 0},         {"-9339", 0},
+        {"", 0},           {"x", 0},          {"inf", 0},   {"NaN", 0},       {"1e9", 0}};
+    for (const auto& [text, port] : cases)
+        EXPECT_EQ(toPort(QString::fromLatin1(text)), port) << text;
+}
+
 TEST(Convert, RoundsHalvesUpwardAndWritesDates)
 {
     EXPECT_EQ(nearest(-2.5), -2);

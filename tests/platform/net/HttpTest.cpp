@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace holdem {
 namespace {
 
@@ -63,12 +65,73 @@ TEST_F(HttpTest, AnythingButASuccessStatusIsAFailureWithoutABody)
     }
 }
 
-TEST_F(HttpTest, ARedirectIsFollowed)
+TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
+{
+    struct Case {
+        QByteArray answer; ///< Sent as it stands, and then the connection is closed.
+        std::optional<QByteArray> body;
+    };
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const Case cases[] = {
+        {chunked + "5\r\nhello\r\n0\r\n\r\n", "hello"},
+        {chunked + "5;x=1\r\nhello\r\n6\r\n world\r\n0\r\nT: 1\r\n\r\n", "hello world"},
+        {ok + "Content-Length: 3\r\n\r\nabcdef", "abc"},
+        {"HTTP/1.0 200 OK\n\nto the end", "to the end"},
+        {"HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok", "ok"},
+        {"HTTP/1.1 204 No Content\r\nContent-Length: 9\r\n\r\n", ""},
+        {ok + "Content-Length: 10\r\n\r\nabc", std::nullopt},
+        {chunked + "5\r\nhel", std::nullopt},
+        {chunked + "5\r\nhello", std::nullopt},
+        {chunked + "5\r\nhelloXY0\r\n\r\n", std::nullopt},
+        {chunked + "zz\r\n", std::nullopt},
+        {chunked + "-5\r\n", std::nullopt},
+        {chunked + "ffffffffffffffff\r\n", std::nullopt},
+        {chunked + "400001\r\n", std::nullopt},
+        {ok + "Transfer-Encoding: gzip\r\n\r\n", std::nullopt},
+        {ok + "Content-Length: -1\r\n\r\n", std::nullopt},
+        {ok + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", std::nullopt},
+        {ok + "Content-Length: 4194305\r\n\r\n", std::nullopt},
+        {ok + "Broken\r\n\r\n", std::nullopt},
+        {ok + "A: 1\r\n folded\r\n\r\n", std::nullopt},
+        {ok + "Set-Cookie: a=b\rX: 1\r\n\r\n", std::nullopt},
+        {"ICY 200 OK\r\n\r\n", std::nullopt},
+        {"HTTP/1.1 2000 OK\r\n\r\n", std::nullopt},
+        {ok + "A: " + QByteArray(Http::kMostHeadBytes, 'a') + "\r\n\r\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        web.script("/raw", {.body = c.answer, .manner = Manner::Raw});
+        http.get(u"/raw"_s, {}, &owner, keep());
+        const HttpReply reply = nextReply();
+        EXPECT_EQ(reply.ok, c.body.has_value()) << c.answer.left(200).toStdString();
+        EXPECT_EQ(reply.body, c.body.value_or("")) << c.answer.left(200).toStdString();
+    }
+}
+
+TEST_F(HttpTest, ARedirectIsFollowedOnlyWhereItIsSafe)
 {
     web.script("/old", {.status = 302, .header = "Location: /new"});
     web.answer("/new", "here");
+    web.script("/again", {.status = 307, .header = "Location: /new"});
+    web.script("/loop", {.status = 301, .header = "Location: /loop"});
+    web.script("/away", {.status = 302, .header = "Location: file:///etc/passwd"});
     http.get(u"/old"_s, {}, &owner, keep());
     EXPECT_EQ(nextReply().body, "here");
+    http.post(u"/old"_s, {{u"a"_s, u"1"_s}}, &owner, keep());
+    EXPECT_EQ(nextReply().body, "here");
+    EXPECT_EQ(web.requests().back().method, "GET");
+    EXPECT_EQ(web.requests().back().body, "");
+
+    http.post(u"/again"_s, {{u"amount"_s, u"500"_s}}, &owner, keep());
+    EXPECT_FALSE(nextReply().ok);
+    EXPECT_EQ(web.requestsTo("/again").size(), 1U);
+    EXPECT_EQ(web.requests().back().path, "/again");
+    http.get(u"/loop"_s, {}, &owner, keep());
+    EXPECT_FALSE(nextReply().ok);
+    EXPECT_EQ(web.requestsTo("/loop").size(), 11U);
+    http.get(u"/away"_s, {}, &owner, keep());
+    EXPECT_FALSE(nextReply().ok);
 }
 
 TEST_F(HttpTest, ARequestWhoseConnectionDropsIsNotSentAgain)
@@ -100,6 +163,56 @@ TEST_F(HttpTest, ASilentServerTimesOutUnlessTheRequestIsCancelledFirst)
     ASSERT_EQ(replies.size(), 1U);
     EXPECT_FALSE(replies[0].ok);
     EXPECT_EQ(http.requestsInFlight(), 0);
+}
+
+TEST_F(HttpTest, TheDeadlineCoversTheWholeTransfer)
+{
+    web.script("/head", {.body = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n", .manner = Manner::Stall});
+    web.script("/body", {.body = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n12345", .manner = Manner::Stall});
+    http.get(u"/head"_s, {}, &owner, keep());
+    http.download(u"/body"_s, 10, &owner, keep());
+    ASSERT_TRUE(waitUntil([&] { return web.requests().size() == 2; }));
+    drainEvents();
+    clock.advance(29'999ms);
+    drainEvents();
+    EXPECT_TRUE(replies.empty());
+    clock.advance(1ms);
+    drainEvents();
+    ASSERT_EQ(replies.size(), 2U);
+    EXPECT_FALSE(replies[0].ok || replies[1].ok);
+}
+
+TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
+{
+    // What the kernels of both ends may hold besides what the client reads; an endless read goes far past it.
+    constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
+    struct Case {
+        const char* name;
+        Manner manner;
+        bool download;
+    };
+    const Case cases[] = {{"endless body of a page", Manner::EndlessBody, false},
+                          {"endless body of a picture", Manner::EndlessBody, true},
+                          {"endless head of a page", Manner::EndlessHead, false},
+                          {"endless head of a picture", Manner::EndlessHead, true}};
+    for (const Case& c : cases) {
+        web.script("/endless", {.manner = c.manner});
+        const qint64 flooded = web.floodedBytes();
+        const int hungUp = web.floodsHungUp();
+        if (c.download)
+            http.download(u"/endless"_s, 1000, &owner, keep());
+        else
+            http.post(u"/endless"_s, {}, &owner, keep());
+
+        const HttpReply reply = nextReply();
+        EXPECT_FALSE(reply.ok) << c.name;
+        EXPECT_EQ(reply.body, "") << c.name;
+        EXPECT_TRUE(waitUntil([&] { return web.floodsHungUp() > hungUp; })) << c.name;
+        drainEvents();
+        EXPECT_LT(web.floodedBytes() - flooded, Http::kMostFormReplyBytes + kSocketBuffers) << c.name;
+        EXPECT_EQ(http.requestsInFlight(), 0) << c.name;
+    }
+    EXPECT_EQ(replies.size(), std::size(cases));
 }
 
 TEST_F(HttpTest, ADownloadIsBounded)

@@ -147,7 +147,7 @@ TEST_F(SmartFoxClientTest, AsksForTheRoomListOnlyWhenTheZoneSendsNone)
 
 TEST_F(SmartFoxClientTest, ReportsEachKindOfFailedConnectOnce)
 {
-    for (const int port : {FakeGameServer::closedPort(), server.port() + 65536}) {
+    for (const int port : {FakeGameServer::closedPort(), 0, server.port() + 65536}) {
         client.connect(server.host(), port);
         EXPECT_THAT(events, IsEmpty());
         ASSERT_TRUE(waitUntil([this] { return !events.isEmpty(); }));

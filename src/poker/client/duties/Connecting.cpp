@@ -51,7 +51,7 @@ void Connecting::connectToChosenServer()
     const QStringList address = pgData.ip.split(u':');
     pcmConnect.setHost(address.first());
     if (address.size() > 1) {
-        pgData.port = toWhole(address[1]);
+        pgData.port = toPort(address[1]);
         pcmConnect.setPort(pgData.port);
     }
     screens.table->resetJackpotBet();
