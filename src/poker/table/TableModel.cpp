@@ -70,9 +70,22 @@ const QList<UserPresence>& TableModel::joinList(JoinList list) const
     return list == JoinList::Friends ? aJoinFriends : aJoinNetworks;
 }
 
-void TableModel::addUser(const PokerUser& player)
+std::optional<int> TableModel::addUser(const PokerUser& player)
 {
+    PokerUser* own = player.qid == viewer.qid ? viewerUser() : nullptr;
+    if (own && own->nSit == player.nSit) {
+        // Seated again where he sits: the record takes the new word and stays the one that was dealt in.
+        *own = player;
+        return std::nullopt;
+    }
+    std::optional<int> left;
+    if (own) {
+        left = own->nSit;
+        removeUser(own->nSit);
+        clearHoleCards();
+    }
     aUsers.append(std::make_shared<PokerUser>(player));
+    return left;
 }
 
 void TableModel::removeUser(int seat)

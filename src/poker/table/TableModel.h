@@ -58,7 +58,9 @@ struct TableModel {
     qsizetype getTotalPlayers() const { return aUsers.size(); }
     const QList<UserPresence>& joinList(JoinList list) const;
 
-    void addUser(const PokerUser& player);
+    /// Seats the player. The viewer has one seat: seated at another, he moves there and leaves the hand that he was
+    /// dealt at the first. Gives the seat that he left.
+    std::optional<int> addUser(const PokerUser& player);
     void removeUser(int seat);
 
     /// Starts a hand with everyone who is seated.

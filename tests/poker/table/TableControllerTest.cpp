@@ -156,6 +156,51 @@ TEST_F(TableTest, AnAllInOfTheLastHandDoesNotCostTheNextTurn)
     EXPECT_EQ(pgData.points, 7'000);
 }
 
+TEST_F(TableTest, AViewerSeatedAgainMovesToTheNewSeat)
+{
+    open({player("ann", 0), player("bob", 4), player("cid", 6)});
+    receive(RTurnChanged{.sit = 4});
+    receive(RDealHoles{0, "14", 1, "13", 1, 4});
+    driver.advance(2s);
+    ASSERT_EQ(driver.textOf("cardCont"), "A K");
+    const auto sitOffers = [this] {
+        int offers = 0;
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            offers += driver.isShown(u"dp%1.playerSit"_s.arg(seat));
+        return offers;
+    };
+
+    // Seated again where he sits, he keeps his seat and his cards.
+    receive(RSitJoined{player("ann", 0, 900)});
+    EXPECT_EQ(table.ptModel()->aUsers.size(), 3);
+    EXPECT_EQ(driver.textOf("dp0.chipsTF"), "900");
+    EXPECT_EQ(driver.textOf("cardCont"), "A K");
+
+    receive(RSitJoined{player("ann", 2)});
+    EXPECT_EQ(table.ptModel()->aUsers.size(), 3);
+    ASSERT_TRUE(table.ptModel()->viewerUser());
+    EXPECT_EQ(table.ptModel()->viewerUser()->nSit, 2);
+    EXPECT_FALSE(table.ptModel()->getUserBySit(0));
+    EXPECT_FALSE(driver.isShown("dp0.player"));
+    EXPECT_EQ(driver.textOf("dp2.nameTF"), "ann");
+    EXPECT_EQ(sitOffers(), 0);
+    EXPECT_EQ(driver.textOf("cardCont"), "") << "the cards were dealt to the seat he left";
+    EXPECT_FALSE(table.ptModel()->holeCard1);
+
+    // What the server says of the seat he left is of nobody.
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    EXPECT_FALSE(driver.isShown("betControls"));
+    receive(RFold{0});
+    receive(RUserLost{0});
+    EXPECT_EQ(sitOffers(), 0);
+    EXPECT_EQ(driver.textOf("dp2.nameTF"), "ann");
+
+    // He leaves the one seat he has, and may sit anywhere again.
+    receive(RUserLost{2});
+    EXPECT_FALSE(table.ptModel()->viewerUser());
+    EXPECT_EQ(sitOffers(), 7);
+}
+
 TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
 {
     open();

@@ -52,7 +52,8 @@ void Seating::onSitJoined(const RSitJoined& joined)
     const PokerUser& player = joined.user;
     if (!seatIndex(player.nSit))
         return;
-    model().addUser(player);
+    if (const auto left = model().addUser(player))
+        view().playerLeft(*left);
     view().playerSat(player.nSit);
     if (player.qid != model().viewer.qid)
         return;

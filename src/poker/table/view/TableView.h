@@ -37,7 +37,7 @@ public:
 
     // Seats and the turn.
     void playerSat(int seat);
-    /// The model still holds the player.
+    /// The model may still hold the player, or have moved the viewer from the seat already.
     void playerLeft(int seat);
     void updateUserTotal(int seat);
     void showUserVIP(const QString& qid);
