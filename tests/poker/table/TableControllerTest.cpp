@@ -83,6 +83,118 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     EXPECT_FALSE(driver.isShown("betControls"));
 }
 
+TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
+{
+    const QList<PokerUser> players{player("ann", 0), player("bob", 4), player("cid", 6)};
+    const auto turn = [this](int seat) { receive(RMarkTurn{.sit = seat, .time = 20}); };
+    const auto callsHisTurn = [&] {
+        offerTurn(RCallOption{20});
+        driver.click("callButton");
+        receive(RCall{0, 20, 980});
+    };
+    const struct {
+        const char* road;
+        std::function<void()> steps;
+        const char* panel; ///< "away", the pre-action "boxes", or the "buttons" in their glow
+        QStringList sent = {};
+    } roads[] = {
+        {"a table is set up", [&] { open(players); }, "away"},
+        {"a hand begins", [] {}, "boxes"},
+        {"a hand under way is restored",
+         [&] {
+             open(players), receive(RReplayHoles{0, 13, 0, 12, 0});
+         },
+         "boxes"},
+        {"another's turn", [&] { turn(4); }, "boxes"},
+        {"his turn", [&] { offerTurn(RCallOption{20}); }, "buttons"},
+        {"he has acted", [&] { offerTurn(RCallOption{20}), driver.click("callButton"); }, "away", {"c 20"}},
+        {"the server acted for him",
+         [&] {
+             offerTurn(RCallOption{20}), receive(RFold{6}), receive(RCall{0, 20, 980});
+         },
+         "away"},
+        {"the next turn is another's", [&] { callsHisTurn(), turn(4); }, "boxes", {"c 20"}},
+        {"the next turn is his",
+         [&] {
+             callsHisTurn(), offerTurn(RRaiseOption{0, 20, 980});
+         },
+         "buttons",
+         {"c 20"}},
+        {"his chosen pre-action at his turn",
+         [&] {
+             turn(4), driver.click("cb3"), receive(RCall{4, 20, 980}), offerTurn(RCallOption{20});
+         },
+         "away",
+         {"c 20"}},
+        {"he has folded", [&] { receive(RFold{0}), turn(4); }, "away"},
+        {"his turn once folded", [&] { receive(RFold{0}), turn(0); }, "away"},
+        {"he is all in",
+         [&] {
+             offerTurn(RCallOption{20}), receive(RAllin{0, 1'000, 0}), turn(4);
+         },
+         "away"},
+        {"his turn while all in",
+         [&] {
+             turn(4), driver.click("cb3"), receive(RAllin{0, 1'000, 0}), turn(0);
+         },
+         "away"},
+        {"a blind has put him all in",
+         [&] {
+             receive(RPostBlind{4, 10, 990}), receive(RPostBlind{0, 20, 0});
+         },
+         "away"},
+        {"nobody else can bet",
+         [&] {
+             turn(4), receive(RAllin{4, 1'000, kNaN}), receive(RFold{6});
+         },
+         "away"},
+        {"his turn against an all in",
+         [&] {
+             turn(4), receive(RAllin{4, 1'000, 0}), receive(RFold{6}), turn(0);
+         },
+         "buttons"},
+        {"the last opponent has left", [&] { turn(6), receive(RUserLost{4}), receive(RUserLost{6}); }, "away"},
+        {"the last opponent leaves in his turn",
+         [&] { offerTurn(RCallOption{20}), receive(RUserLost{4}), receive(RUserLost{6}), driver.click("callButton"); },
+         "away",
+         {"c 20"}},
+        {"he has lost his seat", [&] { turn(4), receive(RUserLost{0}); }, "away"},
+        {"he sits again in the hand", [&] { receive(RUserLost{0}), receive(RSitJoined{player("ann", 2)}), turn(4); },
+         "away"},
+        {"the winners are known", [&] { turn(4), receive(RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}); },
+         "away"},
+        {"a win without a showdown", [&] { turn(4), receive(RDefaultWinners{.sit = 6, .chips = 1'040}); }, "away"},
+        {"the table is cleared", [&] { turn(4), receive(RClear{}); }, "away"},
+        {"the next hand after his turn",
+         [&] { callsHisTurn(), receive(RClear{}), receive(RTurnChanged{.sit = 6}); },
+         "boxes",
+         {"c 20"}},
+    };
+    const auto panel = [this] {
+        if (!driver.isShown("betControls"))
+            return "away";
+        if (driver.isShown("prebetControls") && !driver.isShown("betButtons"))
+            return driver.find("flasher")->opacity() == 0 ? "boxes" : "boxes in a glow";
+        if (driver.isShown("betButtons") && !driver.isShown("prebetControls")) {
+            driver.advance(300ms);
+            return driver.find("flasher")->opacity() > 0 ? "buttons" : "buttons without their glow";
+        }
+        return "boxes and buttons";
+    };
+    for (const auto& [road, steps, shown, sent] : roads) {
+        SCOPED_TRACE(road);
+        open(players);
+        receive(RTurnChanged{.sit = 4});
+        steps();
+        EXPECT_STREQ(panel(), shown);
+        server.settle();
+        QStringList actions;
+        for (const auto& request : std::exchange(server.requests, {}))
+            actions << request.params["action"].toText() + u' ' + request.params["chips"].toText();
+        EXPECT_EQ(actions, sent);
+    }
+}
+
 TEST_F(TableTest, AViewerWhoseStackIsNotKnownYetKeepsTheBoxes)
 {
     open({player("ann", 0, kNaN), player("bob", 4), player("cid", 6)});

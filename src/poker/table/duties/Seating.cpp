@@ -57,8 +57,6 @@ void Seating::onSitJoined(const RSitJoined& joined)
     view().playerSat(player.nSit);
     if (player.qid != model().viewer.qid)
         return;
-    if (player.reSit == u"1")
-        view().showViewerBet();
     view().jackpots().showBoxes(true);
     if (pgData.isJoinFriend && !std::exchange(pgData.isJoinFriendSit, true))
         reportFriendStep(u"FriendsTableSat"_s);
