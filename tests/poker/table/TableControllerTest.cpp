@@ -3,6 +3,8 @@
 #include "poker/table/TableTest.h"
 #include "support/FakeWebServer.h"
 
+#include <variant>
+
 namespace holdem {
 namespace {
 
@@ -86,87 +88,47 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
 TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
 {
     const QList<PokerUser> players{player("ann", 0), player("bob", 4), player("cid", 6)};
-    const auto turn = [this](int seat) { receive(RMarkTurn{.sit = seat, .time = 20}); };
-    const auto callsHisTurn = [&] {
-        offerTurn(RCallOption{20});
-        driver.click("callButton");
-        receive(RCall{0, 20, 980});
-    };
+    const RInitGameRoom setUp{.aUsers = players};
+    const RMarkTurn his{.sit = 0, .time = 20}, bobs{.sit = 4, .time = 20}, cids{.sit = 6, .time = 20};
+    const RCallOption call{20};
+    const RCall called{0, 20, 980};
+    /// A message of the server, or the viewer's click on the node of that name.
+    using Step = std::variant<Message, const char*>;
     const struct {
         const char* road;
-        std::function<void()> steps;
-        const char* panel; ///< "away", the pre-action "boxes", or the "buttons" in their glow
+        std::vector<Step> steps; ///< after the start of a hand
+        const char* panel;       ///< "away", the pre-action "boxes", or the "buttons" in their glow
         QStringList sent = {};
     } roads[] = {
-        {"a table is set up", [&] { open(players); }, "away"},
-        {"a hand begins", [] {}, "boxes"},
-        {"a hand under way is restored",
-         [&] {
-             open(players), receive(RReplayHoles{0, 13, 0, 12, 0});
-         },
-         "boxes"},
-        {"another's turn", [&] { turn(4); }, "boxes"},
-        {"his turn", [&] { offerTurn(RCallOption{20}); }, "buttons"},
-        {"he has acted", [&] { offerTurn(RCallOption{20}), driver.click("callButton"); }, "away", {"c 20"}},
-        {"the server acted for him",
-         [&] {
-             offerTurn(RCallOption{20}), receive(RFold{6}), receive(RCall{0, 20, 980});
-         },
-         "away"},
-        {"the next turn is another's", [&] { callsHisTurn(), turn(4); }, "boxes", {"c 20"}},
-        {"the next turn is his",
-         [&] {
-             callsHisTurn(), offerTurn(RRaiseOption{0, 20, 980});
-         },
-         "buttons",
-         {"c 20"}},
-        {"his chosen pre-action at his turn",
-         [&] {
-             turn(4), driver.click("cb3"), receive(RCall{4, 20, 980}), offerTurn(RCallOption{20});
-         },
-         "away",
-         {"c 20"}},
-        {"he has folded", [&] { receive(RFold{0}), turn(4); }, "away"},
-        {"his turn once folded", [&] { receive(RFold{0}), turn(0); }, "away"},
-        {"he is all in",
-         [&] {
-             offerTurn(RCallOption{20}), receive(RAllin{0, 1'000, 0}), turn(4);
-         },
-         "away"},
-        {"his turn while all in",
-         [&] {
-             turn(4), driver.click("cb3"), receive(RAllin{0, 1'000, 0}), turn(0);
-         },
-         "away"},
-        {"a blind has put him all in",
-         [&] {
-             receive(RPostBlind{4, 10, 990}), receive(RPostBlind{0, 20, 0});
-         },
-         "away"},
-        {"nobody else can bet",
-         [&] {
-             turn(4), receive(RAllin{4, 1'000, kNaN}), receive(RFold{6});
-         },
-         "away"},
-        {"his turn against an all in",
-         [&] {
-             turn(4), receive(RAllin{4, 1'000, 0}), receive(RFold{6}), turn(0);
-         },
-         "buttons"},
-        {"the last opponent has left", [&] { turn(6), receive(RUserLost{4}), receive(RUserLost{6}); }, "away"},
+        {"a table is set up", {setUp}, "away"},
+        {"a hand begins", {}, "boxes"},
+        {"a hand under way is restored", {setUp, RReplayHoles{0, 13, 0, 12, 0}}, "boxes"},
+        {"another's turn", {bobs}, "boxes"},
+        {"his turn", {call, his}, "buttons"},
+        {"he has acted", {call, his, "callButton"}, "away", {"c 20"}},
+        {"the server acted for him", {call, his, called}, "away"},
+        {"the next turn is another's", {call, his, "callButton", called, bobs}, "boxes", {"c 20"}},
+        {"the next turn is his", {call, his, "callButton", called, RRaiseOption{0, 20, 980}, his}, "buttons", {"c 20"}},
+        {"his chosen pre-action at his turn", {bobs, "cb3", RCall{4, 20, 980}, call, his}, "away", {"c 20"}},
+        {"he has folded", {RFold{0}, bobs}, "away"},
+        {"his turn once folded", {RFold{0}, his}, "away"},
+        {"he is all in", {call, his, RAllin{0, 1'000, 0}, bobs}, "away"},
+        {"his turn while all in", {bobs, "cb3", RAllin{0, 1'000, 0}, his}, "away"},
+        {"a blind has put him all in", {RPostBlind{4, 10, 990}, RPostBlind{0, 20, 0}}, "away"},
+        {"nobody else can bet", {bobs, RAllin{4, 1'000, kNaN}, RFold{6}}, "away"},
+        {"his turn against an all in", {bobs, RAllin{4, 1'000, 0}, RFold{6}, his}, "buttons"},
+        {"the last opponent has left", {cids, RUserLost{4}, RUserLost{6}}, "away"},
         {"the last opponent leaves in his turn",
-         [&] { offerTurn(RCallOption{20}), receive(RUserLost{4}), receive(RUserLost{6}), driver.click("callButton"); },
+         {call, his, RUserLost{4}, RUserLost{6}, "callButton"},
          "away",
          {"c 20"}},
-        {"he has lost his seat", [&] { turn(4), receive(RUserLost{0}); }, "away"},
-        {"he sits again in the hand", [&] { receive(RUserLost{0}), receive(RSitJoined{player("ann", 2)}), turn(4); },
-         "away"},
-        {"the winners are known", [&] { turn(4), receive(RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}); },
-         "away"},
-        {"a win without a showdown", [&] { turn(4), receive(RDefaultWinners{.sit = 6, .chips = 1'040}); }, "away"},
-        {"the table is cleared", [&] { turn(4), receive(RClear{}); }, "away"},
+        {"he has lost his seat", {bobs, RUserLost{0}}, "away"},
+        {"he sits again in the hand", {RUserLost{0}, RSitJoined{player("ann", 2)}, bobs}, "away"},
+        {"the winners are known", {bobs, RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}}, "away"},
+        {"a win without a showdown", {bobs, RDefaultWinners{.sit = 6, .chips = 1'040}}, "away"},
+        {"the table is cleared", {bobs, RClear{}}, "away"},
         {"the next hand after his turn",
-         [&] { callsHisTurn(), receive(RClear{}), receive(RTurnChanged{.sit = 6}); },
+         {call, his, "callButton", RClear{}, RTurnChanged{.sit = 6}},
          "boxes",
          {"c 20"}},
     };
@@ -185,13 +147,27 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         SCOPED_TRACE(road);
         open(players);
         receive(RTurnChanged{.sit = 4});
-        steps();
+        for (const Step& step : steps) {
+            if (const auto* message = std::get_if<Message>(&step))
+                receive(*message);
+            else
+                driver.click(std::get<const char*>(step));
+        }
         EXPECT_STREQ(panel(), shown);
         server.settle();
         QStringList actions;
         for (const auto& request : std::exchange(server.requests, {}))
             actions << request.params["action"].toText() + u' ' + request.params["chips"].toText();
         EXPECT_EQ(actions, sent);
+
+        // Outside his turn, not even a control that the panel hides gets an action out.
+        if (std::string_view(shown) != "buttons") {
+            emit table.ptView()->callPressed();
+            emit table.ptView()->foldPressed();
+            emit table.ptView()->raisePressed(100);
+            server.settle();
+            EXPECT_THAT(std::exchange(server.requests, {}), IsEmpty());
+        }
     }
 }
 
