@@ -251,6 +251,7 @@ TEST_F(TableTest, AViewerSeatedAgainMovesToTheNewSeat)
     receive(RDealHoles{0, "14", 1, "13", 1, 4});
     driver.advance(2s);
     ASSERT_EQ(driver.textOf("cardCont"), "A K");
+    ASSERT_TRUE(driver.isShown("betControls"));
     const auto sitOffers = [this] {
         int offers = 0;
         for (int seat = 0; seat < kSeatCount; ++seat)
@@ -274,6 +275,7 @@ TEST_F(TableTest, AViewerSeatedAgainMovesToTheNewSeat)
     EXPECT_EQ(sitOffers(), 0);
     EXPECT_EQ(driver.textOf("cardCont"), "") << "the cards were dealt to the seat he left";
     EXPECT_FALSE(table.ptModel()->holeCard1);
+    EXPECT_FALSE(driver.isShown("betControls")) << "he sits this hand out";
 
     // What the server says of the seat he left is of nobody.
     receive(RMarkTurn{.sit = 0, .time = 20});
