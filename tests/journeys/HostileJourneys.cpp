@@ -415,6 +415,34 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     EXPECT_FALSE(driver().isShown(u"inputField"_s)) << "and another";
 }
 
+/// A server that seats the viewer at a second seat moves him there: the screen shows him once, and what the server
+/// says afterwards of the seat he left is of nobody.
+TEST_F(Hostile, SeatingTheViewerTwiceMovesHim)
+{
+    constexpr int kOwnSeat = 7;
+    constexpr int kSecondSeat = 2;
+    goToTable();
+    sit(kOwnSeat, 2'000);
+    const auto sitOffers = [this] {
+        int offers = 0;
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            offers += driver().isShown(u"dp%1.playerSit"_s.arg(seat));
+        return offers;
+    };
+
+    inject(xt(u"sitJoined%5%Demo%0%1500%2%p%demo"_s + u"%0"_s.repeated(20)));
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kSecondSeat) == u"1500"; }));
+    EXPECT_FALSE(driver().isShown(u"dp%1.player"_s.arg(kOwnSeat)));
+    EXPECT_EQ(sitOffers(), 0);
+
+    inject(xt(u"userLost%5%7%"_s));
+    inject(xt(u"updateChips%5%4%10001%10001"_s));
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kBob) == u"10001"; }));
+    EXPECT_EQ(sitOffers(), 0);
+    EXPECT_EQ(chipsAt(kSecondSeat), u"1500");
+    driver().keepShot(u"hostile-SeatingTheViewerTwice"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Peer, HostileJourney, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
 

@@ -39,6 +39,9 @@ void TableController::onProtocolMessage(const Message& message)
     // Messages of a table that the viewer has just left may still be on their way.
     if (!handleAnywhere(message) && ptModel_)
         handleAtTable(message);
+    // Whatever the message changed, the betting panel shows what the viewer can do now.
+    if (ptView_)
+        ptView_->showViewerBet();
 }
 
 bool TableController::handleAnywhere(const Message& message)
@@ -249,9 +252,8 @@ void TableController::tableJoin(const JoinTarget& target)
 
 void TableController::endTurnOf(int seat)
 {
-    if (ptModel_->nCurrentTurn == seat)
-        ptModel_->nCurrentTurn = kNoSeat;
-    ptView_->turnEnded(seat);
+    ptModel_->endTurnOf(seat);
+    ptView_->showViewerBet();
 }
 
 void TableController::sendChat(const QString& line)

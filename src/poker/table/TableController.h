@@ -55,8 +55,8 @@ public:
 
     /// Takes the table down and has the main controller ask for the lobby room.
     void onLeaveTable();
-    /// The seat has acted or left, or the viewer's action has gone out, or the round or the hand is over: if the turn
-    /// was the seat's it ends, also when the server acted at a time-out. The betting panel follows.
+    /// The seat has acted or left, or the viewer's action has gone out, or the round is over: if the turn was the
+    /// seat's it ends, also when the server acted at a time-out. The betting panel follows.
     void endTurnOf(int seat);
 
 signals:

@@ -38,6 +38,20 @@ bool TableModel::isViewerSeat(int seat) const
     return player && player->qid == viewer.qid;
 }
 
+ViewerBet TableModel::viewerBet() const
+{
+    const PokerUser* own = viewerUser();
+    if (!own || !bBetting || own->sStatusText == u"fold" || own->sStatusText == u"allin")
+        return ViewerBet::None;
+    // At his turn the server waits for his answer, whoever else can still bet.
+    if (seatIndex(nCurrentTurn) && nCurrentTurn == own->nSit)
+        return ViewerBet::Act;
+    // Once his turn is over, what his answer leaves to do is for the server to say with the next turn.
+    if (seatIndex(nLastTurn) && nLastTurn == own->nSit)
+        return ViewerBet::None;
+    return viewerCanBet() ? ViewerBet::PreAction : ViewerBet::None;
+}
+
 bool TableModel::viewerCanBet() const
 {
     const auto canBet = [this](const PokerUser& player) {
@@ -70,9 +84,22 @@ const QList<UserPresence>& TableModel::joinList(JoinList list) const
     return list == JoinList::Friends ? aJoinFriends : aJoinNetworks;
 }
 
-void TableModel::addUser(const PokerUser& player)
+std::optional<int> TableModel::addUser(const PokerUser& player)
 {
+    PokerUser* own = player.qid == viewer.qid ? viewerUser() : nullptr;
+    if (own && own->nSit == player.nSit) {
+        // Seated again where he sits: the record takes the new word and stays the one that was dealt in.
+        *own = player;
+        return std::nullopt;
+    }
+    std::optional<int> left;
+    if (own) {
+        left = own->nSit;
+        removeUser(own->nSit);
+        clearHoleCards();
+    }
     aUsers.append(std::make_shared<PokerUser>(player));
+    return left;
 }
 
 void TableModel::removeUser(int seat)
@@ -91,7 +118,26 @@ void TableModel::resetModel()
     clearHoleCards();
     board = {};
     nMinBet = nMaxBet = nCallAmt = 0;
+    nCurrentTurn = nLastTurn = kNoSeat;
+    bBetting = true;
+}
+
+void TableModel::markTurn(int seat)
+{
+    nCurrentTurn = nLastTurn = seat;
+    bBetting = true;
+}
+
+void TableModel::endTurnOf(int seat)
+{
+    if (nCurrentTurn == seat)
+        nCurrentTurn = kNoSeat;
+}
+
+void TableModel::endBetting()
+{
     nCurrentTurn = kNoSeat;
+    bBetting = false;
 }
 
 void TableModel::setupNewHand(const CardData& first, const CardData& second, int firstSeat)

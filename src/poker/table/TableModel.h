@@ -21,6 +21,14 @@ namespace holdem {
 enum class MuteAction { Add, Remove };
 enum class JoinList { Friends, Networks };
 
+/// What the viewer can do in the betting now.
+enum class ViewerBet {
+    None,      ///< Nothing: he watches or sits the hand out, has folded or is all in, the betting is over or can no
+               ///< longer come to him, or after his own turn the server has not yet said whose turn follows.
+    PreAction, ///< He waits for the betting to come to him, and may choose a pre-action.
+    Act,       ///< His turn: he bets, or the pre-action that he chose bets for him.
+};
+
 /// The state of the joined table. The table controller makes one for every table and is its writer; the screen and
 /// the popups read it. An update for an empty seat changes nothing.
 struct TableModel {
@@ -46,9 +54,9 @@ struct TableModel {
     const Pot* getPotById(int id) const;
 
     bool isViewerSeat(int seat) const;
-    /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in nor
-    /// out of chips, and against at least one other such player.
-    bool viewerCanBet() const;
+    /// The one rule for the viewer's part in the betting: the betting panel, its pre-action boxes and its glow show
+    /// it, and an action of the viewer goes out only at `ViewerBet::Act`.
+    ViewerBet viewerBet() const;
     bool checkUserInRoom(const QString& qid) const { return aUsersInRoom.contains(qid); }
     bool isUserMuted(const QString& qid) const { return aBlockedUsers.contains(qid); }
     // 0 for someone who has no seat.
@@ -58,11 +66,19 @@ struct TableModel {
     qsizetype getTotalPlayers() const { return aUsers.size(); }
     const QList<UserPresence>& joinList(JoinList list) const;
 
-    void addUser(const PokerUser& player);
+    /// Seats the player. The viewer has one seat: seated at another, he moves there and leaves the hand that he was
+    /// dealt at the first. Gives the seat that he left.
+    std::optional<int> addUser(const PokerUser& player);
     void removeUser(int seat);
 
-    /// Starts a hand with everyone who is seated.
+    /// Starts a hand with everyone who is seated, and its betting.
     void resetModel();
+    /// The server has marked the seat's turn; the betting is under way.
+    void markTurn(int seat);
+    /// The seat's turn, if it is the current one, is over.
+    void endTurnOf(int seat);
+    /// The hand's betting is over: its winners are known, or the hand has ended.
+    void endBetting();
     /// Takes the viewer's hole cards and, unless `firstSeat` is `kNoSeat`, orders the deal from that seat.
     void setupNewHand(const CardData& first, const CardData& second, int firstSeat = kNoSeat);
     void clearHoleCards();
@@ -102,6 +118,8 @@ struct TableModel {
     QList<Player> aDealOrder;
     int nDealerSit = kNoSeat;
     int nCurrentTurn = kNoSeat; ///< `kNoSeat` also once the viewer has acted.
+    int nLastTurn = kNoSeat;    ///< The seat whose turn the server marked last in this hand, over or not.
+    bool bBetting = false;      ///< A hand is under way, and its betting is not over.
     int nHandId = 0;
 
     std::optional<CardData> holeCard1;
@@ -126,6 +144,9 @@ struct TableModel {
     QList<UserPresence> aJoinNetworks;
 
 private:
+    /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in nor
+    /// out of chips, and against at least one other such player.
+    bool viewerCanBet() const;
     /// Gives the player at the seat a new stack, remembering the old one. Null for an empty seat.
     PokerUser* restack(int seat, Amount chips);
 };

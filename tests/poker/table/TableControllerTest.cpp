@@ -4,6 +4,8 @@
 #include "poker/table/TableTest.h"
 #include "support/FakeWebServer.h"
 
+#include <variant>
+
 namespace holdem {
 namespace {
 
@@ -84,6 +86,92 @@ TEST_F(TableTest, ThePanelStaysAwayWhileTheBettingCannotReachTheViewer)
     EXPECT_FALSE(driver.isShown("betControls"));
 }
 
+TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
+{
+    const QList<PokerUser> players{player("ann", 0), player("bob", 4), player("cid", 6)};
+    const RInitGameRoom setUp{.aUsers = players};
+    const RMarkTurn his{.sit = 0, .time = 20}, bobs{.sit = 4, .time = 20}, cids{.sit = 6, .time = 20};
+    const RCallOption call{20};
+    const RCall called{0, 20, 980};
+    /// A message of the server, or the viewer's click on the node of that name.
+    using Step = std::variant<Message, const char*>;
+    const struct {
+        const char* road;
+        std::vector<Step> steps; ///< after the start of a hand
+        const char* panel;       ///< "away", the pre-action "boxes", or the "buttons" in their glow
+        QStringList sent = {};
+    } roads[] = {
+        {"a table is set up", {setUp}, "away"},
+        {"a hand begins", {}, "boxes"},
+        {"a hand under way is restored", {setUp, RReplayHoles{0, 13, 0, 12, 0}}, "boxes"},
+        {"another's turn", {bobs}, "boxes"},
+        {"his turn", {call, his}, "buttons"},
+        {"he has acted", {call, his, "callButton"}, "away", {"c 20"}},
+        {"the server acted for him", {call, his, called}, "away"},
+        {"the next turn is another's", {call, his, "callButton", called, bobs}, "boxes", {"c 20"}},
+        {"the next turn is his", {call, his, "callButton", called, RRaiseOption{0, 20, 980}, his}, "buttons", {"c 20"}},
+        {"his chosen pre-action at his turn", {bobs, "cb3", RCall{4, 20, 980}, call, his}, "away", {"c 20"}},
+        {"he has folded", {RFold{0}, bobs}, "away"},
+        {"his turn once folded", {RFold{0}, his}, "away"},
+        {"he is all in", {call, his, RAllin{0, 1'000, 0}, bobs}, "away"},
+        {"his turn while all in", {bobs, "cb3", RAllin{0, 1'000, 0}, his}, "away"},
+        {"a blind has put him all in", {RPostBlind{4, 10, 990}, RPostBlind{0, 20, 0}}, "away"},
+        {"nobody else can bet", {bobs, RAllin{4, 1'000, kNaN}, RFold{6}}, "away"},
+        {"his turn against an all in", {bobs, RAllin{4, 1'000, 0}, RFold{6}, his}, "buttons"},
+        {"the last opponent has left", {cids, RUserLost{4}, RUserLost{6}}, "away"},
+        {"the last opponent leaves in his turn",
+         {call, his, RUserLost{4}, RUserLost{6}, "callButton"},
+         "away",
+         {"c 20"}},
+        {"he has lost his seat", {bobs, RUserLost{0}}, "away"},
+        {"he sits again in the hand", {RUserLost{0}, RSitJoined{player("ann", 2)}, bobs}, "away"},
+        {"the winners are known", {bobs, RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}}, "away"},
+        {"a win without a showdown", {bobs, RDefaultWinners{.sit = 6, .chips = 1'040}}, "away"},
+        {"the table is cleared", {bobs, RClear{}}, "away"},
+        {"the next hand after his turn",
+         {call, his, "callButton", RClear{}, RTurnChanged{.sit = 6}},
+         "boxes",
+         {"c 20"}},
+    };
+    const auto panel = [this] {
+        if (!driver.isShown("betControls"))
+            return "away";
+        if (driver.isShown("prebetControls") && !driver.isShown("betButtons"))
+            return driver.find("flasher")->opacity() == 0 ? "boxes" : "boxes in a glow";
+        if (driver.isShown("betButtons") && !driver.isShown("prebetControls")) {
+            driver.advance(300ms);
+            return driver.find("flasher")->opacity() > 0 ? "buttons" : "buttons without their glow";
+        }
+        return "boxes and buttons";
+    };
+    for (const auto& [road, steps, shown, sent] : roads) {
+        SCOPED_TRACE(road);
+        open(players);
+        receive(RTurnChanged{.sit = 4});
+        for (const Step& step : steps) {
+            if (const auto* message = std::get_if<Message>(&step))
+                receive(*message);
+            else
+                driver.click(std::get<const char*>(step));
+        }
+        EXPECT_STREQ(panel(), shown);
+        server.settle();
+        QStringList actions;
+        for (const auto& request : std::exchange(server.requests, {}))
+            actions << request.params["action"].toText() + u' ' + request.params["chips"].toText();
+        EXPECT_EQ(actions, sent);
+
+        // Outside his turn, not even a control that the panel hides gets an action out.
+        if (std::string_view(shown) != "buttons") {
+            emit table.ptView()->callPressed();
+            emit table.ptView()->foldPressed();
+            emit table.ptView()->raisePressed(100);
+            server.settle();
+            EXPECT_THAT(std::exchange(server.requests, {}), IsEmpty());
+        }
+    }
+}
+
 TEST_F(TableTest, AViewerWhoseStackIsNotKnownYetKeepsTheBoxes)
 {
     open({player("ann", 0, kNaN), player("bob", 4), player("cid", 6)});
@@ -155,6 +243,53 @@ TEST_F(TableTest, AnAllInOfTheLastHandDoesNotCostTheNextTurn)
     driver.click("callButton");
     EXPECT_EQ(server.take("act").params["chips"], Value(20));
     EXPECT_EQ(pgData.points, 7'000);
+}
+
+TEST_F(TableTest, AViewerSeatedAgainMovesToTheNewSeat)
+{
+    open({player("ann", 0), player("bob", 4), player("cid", 6)});
+    receive(RTurnChanged{.sit = 4});
+    receive(RDealHoles{0, "14", 1, "13", 1, 4});
+    driver.advance(2s);
+    ASSERT_EQ(driver.textOf("cardCont"), "A K");
+    ASSERT_TRUE(driver.isShown("betControls"));
+    const auto sitOffers = [this] {
+        int offers = 0;
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            offers += driver.isShown(u"dp%1.playerSit"_s.arg(seat));
+        return offers;
+    };
+
+    // Seated again where he sits, he keeps his seat and his cards.
+    receive(RSitJoined{player("ann", 0, 900)});
+    EXPECT_EQ(table.ptModel()->aUsers.size(), 3);
+    EXPECT_EQ(driver.textOf("dp0.chipsTF"), "900");
+    EXPECT_EQ(driver.textOf("cardCont"), "A K");
+
+    receive(RSitJoined{player("ann", 2)});
+    EXPECT_EQ(table.ptModel()->aUsers.size(), 3);
+    ASSERT_TRUE(table.ptModel()->viewerUser());
+    EXPECT_EQ(table.ptModel()->viewerUser()->nSit, 2);
+    EXPECT_FALSE(table.ptModel()->getUserBySit(0));
+    EXPECT_FALSE(driver.isShown("dp0.player"));
+    EXPECT_EQ(driver.textOf("dp2.nameTF"), "ann");
+    EXPECT_EQ(sitOffers(), 0);
+    EXPECT_EQ(driver.textOf("cardCont"), "") << "the cards were dealt to the seat he left";
+    EXPECT_FALSE(table.ptModel()->holeCard1);
+    EXPECT_FALSE(driver.isShown("betControls")) << "he sits this hand out";
+
+    // What the server says of the seat he left is of nobody.
+    receive(RMarkTurn{.sit = 0, .time = 20});
+    EXPECT_FALSE(driver.isShown("betControls"));
+    receive(RFold{0});
+    receive(RUserLost{0});
+    EXPECT_EQ(sitOffers(), 0);
+    EXPECT_EQ(driver.textOf("dp2.nameTF"), "ann");
+
+    // He leaves the one seat he has, and may sit anywhere again.
+    receive(RUserLost{2});
+    EXPECT_FALSE(table.ptModel()->viewerUser());
+    EXPECT_EQ(sitOffers(), 7);
 }
 
 TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)

@@ -25,7 +25,7 @@ void Betting::onRaisePressed(Amount amount)
 void Betting::sendAction(Amount chips, const QString& action)
 {
     emit table.stopSound();
-    if (!model().isViewerSeat(model().nCurrentTurn))
+    if (model().viewerBet() != ViewerBet::Act)
         return;
     table.endTurnOf(model().nCurrentTurn);
     send(SAction{.chips = chips, .action = action, .jt = pgData.jt});

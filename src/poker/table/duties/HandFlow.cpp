@@ -58,9 +58,9 @@ void HandFlow::onDealHoles(const RDealHoles& holes)
 
 void HandFlow::onMarkTurn(const RMarkTurn& turn)
 {
-    model().nCurrentTurn = turn.sit;
+    model().markTurn(turn.sit);
     view().startPlayerTurn(turn.sit, turn.time, turn.elapsed);
-    view().handleBetting(turn.sit);
+    view().handleBetting();
 }
 
 void HandFlow::onRaiseOption(const RRaiseOption& option)
@@ -177,7 +177,8 @@ void HandFlow::onReplayHoles(const RReplayHoles& holes)
 {
     model().setupNewHand({holes.card1, holes.suit1}, {holes.card2, holes.suit2});
     view().replayHoles(holes.sit);
-    view().showBetControls();
+    // A hand under way is restored to the viewer, with its betting.
+    model().bBetting = true;
 }
 
 void HandFlow::onReplayCards(const RReplayCards& cards)

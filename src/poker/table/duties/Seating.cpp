@@ -50,12 +50,11 @@ void Seating::autoSit()
 void Seating::onSitJoined(const RSitJoined& joined)
 {
     const PokerUser& player = joined.user;
-    model().addUser(player);
+    if (const auto left = model().addUser(player))
+        view().playerLeft(*left);
     view().playerSat(player.nSit);
     if (player.qid != model().viewer.qid)
         return;
-    if (player.reSit == u"1")
-        view().showViewerBet();
     view().jackpots().showBoxes(true);
     if (pgData.isJoinFriend && !std::exchange(pgData.isJoinFriendSit, true))
         reportFriendStep(u"FriendsTableSat"_s);

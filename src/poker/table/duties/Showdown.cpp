@@ -26,6 +26,7 @@ void Showdown::onAllinWar(const RAllinWar& war)
 
 void Showdown::onWinners(const RWinners& showdown)
 {
+    model().endBetting();
     view().killClock();
     for (bool first = true; const RWinners::Winner& winner : showdown.winningHands) {
         if (model().getUserBySit(winner.sit))
@@ -77,6 +78,7 @@ void Showdown::announceJackpots(const RWinners& showdown)
 
 void Showdown::onDefaultWinners(const RDefaultWinners& win)
 {
+    model().endBetting();
     const PokerUser* winner = model().getUserBySit(win.sit);
     if (!winner)
         return;
@@ -99,7 +101,7 @@ void Showdown::tellFee(Amount fee)
 
 void Showdown::onClear(const RClear&)
 {
-    table.endTurnOf(model().nCurrentTurn);
+    model().endBetting();
     view().clearTable();
 }
 

@@ -164,7 +164,7 @@ void TableView::cleanupTable()
     jackpots_->reset();
     opPanel_->hide();
     betControls_->reset();
-    betControls_->hide();
+    showViewerBet();
 }
 
 void TableView::showSeated(bool seated)

@@ -37,11 +37,11 @@ public:
 
     // Seats and the turn.
     void playerSat(int seat);
-    /// The model still holds the player.
+    /// The model may still hold the player, or have moved the viewer from the seat already.
     void playerLeft(int seat);
     void updateUserTotal(int seat);
     void showUserVIP(const QString& qid);
-    /// A hand begins: shows its period and its dealer, and the pre-action boxes to a viewer who is dealt in.
+    /// A hand begins: shows its period and its dealer, and forgets the pre-action of the last one.
     void startHand(const QString& period);
     /// Times are in seconds.
     void startPlayerTurn(int seat, double time, double elapsed);
@@ -49,13 +49,12 @@ public:
     void stopAllClock();
 
     // Betting.
+    /// The betting panel shows what the model's `viewerBet` leaves the viewer to do: nothing, the pre-action boxes, or
+    /// at his turn the buttons.
     void showViewerBet();
-    void showBetControls();
-    /// Carries out a ticked pre-action box, inside this call, when the seat is the viewer's.
-    void handleBetting(int seat);
-    /// The seat's turn is over: the viewer's buttons go, and, outside the viewer's own turn, the whole panel once the
-    /// viewer has nothing left to bet. With `kNoSeat` only the second holds.
-    void turnEnded(int seat);
+    /// A turn has been marked. At the viewer's own, the pre-action box that he ticked bets for him, inside this call,
+    /// or else the buttons come up with their glow.
+    void handleBetting();
     void setRaiseOption();
     void setCallOption();
     void clearPreAction();

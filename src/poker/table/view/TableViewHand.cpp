@@ -39,7 +39,6 @@ void TableView::playerLeft(int seat)
     table_->chickletCtrl.seat(seat).showLeave();
     if (const TableModel& model = *table_->ptModel; model.isViewerSeat(seat) || !model.viewerUser()) {
         betControls_->reset();
-        betControls_->hide();
         opPanel_->showStandButton(false);
         table_->chickletCtrl.showAvailableSits(true);
         showSeated(false);
@@ -68,7 +67,6 @@ void TableView::startHand(const QString& period)
     tableInfo_->setPeriod(period);
     setDealer(table_->ptModel->nDealerSit);
     betControls_->reset();
-    showViewerBet();
 }
 
 void TableView::setDealer(int seat)
@@ -106,47 +104,22 @@ void TableView::stopClockAt(int seat)
 
 void TableView::showViewerBet()
 {
-    if (!table_)
-        return;
-    const TableModel& model = *table_->ptModel;
-    const PokerUser* viewer = model.viewerUser();
-    betControls_->setVisible(viewer && (model.getUserByQid(viewer->qid, true) == viewer || viewer->reSit == u"1"));
-}
-
-void TableView::showBetControls()
-{
-    betControls_->setVisible(table_ && table_->ptModel->viewerCanBet());
-}
-
-void TableView::handleBetting(int seat)
-{
-    const PokerUser* player = playerAt(seat);
-    if (!player || !table_->ptModel->isViewerSeat(seat)) {
-        // While another player thinks, the boxes are for a viewer whom the betting may still reach.
-        showBetControls();
+    const ViewerBet bet = table_ ? table_->ptModel->viewerBet() : ViewerBet::None;
+    betControls_->setVisible(bet != ViewerBet::None);
+    // At his turn the buttons stay as the turn brought them up.
+    if (bet == ViewerBet::PreAction)
         betControls_->showPreBet(true);
+}
+
+void TableView::handleBetting()
+{
+    showViewerBet();
+    if (!table_ || table_->ptModel->viewerBet() != ViewerBet::Act)
         return;
-    }
-    if (player->sStatusText == u"allin") {
-        betControls_->hide();
-        return;
-    }
-    betControls_->show();
-    if (player->nChips > 0)
+    if (table_->ptModel->viewerUser()->nChips > 0)
         betControls_->takeTurn(table_->ptModel->nCallAmt);
     else
         betControls_->showPreBet(false);
-}
-
-void TableView::turnEnded(int seat)
-{
-    if (!table_)
-        return;
-    // Buttons left up after the turn would look live and send nothing. While the viewer's own turn lasts, the server
-    // still waits for an answer, whoever else can bet.
-    const TableModel& model = *table_->ptModel;
-    if (model.isViewerSeat(seat) || (!model.isViewerSeat(model.nCurrentTurn) && !model.viewerCanBet()))
-        betControls_->hide();
 }
 
 void TableView::setRaiseOption()
@@ -186,12 +159,10 @@ void TableView::playerFolded(int seat)
 {
     if (!playerAt(seat))
         return;
-    if (table_->ptModel->isViewerSeat(seat)) {
-        betControls_->hide();
+    if (table_->ptModel->isViewerSeat(seat))
         table_->cardCtrl.dimPlayerCards(seat);
-    } else {
+    else
         table_->cardCtrl.foldPlayerCards(seat);
-    }
     table_->cardCtrl.foldDummyCard(seat);
     table_->chickletCtrl.setPlayerAction(seat, u"fold"_s);
     stopClockAt(seat);
@@ -204,8 +175,6 @@ void TableView::postBlind(int seat)
         return;
     updateUserTotal(seat);
     table_->chipCtrl.makeChipsFromPlayer(seat, player->nCurBet);
-    // A blind that takes a whole stack can end the betting before anyone's turn.
-    turnEnded(kNoSeat);
 }
 
 void TableView::dealHoleCards(int ownSeat)
@@ -320,7 +289,6 @@ void TableView::showDefaultWinner(int seat)
 
 void TableView::payWinner(const PokerUser& winner, const QString& action, int pot)
 {
-    betControls_->hide();
     clock_->stopCount();
     updateUserTotal(winner.nSit);
     table_->chickletCtrl.setPlayerAction(winner.nSit, action);
