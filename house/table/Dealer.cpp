@@ -305,6 +305,9 @@ void Dealer::payShowdown(const Payout& payout)
 void Dealer::payLastPlayer()
 {
     const std::vector<Payout> payouts = std::exchange(outcome_->payouts, {});
+    // Everyone who put chips in may walk out before the last player in the hand puts any in: then all of them go back.
+    if (payouts.empty())
+        return;
     const int seat = payouts.front().shares.front().seat;
     Chips fee = 0;
     for (const Payout& payout : payouts) {

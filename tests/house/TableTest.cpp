@@ -224,6 +224,28 @@ TEST_F(AtATable, ChipsThatNobodyStillInTheHandMatchedGoBackToWhoBetThem)
     }
 }
 
+TEST_F(AtATable, WhenBothBlindsWalkOutBeforeAnyoneElseBetsTheirBlindsGoBack)
+{
+    // Demo on the button has put nothing in when Ann and Bob stand up: he matched no chip, so he wins none.
+    Account& ann = house.seat("ann", 1, 0, 6'000);
+    Account& bob = house.seat("bob", 1, 3, 6'000);
+    demo->sit(6, 6'000);
+    dealer.placeButton(6);
+    waitForTurn(6);
+    const Chips annAway = ann.balance;
+    const Chips bobAway = bob.balance;
+    demo->received();
+    house.table(1).standUp(ann);
+    house.table(1).standUp(bob);
+    finishHand();
+
+    EXPECT_THAT(linesOf(demo->received(), {u"makePot", u"winners", u"defaultWinner", u"clear"}),
+                ElementsAre("makePot 1 300", "clear"));
+    EXPECT_EQ(ann.balance, annAway + 6'000);
+    EXPECT_EQ(bob.balance, bobAway + 6'000);
+    EXPECT_EQ(house.account("demo").stack, 6'000);
+}
+
 TEST_F(AtATable, EachWinnerOfASplitPotIsToldHisShareOfItsFee)
 {
     // Both play the board. The pot of 850 pays a fee of 17; the odd chips go to Demo, the first after Ann's button.
