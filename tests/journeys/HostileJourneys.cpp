@@ -205,6 +205,18 @@ public:
         lastLine_ = lines.last();
     }
 
+    /// Watchers say the lines, each of them `perSender` in turn, so that the log's flood mute leaves them all in.
+    void watchersSay(const QStringList& lines, int perSender)
+    {
+        const house::Table& table = house.table(kTable);
+        for (int line = 0; line < lines.size(); ++line) {
+            if (line % perSender == 0)
+                watcher_ = &house.addAccount(u"watcher%1"_s.arg(line / perSender));
+            table.say(*watcher_, lines[line]);
+        }
+        lastLine_ = lines.last();
+    }
+
     const QString& lastLine() const { return lastLine_; }
 
     void hangUpMidHand()
@@ -251,6 +263,7 @@ protected:
 private:
     Tap tap_;
     house::Account* ann_ = nullptr;
+    house::Account* watcher_ = nullptr;
     QString lastLine_;
     int turnsWhileDraining_ = 0;
 };
@@ -268,9 +281,12 @@ QByteArray nested(int depth)
 }
 
 const Row kRows[] = {
-    // Bursts: one player, or the server, floods the table.
+    // Bursts: one player, many, or the server, floods the table.
     {"ChatBurst",
      [](HostileJourney& journey) { journey.annSays(HostileJourney::numberedLines(HostileJourney::kBurst)); },
+     Screen::LastChatLine},
+    {"ChatBurstOfManySenders",
+     [](HostileJourney& journey) { journey.watchersSay(HostileJourney::numberedLines(HostileJourney::kBurst), 10); },
      Screen::LastChatLine},
     {"ChatLines2000", [](HostileJourney& journey) { journey.annSays(HostileJourney::numberedLines(2'000)); },
      Screen::LastChatLine},
