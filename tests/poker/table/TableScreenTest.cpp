@@ -35,6 +35,8 @@ QStringList coveringNodes(const Node& node)
             continue;
         if (node.holds(other))
             break;
+        if (!other->parentNode())
+            continue; // the stage's layers, which draw nothing of their own and cut everything at the stage's edge
         if (other->isVisible() && other->effectiveOpacity() > 0.05 && !other->boundingRect().isEmpty())
             over.append(pathOf(*other));
     }
