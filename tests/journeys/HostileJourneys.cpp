@@ -233,6 +233,23 @@ public:
         return lines;
     }
 
+    /// What the table showed, and the memory in use, when the attack began.
+    struct Before {
+        QStringList table;
+        double memoryMib = 0;
+    };
+
+    /// Goes to the table, waits until it shows Ann's stack, and measures memory from then on.
+    std::optional<Before> arriveAtTheTable()
+    {
+        goToTable();
+        if (!driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }))
+            return std::nullopt;
+        Before before{table(), residentMib()};
+        forgetPeakMemory();
+        return before;
+    }
+
     /// The texts of the seats and the chat line.
     QStringList table()
     {
@@ -346,11 +363,9 @@ const Row kRows[] = {
 TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
 {
     const Row& row = GetParam();
-    goToTable();
-    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }));
-    const QStringList before = table();
-    const double memory = residentMib();
-    forgetPeakMemory();
+    const auto arrived = arriveAtTheTable();
+    ASSERT_TRUE(arrived);
+    const auto& [before, memory] = *arrived;
 
     if (row.screen == Screen::LastChatLine)
         watchTheChatLine();
@@ -520,11 +535,9 @@ const EndlessRow kEndlessRows[] = {
 TEST_P(EndlessPeer, LeavesTheClientAnsweringWithItsMemoryBounded)
 {
     const EndlessRow& row = GetParam();
-    goToTable();
-    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }));
-    const QStringList before = table();
-    const double memory = residentMib();
-    forgetPeakMemory();
+    const auto arrived = arriveAtTheTable();
+    ASSERT_TRUE(arrived);
+    const auto& [before, memory] = *arrived;
 
     Flood flood(*tap().toClient(), row.piece, kAttack);
     ASSERT_TRUE(driver().waitFor([&] { return flood.isOver(); }, 10min));

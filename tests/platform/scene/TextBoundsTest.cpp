@@ -1,5 +1,5 @@
-#include "platform/core/Literals.h"
 #include "platform/scene/TextBounds.h"
+#include "platform/core/Literals.h"
 #include "platform/scene/Theme.h"
 
 #include <gmock/gmock.h>
@@ -30,10 +30,10 @@ TEST(TextBoundsTest, WithinReachKeepsWhatCanShowAndEndsTheRestInAnEllipsis)
         const char* kept;
     } cases[] = {
         {"short", 10, 5, false, "short"},
-        {"abcdefghij", 4, 5, false, "abcd…"},        // a line longer than a line can show
+        {"abcdefghij", 4, 5, false, "abcd…"},           // a line longer than a line can show
         {"a\nbcdef\nc\nd", 3, 3, false, "a\nbcd…\nc…"}, // each line on its own, and no more lines than shown
-        {"abcdefghij", 3, 2, true, "abcdef…"},        // wrapped, as much as the lines hold
-        {"a\U0001F600b", 2, 5, false, "a…"},          // never half of a pair
+        {"abcdefghij", 3, 2, true, "abcdef…"},          // wrapped, as much as the lines hold
+        {"a\U0001F600b", 2, 5, false, "a…"},            // never half of a pair
     };
     for (const auto& [text, perLine, lines, wraps, kept] : cases)
         EXPECT_EQ(textsOf(withinReach(plain(QString::fromUtf8(text)), perLine, lines, wraps)).join(QString()),
