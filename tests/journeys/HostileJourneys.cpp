@@ -520,8 +520,9 @@ constexpr bool kMemoryTells = true;
 /// The game server sends without end: the client keeps up as it can, and holds no more of it than a burst's worth.
 class EndlessPeer : public Hostile, public testing::WithParamInterface<EndlessRow> {
 public:
-    /// Far more than the network and the socket hold, and enough for the attack to last some seconds.
-    static constexpr qint64 kAttack = 96 * 1024 * 1024;
+    /// Far more than the network and the socket hold, and enough for the attack to last some seconds. Where memory
+    /// tells nothing, a shorter attack shows as much.
+    static constexpr qint64 kAttack = (kMemoryTells ? 96 : 16) * 1024 * 1024;
     /// What the client's memory may grow by over the attack: a leak of a few MiB a second would pass it.
     static constexpr double kGrowthMib = 12;
 };
