@@ -126,11 +126,16 @@ private:
         table_.say(housePlayer(house_.backend(), 0), QString(letters, QChar(u'B' + saidWords_++ % 25)));
     }
 
+    /// Many watchers say the lines, ten each in turn: few enough that the log's flood mute lets them all through.
     void chatter(int lines) const
     {
-        const Account& speaker = *table_.seats().at(0).account;
-        for (int line = 1; line <= lines; ++line)
-            table_.say(speaker, u"line %1"_s.arg(line));
+        constexpr int kLinesEach = 10;
+        const Account* speaker = nullptr;
+        for (int line = 1; line <= lines; ++line) {
+            if ((line - 1) % kLinesEach == 0)
+                speaker = &house_.addAccount(u"chatter%1"_s.arg((line - 1) / kLinesEach));
+            table_.say(*speaker, u"line %1"_s.arg(line));
+        }
     }
 
     /// Plays that many hands, and sends what one player heard to whoever connects. Returns the port and the count.

@@ -64,6 +64,9 @@ public:
     quint16 port() const { return listener_.serverPort(); }
     bool hasHungUp() const { return hungUp_; }
 
+    /// The connection on which the client is at the table, or at the lobby; null before there is one.
+    QTcpSocket* toClient() const { return atTable_ ? atTable_->client : nullptr; }
+
     /// Sends the bytes to the client in one write.
     void inject(const QByteArray& bytes)
     {
@@ -205,6 +208,18 @@ public:
         lastLine_ = lines.last();
     }
 
+    /// Watchers say the lines, each of them `perSender` in turn, so that the log's flood mute leaves them all in.
+    void watchersSay(const QStringList& lines, int perSender)
+    {
+        const house::Table& table = house.table(kTable);
+        for (int line = 0; line < lines.size(); ++line) {
+            if (line % perSender == 0)
+                watcher_ = &house.addAccount(u"watcher%1"_s.arg(line / perSender));
+            table.say(*watcher_, lines[line]);
+        }
+        lastLine_ = lines.last();
+    }
+
     const QString& lastLine() const { return lastLine_; }
 
     void hangUpMidHand()
@@ -219,6 +234,23 @@ public:
         for (int line = 1; line <= count; ++line)
             lines.append(u"line %1"_s.arg(line));
         return lines;
+    }
+
+    /// What the table showed, and the memory in use, when the attack began.
+    struct Before {
+        QStringList table;
+        double memoryMib = 0;
+    };
+
+    /// Goes to the table, waits until it shows Ann's stack, and measures memory from then on.
+    std::optional<Before> arriveAtTheTable()
+    {
+        goToTable();
+        if (!driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }))
+            return std::nullopt;
+        Before before{table(), residentMib()};
+        forgetPeakMemory();
+        return before;
     }
 
     /// The texts of the seats and the chat line.
@@ -251,6 +283,7 @@ protected:
 private:
     Tap tap_;
     house::Account* ann_ = nullptr;
+    house::Account* watcher_ = nullptr;
     QString lastLine_;
     int turnsWhileDraining_ = 0;
 };
@@ -268,9 +301,12 @@ QByteArray nested(int depth)
 }
 
 const Row kRows[] = {
-    // Bursts: one player, or the server, floods the table.
+    // Bursts: one player, many, or the server, floods the table.
     {"ChatBurst",
      [](HostileJourney& journey) { journey.annSays(HostileJourney::numberedLines(HostileJourney::kBurst)); },
+     Screen::LastChatLine},
+    {"ChatBurstOfManySenders",
+     [](HostileJourney& journey) { journey.watchersSay(HostileJourney::numberedLines(HostileJourney::kBurst), 10); },
      Screen::LastChatLine},
     {"ChatLines2000", [](HostileJourney& journey) { journey.annSays(HostileJourney::numberedLines(2'000)); },
      Screen::LastChatLine},
@@ -346,11 +382,9 @@ const Row kRows[] = {
 TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
 {
     const Row& row = GetParam();
-    goToTable();
-    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }));
-    const QStringList before = table();
-    const double memory = residentMib();
-    forgetPeakMemory();
+    const auto arrived = arriveAtTheTable();
+    ASSERT_TRUE(arrived);
+    const auto& [before, memory] = *arrived;
 
     if (row.screen == Screen::LastChatLine)
         watchTheChatLine();
@@ -506,6 +540,105 @@ TEST_P(HostileLobby, ListsTheRoomWithoutANumberThatIsNone)
 
 INSTANTIATE_TEST_SUITE_P(Peer, HostileLobby, testing::ValuesIn(kLobbyRows),
                          [](const testing::TestParamInfo<LobbyRow>& row) { return row.param.name; });
+
+/// Writes the same bytes to the client again and again, as fast as the connection takes them, until `total` have gone
+/// or the connection has ended. It always has some waiting, so that the client never waits for it, and no more, so
+/// that the memory that grows is the client's.
+class Flood : public QObject {
+public:
+    static constexpr qint64 kWaiting = 2 * 1024 * 1024;
+
+    Flood(QTcpSocket& socket, QByteArray piece, qint64 total) : socket_(&socket), piece_(std::move(piece)), left_(total)
+    {
+        connect(&socket, &QTcpSocket::bytesWritten, this, &Flood::topUp);
+        topUp();
+    }
+
+    /// Whether all was written, or the connection ended.
+    bool isOver() const { return !socket_ || socket_->state() != QAbstractSocket::ConnectedState || left_ <= 0; }
+
+private:
+    void topUp()
+    {
+        while (!isOver() && socket_->bytesToWrite() < kWaiting) {
+            socket_->write(piece_);
+            left_ -= piece_.size();
+        }
+    }
+
+    QPointer<QTcpSocket> socket_;
+    QByteArray piece_;
+    qint64 left_;
+};
+
+struct EndlessRow {
+    const char* name;
+    QByteArray piece; ///< what the peer sends again and again
+    Screen screen;
+};
+
+void PrintTo(const EndlessRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+/// AddressSanitizer keeps what was freed for a while, so a flood of frames fills its quarantine.
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
+/// The game server sends without end: the client keeps up as it can, and holds no more of it than a burst's worth.
+class EndlessPeer : public Hostile, public testing::WithParamInterface<EndlessRow> {
+public:
+    /// Far more than the network and the socket hold, and enough for the attack to last some seconds. Where memory
+    /// tells nothing, a shorter attack shows as much.
+    static constexpr qint64 kAttack = (kMemoryTells ? 96 : 16) * 1024 * 1024;
+    /// What the client's memory may grow by over the attack: a leak of a few MiB a second would pass it.
+    static constexpr double kGrowthMib = 12;
+};
+
+const EndlessRow kEndlessRows[] = {
+    // Hand messages, and between them a long frame that nobody can read.
+    {"FramesWithoutPause", kSameChips.repeated(2'000) + QByteArray(1024 * 1024, 'y') + '\0', Screen::Unchanged},
+    {"AFrameThatNeverEnds", QByteArray(64 * 1024, 'x'), Screen::LostConnection},
+};
+
+TEST_P(EndlessPeer, LeavesTheClientAnsweringWithItsMemoryBounded)
+{
+    const EndlessRow& row = GetParam();
+    const auto arrived = arriveAtTheTable();
+    ASSERT_TRUE(arrived);
+    const auto& [before, memory] = *arrived;
+
+    Flood flood(*tap().toClient(), row.piece, kAttack);
+    ASSERT_TRUE(driver().waitFor([&] { return flood.isOver(); }, 10min));
+    // Then a message that the client reads only after the attack, and that gives Bob one more chip.
+    const bool lost = row.screen == Screen::LostConnection;
+    if (!lost)
+        inject(xt(u"updateChips%5%4%10001%10001"_s));
+    const auto shown = [&] { return lost ? driver().sees(u"unexpectedly disconnected"_s) : chipsAt(kBob) == u"10001"; };
+    ASSERT_TRUE(driver().waitFor(shown)) << driver().textOf({}).toStdString();
+    if (kMemoryTells) {
+        EXPECT_LT(peakResidentMib(), memory + kGrowthMib) << "MiB before: " << memory;
+    }
+    driver().keepShot(u"hostile-"_s + QLatin1String(row.name));
+
+    if (lost) {
+        EXPECT_TRUE(driver().clickText(u"Ok"_s));
+        EXPECT_TRUE(driver().waitFor([&] { return !driver().sees(u"disconnected"_s); })) << "answers a click";
+        return;
+    }
+    QStringList unchanged = before;
+    unchanged[unchanged.indexOf(u"Bob"_s) + 1] = u"10001"_s;
+    EXPECT_EQ(table(), unchanged);
+    driver().click(u"chatIcon"_s);
+    EXPECT_TRUE(driver().isShown(u"inputField"_s)) << "answers a click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, EndlessPeer, testing::ValuesIn(kEndlessRows),
+                         [](const testing::TestParamInfo<EndlessRow>& row) { return row.param.name; });
 
 /// On the way from the login to the lobby, the connection is lost in place of each of the server's first frames.
 class LoginReset : public Hostile, public testing::WithParamInterface<int> {};

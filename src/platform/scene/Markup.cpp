@@ -2,6 +2,7 @@
 
 #include "platform/core/Convert.h"
 #include "platform/core/Literals.h"
+#include "platform/core/XmlEntities.h"
 #include "platform/scene/Theme.h"
 
 #include <QHash>
@@ -24,13 +25,11 @@ constexpr qsizetype kMostStyledTags = 4'096;
 /// The attributes of a tag are read from its first characters; ours need a few dozen.
 constexpr qsizetype kLongestAttributes = 1'024;
 
-/// What the entity of that name stands for; empty when it is none.
-QString entity(QStringView name)
+/// What a character reference of that name, "#" and a number, stands for; empty when it is none.
+QString characterReference(QStringView name)
 {
-    static const QHash<QStringView, char16_t> kNamed{{u"amp", u'&'},  {u"lt", u'<'},    {u"gt", u'>'},
-                                                     {u"quot", u'"'}, {u"apos", u'\''}, {u"nbsp", u'\u00A0'}};
-    if (const auto named = kNamed.find(name); named != kNamed.end())
-        return QString(QChar(*named));
+    if (name == u"nbsp")
+        return QString(QChar(u'\u00A0'));
     if (!name.startsWith(u'#'))
         return {};
     const bool hex = name.startsWith(u"#x", Qt::CaseInsensitive);
@@ -39,17 +38,20 @@ QString entity(QStringView name)
                                                                                       : QString();
 }
 
-/// Appends `text` to `decoded` with its entities replaced.
+/// Appends `text` to `decoded` with its entities replaced: those of XML, "&nbsp;" and numbered references.
 void decodeEntities(QStringView text, QString& decoded)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
-        const qsizetype length = text[at] == u'&' ? text.mid(at + 1, kLongestEntity).indexOf(u';') : -1;
-        const QString meaning = length > 0 ? entity(text.sliced(at + 1, length)) : QString();
-        if (meaning.isEmpty()) {
+        if (text[at] != u'&') {
             decoded += text[at];
+        } else if (const XmlEntity* entity = xmlEntityAt(text.sliced(at))) {
+            decoded += entity->character;
+            at += entity->text.size() - 1;
         } else {
-            decoded += meaning;
-            at += length + 1;
+            const qsizetype length = text.mid(at + 1, kLongestEntity).indexOf(u';');
+            const QString meaning = length > 0 ? characterReference(text.sliced(at + 1, length)) : QString();
+            decoded += meaning.isEmpty() ? QString(text[at]) : meaning;
+            at += meaning.isEmpty() ? 0 : length + 1;
         }
     }
 }

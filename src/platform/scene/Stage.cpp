@@ -60,6 +60,10 @@ Stage::Stage() : root_(new Node), topLayer_(new Node)
 
     topLayer_->setZValue(1);
     scene->addItem(topLayer_);
+    // Whatever reaches out of the stage, such as a running text on its way in or out, is cut at its edge: in a window
+    // of another shape, nothing of it may show in the bars beside the stage.
+    root_->setClip(kRect);
+    topLayer_->setClip(kRect);
 
     setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -326,7 +330,7 @@ void Stage::drawBackground(QPainter* painter, const QRectF&)
 
 void Stage::drawForeground(QPainter* painter, const QRectF& exposed)
 {
-    // The bars beside a stage that does not fill the window also hide whatever reaches out of it.
+    // The bars beside a stage that does not fill the window, which nothing else paints.
     const QTransform toView = viewportTransform();
     const QRegion bars = QRegion(toView.mapRect(exposed).toAlignedRect()) - toView.mapRect(kRect).toRect();
     painter->save();

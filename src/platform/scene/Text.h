@@ -2,6 +2,7 @@
 
 #include "platform/scene/Markup.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/TextBounds.h"
 #include "platform/scene/Theme.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ public:
     };
 
     /// The most characters of a text that are laid out, however large its box; the rest becomes "…".
-    static constexpr qsizetype kMostCharacters = 16'384;
+    static constexpr qsizetype kMostCharacters = textbounds::kMostCharacters;
     /// The most characters of one line in `style` that are laid out, however wide its box.
     static qsizetype mostOnALine(const TextStyle& style);
 

@@ -95,13 +95,6 @@ QString cdata(QStringView text)
     return u"<![CDATA[%1]]>"_s.arg(text.toString().removeIf(isForbidden).replace(u"]]>"_s, u"]]]]><![CDATA[>"_s));
 }
 
-const XmlEntity* xmlEntityAt(QStringView text)
-{
-    const auto* entity =
-        std::ranges::find_if(kXmlEntities, [text](const XmlEntity& each) { return text.startsWith(each.text); });
-    return entity != std::end(kXmlEntities) ? entity : nullptr;
-}
-
 QString unescapeXml(QStringView text)
 {
     // Only an ampersand can open an entity, so the stretches between them are copied whole.

@@ -2,6 +2,8 @@
 
 // The XML that the game server's frames are made of: bounded reading, and the two ways to write a text.
 
+#include "platform/core/XmlEntities.h"
+
 #include <QString>
 #include <QXmlStreamAttributes>
 
@@ -25,19 +27,6 @@ struct XmlElement {
 };
 
 inline constexpr int kMaxXmlDepth = 32;
-
-/// A character that escaping writes as an entity.
-struct XmlEntity {
-    QChar character;
-    QStringView text;
-};
-
-inline constexpr XmlEntity kXmlEntities[] = {
-    {u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}, {u'\'', u"&apos;"}, {u'"', u"&quot;"},
-};
-
-/// The entity that `text` starts with; null when it starts with none.
-const XmlEntity* xmlEntityAt(QStringView text);
 
 /// The root element; nothing for a document that is ill-formed, has a DTD or nests deeper than `kMaxXmlDepth`.
 std::optional<XmlElement> readXml(const QString& document);

@@ -1,6 +1,7 @@
 #include "platform/controls/TextArea.h"
 #include "platform/controls/TextInput.h"
 #include "platform/scene/Shape.h"
+#include "platform/scene/Text.h"
 #include "support/StageTest.h"
 
 #include <QClipboard>
@@ -73,6 +74,33 @@ TEST_F(TextFieldTest, ALongTextThatCodePutsInAFieldShowsItsStart)
     };
     const QImage shortText = start(u"RE : BBB"_s);
     EXPECT_EQ(start(u"RE : BBB"_s + QString(500, u'B')), shortText);
+}
+
+TEST_F(TextFieldTest, AReadOnlyAreaShowsOnlyItsPassageAndScrollsIt)
+{
+    const QRectF place(10, 60, 200, 80);
+    auto* area = root.add<TextArea>(u"area"_s, place);
+    const auto picture = [&] {
+        driver.settle();
+        return driver.picture().copy(place.toRect());
+    };
+    area->setReadOnly(true);
+    area->setText(u"read"_s);
+    const QImage readOnly = picture();
+
+    // The text that the area held while it could be edited shows no more.
+    area->setReadOnly(false);
+    area->setText(u"written before"_s);
+    area->setReadOnly(true);
+    area->setText(u"read"_s);
+    EXPECT_TRUE(picture() == readOnly) << "the editor is hidden";
+    EXPECT_THAT(driver.texts(), ElementsAre(u"read"_s));
+
+    area->setText(u"line\n"_s.repeated(40));
+    driver.wheel(place.center(), -2);
+    const auto* passage = driver.find<Text>(u"area.passage"_s);
+    ASSERT_TRUE(passage);
+    EXPECT_GT(passage->scrollLine(), 1);
 }
 
 TEST_F(TextFieldTest, AMaskedTextIsNeitherShownNorCopied)

@@ -30,6 +30,34 @@ TEST_F(PaintTest, ATallPictureRepaintedInPartsShowsNoSeams)
     EXPECT_EQ(stage.screen()->grabWindow(stage.winId()).toImage(), whole);
 }
 
+TEST_F(PaintTest, NothingPaintsIntoTheBarsBesideTheStage)
+{
+    // Wider than the stage and taller, in turn: the bars are at the sides, then above and below.
+    for (const QSize window : {QSize(1024, 600), QSize(800, 800)}) {
+        stage.resize(window);
+        Node* reaching = root.add("reaching");
+        reaching->add<Shape>("wide", QRectF(-100, 100, 1000, 40), QColor(Qt::red));
+        reaching->add<Shape>("tall", QRectF(100, -100, 40, 730), QColor(Qt::red));
+        stage.topLayer().add<Shape>("over", QRectF(-100, 300, 1000, 20), QColor(Qt::green));
+        driver.settle();
+        // As a window does when only some of it has changed.
+        for (const QRect part : {QRect(0, 90, 300, 80), QRect(700, 90, 324, 250), QRect(90, 0, 80, 800)})
+            stage.viewport()->repaint(part);
+
+        const QImage shown = stage.screen()->grabWindow(stage.winId()).toImage();
+        const QRect onStage = stage.viewportTransform().mapRect(Stage::kRect).toAlignedRect();
+        const QColor bar = shown.pixelColor(0, 0);
+        int painted = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                painted += !onStage.contains(x, y) && shown.pixelColor(x, y) != bar;
+        }
+        EXPECT_EQ(painted, 0) << window.width() << 'x' << window.height();
+        delete reaching;
+        delete stage.topLayer().childNamed(u"over"_s);
+    }
+}
+
 TEST_F(PaintTest, AFilteredSubtreeFollowsItsChildrenAndLeavesNoTrail)
 {
     const QColor room = colorAt(120, 145);

@@ -13,6 +13,7 @@ TEST_F(TextTest, MarkupKeepsOnlyItsSubset)
         {"a<br>b<BR/>c", "a\nb\nc"},
         {"<p align='center'>a</p><p>b</p>", "a\nb"},
         {"&lt;b&gt; &amp;amp; &#65;&#x42; &bogus; & x", "<b> &amp; AB &bogus; & x"},
+        {"&quot;&apos;&nbsp;&#0;&#xD800;&AMP;&amp", "\"'\u00A0&#0;&#xD800;&AMP;&amp"},
         {"<img src='/etc/passwd'><script>x</script></b></font>", "x"},
         {"1 < 2", "1 < 2"}};
     Text text;

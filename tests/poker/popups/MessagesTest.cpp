@@ -1,4 +1,5 @@
 #include "PopupTest.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/DataGrid.h"
 
 namespace holdem {
@@ -70,6 +71,22 @@ TEST_F(Messages, ItsButtonsStayWithinReachHoweverLongTheTextAndWhateverElseIsOpe
         driver.click(button);
         EXPECT_FALSE(driver.isShown("ErrorPop"));
     }
+}
+
+TEST_F(Messages, AMessageThatEndsTheApplicationCoversWhatCameOnTheDisplayAfterIt)
+{
+    // Such as the loading cover, which comes on the display after the popups and is then shown over them.
+    auto* later = mainDisp.add<Button>(u"later"_s, u"Later"_s, QRectF(600, 450, 120, 30));
+    int clicks = 0;
+    QObject::connect(later, &Node::clicked, [&] { ++clicks; });
+    driver.clickAt({660, 465});
+    ASSERT_EQ(clicks, 1);
+
+    show(ErrorPopupRequest{"Disconnect", "The connection was lost", Goto::Menu});
+    driver.clickAt({660, 465});
+    EXPECT_EQ(clicks, 1) << "the dimming cover takes the click";
+    driver.click("btnSubmitOk");
+    EXPECT_TRUE(desktop.exited);
 }
 
 TEST_F(Messages, TheLeaderboardShowsWhatTheServerSent)

@@ -35,6 +35,8 @@ QStringList coveringNodes(const Node& node)
             continue;
         if (node.holds(other))
             break;
+        if (!other->parentNode())
+            continue; // the stage's layers, which draw nothing of their own and cut everything at the stage's edge
         if (other->isVisible() && other->effectiveOpacity() > 0.05 && !other->boundingRect().isEmpty())
             over.append(pathOf(*other));
     }
@@ -144,6 +146,28 @@ TEST_F(TableScreenTest, AFloodingOrMutedSenderIsLeftOutOfTheLogButKeepsTheBubble
     driver.wheel({200, 100}, 20);
     receive(RReceiveChat{"cid", "news", "Cid"});
     EXPECT_TRUE(driver.textOf("mainChat").startsWith("Bob: 1\n"));
+}
+
+TEST_F(TableScreenTest, ABurstFromManySendersIsLaidOutOnceWhenItsTurnIsOver)
+{
+    constexpr int kSenders = 40;
+    open();
+    driver.click("chatIcon");
+    auto* log = driver.find<Text>("mainChat.textArea");
+    ASSERT_TRUE(log);
+    int layouts = 0;
+    QObject::connect(log, &Text::scrolled, [&] { ++layouts; });
+
+    for (int sender = 1; sender <= kSenders; ++sender) {
+        const QString name = u"player%1"_s.arg(sender);
+        emit pcmConnect.onMessage(RReceiveChat{name, u"hello from %1"_s.arg(sender), name});
+    }
+    EXPECT_EQ(log->text(), u""_s) << "nothing is laid out while the burst is handed on";
+    driver.settle();
+    EXPECT_TRUE(log->text().startsWith(u"player1: hello from 1\n"_s));
+    EXPECT_TRUE(log->text().endsWith(u"player40: hello from 40\n"_s));
+    EXPECT_EQ(log->scrollLine(), log->maxScrollLine()) << "the log follows the newest line";
+    EXPECT_LE(layouts, 2) << "one layout, which sets the scroll range and moves to the end";
 }
 
 TEST_F(TableScreenTest, TheExpiryLineShowsOnlyNearTheDayAndFollowsAnExtension)
