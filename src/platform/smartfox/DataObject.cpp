@@ -2,6 +2,8 @@
 
 #include "platform/core/Literals.h"
 
+#include <QXmlStreamReader>
+
 namespace holdem::smartfox {
 namespace {
 
@@ -110,20 +112,89 @@ std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
     return collection;
 }
 
-std::optional<Value> readMembers(const XmlElement& parent)
-{
-    std::vector<Member> members;
-    for (const XmlElement& child : parent.children) {
-        const bool nested = child.name == u"obj";
-        if (!nested && child.name != u"var")
-            continue;
-        auto value = nested ? readMembers(child) : readVar(child);
-        if (!value)
-            return std::nullopt;
-        members.push_back({child.attribute(nested ? "o" : "n"), std::move(*value)});
+/// Reads a data object through the XML reader straight into values. No element tree is built: one of many small
+/// elements takes many times its bytes, and returns them to the heap in pieces too small to give back.
+class StreamReader {
+public:
+    explicit StreamReader(const QString& document) : reader_(document) { reader_.setNamespaceProcessing(false); }
+
+    std::optional<Value> read()
+    {
+        while (reader_.readNext() != QXmlStreamReader::StartElement) {
+            if (reader_.atEnd() || reader_.isDTD())
+                return std::nullopt;
+        }
+        return reader_.name() == u"dataObj" ? readMembers(1) : std::nullopt;
     }
-    return collect(members, std::ssize(parent.children));
-}
+
+private:
+    /// The members of the element whose start tag the reader has just read, at that depth.
+    std::optional<Value> readMembers(int depth)
+    {
+        std::vector<Member> members;
+        qsizetype childCount = 0;
+        while (true) {
+            switch (reader_.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                ++childCount;
+                if (depth + 1 > kMaxXmlDepth)
+                    return std::nullopt;
+                const QStringView name = reader_.name();
+                const bool nested = name == u"obj";
+                if (!nested && name != u"var") {
+                    if (!readText(depth + 1))
+                        return std::nullopt;
+                    break;
+                }
+                const QXmlStreamAttributes attributes = reader_.attributes();
+                QString key = attributes.value(nested ? "o"_L1 : "n"_L1).toString();
+                const QString type = attributes.value("t"_L1).toString();
+                auto value = nested ? readMembers(depth + 1) : readVarText(type, depth + 1);
+                if (!value)
+                    return std::nullopt;
+                members.push_back({std::move(key), std::move(*value)});
+                break;
+            }
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            default:
+                return reader_.isEndElement() ? collect(members, childCount) : std::nullopt;
+            }
+        }
+    }
+
+    std::optional<Value> readVarText(const QString& type, int depth)
+    {
+        const auto text = readText(depth);
+        return text ? std::optional(readVar(type, *text)) : std::nullopt;
+    }
+
+    /// The text of the element whose start tag the reader has just read, without that of the elements in it.
+    std::optional<QString> readText(int depth)
+    {
+        QString text;
+        while (true) {
+            switch (reader_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (depth + 1 > kMaxXmlDepth || !readText(depth + 1))
+                    return std::nullopt;
+                break;
+            case QXmlStreamReader::Characters:
+                text += reader_.text();
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            default:
+                return reader_.isEndElement() ? std::optional(text) : std::nullopt;
+            }
+        }
+    }
+
+    QXmlStreamReader reader_;
+};
 
 /// Reads a data object in the form that the server and this client write, in one pass over the text:
 /// `<var n='…' t='…'>text</var>` and `<obj t='…' o='…'>…</obj>`, attributes in either quotes, and the entities that
@@ -272,10 +343,7 @@ std::optional<Value> readDataObject(const QString& document)
 {
     if (auto quick = QuickReader(document).read())
         return quick;
-    const auto root = readXml(document);
-    if (!root || root->name != u"dataObj")
-        return std::nullopt;
-    return readMembers(*root);
+    return StreamReader(document).read();
 }
 
 QString writeVariables(const Variables& variables)
