@@ -49,10 +49,12 @@ Frame readStringFrame(QStringView text)
     if (text.endsWith(u'%'))
         text.chop(1);
 
-    Value values = Value::list();
+    // A frame may hold hundreds of thousands of values, so their room is taken once.
+    std::vector<Value> values;
+    values.reserve(text.count(u'%') + 1);
     for (const QStringView value : text.tokenize(u'%'))
-        values.append(value.toString());
-    return ExtensionResponse{std::move(values), ResponseForm::String};
+        values.emplace_back(value.toString());
+    return ExtensionResponse{Value::list(std::move(values)), ResponseForm::String};
 }
 
 /// JSON has no list with named keys, so such a reply comes as an object with its elements under "0", "1" and so on.

@@ -288,11 +288,12 @@ private:
         return attributes;
     }
 
-    /// The raw text with its entities resolved; nothing for what only the XML reader may judge.
+    /// The raw text with its entities resolved; nothing for what only the XML reader may judge. The stretches between
+    /// entities are copied whole.
     static std::optional<QString> resolve(QStringView raw, bool inAttribute)
     {
         QString plain;
-        plain.reserve(raw.size());
+        qsizetype copied = 0;
         for (qsizetype at = 0; at < raw.size(); ++at) {
             const QChar character = raw[at];
             const char16_t code = character.unicode();
@@ -302,21 +303,22 @@ private:
                 const bool isReturn = tail.startsWith(kReturnEntity);
                 if (!entity && !isReturn)
                     return std::nullopt;
+                plain += raw.sliced(copied, at - copied);
                 plain += isReturn ? u'\r' : entity->character;
                 at += (isReturn ? kReturnEntity.size() : entity->text.size()) - 1;
+                copied = at + 1;
             } else if (code < 0x20 ? inAttribute || (code != u'\t' && code != u'\n')
                                    : code == u'<' || code == u'>' || code >= 0xFFFE) {
                 return std::nullopt;
             } else if (character.isSurrogate()) {
                 if (!character.isHighSurrogate() || at + 1 == raw.size() || !raw[at + 1].isLowSurrogate())
                     return std::nullopt;
-                plain += character;
-                plain += raw[++at];
-            } else {
-                plain += character;
+                ++at;
             }
         }
-        return plain;
+        if (copied == 0)
+            return raw.toString();
+        return plain += raw.sliced(copied);
     }
 
     bool take(QStringView opening)
