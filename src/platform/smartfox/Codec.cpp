@@ -28,8 +28,30 @@ Frame readExtensionBody(const XmlElement& body)
                             body.intAttribute("r")};
 }
 
+/// The data object of a response in the form that the server and this client write, its body one CDATA section;
+/// nothing for any other form, which the XML reader reads. The reader would copy a body of megabytes once more on the
+/// way.
+std::optional<QStringView> writtenResponseBody(QStringView text)
+{
+    constexpr QStringView opening = u"<msg t='xt'><body action='xtRes' r='";
+    constexpr QStringView bodyOpening = u"'><![CDATA[";
+    constexpr QStringView closing = u"]]></body></msg>";
+    if (!text.startsWith(opening) || !text.endsWith(closing))
+        return std::nullopt;
+    text = text.sliced(opening.size()).chopped(closing.size());
+    const qsizetype roomEnd = text.indexOf(bodyOpening);
+    if (roomEnd < 0 || !toExactInteger(text.first(roomEnd)))
+        return std::nullopt;
+    const QStringView body = text.sliced(roomEnd + bodyOpening.size());
+    return body.contains(u"]]>") ? std::nullopt : std::optional(body);
+}
+
 Frame readXmlFrame(const QString& text)
 {
+    if (const auto body = writtenResponseBody(text)) {
+        auto data = readDataObject(*body);
+        return data ? Frame(ExtensionResponse{std::move(*data), ResponseForm::Xml}) : UnknownFrame{};
+    }
     const auto message = readXml(text);
     if (!message || message->name != u"msg")
         return UnknownFrame{};

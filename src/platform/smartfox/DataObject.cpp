@@ -116,7 +116,8 @@ std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
 /// elements takes many times its bytes, and returns them to the heap in pieces too small to give back.
 class StreamReader {
 public:
-    explicit StreamReader(const QString& document) : reader_(document) { reader_.setNamespaceProcessing(false); }
+    /// The reader reads UTF-8, into which it would turn a text itself.
+    explicit StreamReader(const QByteArray& document) : reader_(document) { reader_.setNamespaceProcessing(false); }
 
     std::optional<Value> read()
     {
@@ -341,11 +342,11 @@ QString writeDataObject(const Value& collection)
     return out += u"</dataObj>";
 }
 
-std::optional<Value> readDataObject(const QString& document)
+std::optional<Value> readDataObject(QStringView document)
 {
     if (auto quick = QuickReader(document).read())
         return quick;
-    return StreamReader(document).read();
+    return StreamReader(document.toUtf8()).read();
 }
 
 QString writeVariables(const Variables& variables)

@@ -89,6 +89,10 @@ TEST(Codec, ReadsEachFormOfResponse)
          ResponseForm::Xml, Value::object({{"id", 9007199254740993}})},
         {responseFrame("<var n='2000000000' t='s'>far</var>"), ResponseForm::Xml,
          Value::object({{"2000000000", "far"}})},
+        {responseFrame("<var n='k' t='s'>a\r\nb</var>"), ResponseForm::Xml, Value::object({{"k", "a\nb"}})},
+        {"<msg t='xt'><body action='xtRes' r='-1'><![CDATA[<dataObj><var n='k' t='s'>a]]><![CDATA[\r\nb</var>"
+         "</dataObj>]]></body></msg>",
+         ResponseForm::Xml, Value::object({{"k", "a\nb"}})},
         {"%xt%fold%3%4%", ResponseForm::String, Value::list({"fold", "3", "4"})},
         {"%xt%showMsg%3%%%", ResponseForm::String, Value::list({"showMsg", "3", "", ""})},
         {R"({"t":"xt","b":{"r":-1,"o":{"_cmd":"logData","flist":[1,"x"]}}})", ResponseForm::Json,
