@@ -4,6 +4,8 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace holdem::smartfox {
 namespace {
 
@@ -64,17 +66,20 @@ void writeMembers(QString& out, const Value& collection)
         writeMember(out, key, value);
 }
 
+Value readNumber(QStringView text)
+{
+    if (const auto whole = toExactInteger(text))
+        return *whole;
+    return toNumber(text);
+}
+
 Value readVar(QStringView type, const QString& text)
 {
     if (type == u"x")
         return nullptr;
     if (type == u"b")
         return text == u"1";
-    if (type != u"n")
-        return text;
-    if (const auto whole = toExactInteger(text))
-        return *whole;
-    return toNumber(text);
+    return type == u"n" ? readNumber(text) : Value(text);
 }
 
 Value readVar(const XmlElement& var)
@@ -226,7 +231,7 @@ private:
         if (depth >= kMaxXmlDepth)
             return std::nullopt;
         std::vector<Member> members;
-        while (!rest_.startsWith(u"</")) {
+        while (!opensWith(u"</")) {
             const bool nested = take(u"<obj");
             if (!nested && !take(u"<var"))
                 return std::nullopt;
@@ -257,10 +262,16 @@ private:
             return smartfox::readVar(type, {});
         if (!take(u">"))
             return std::nullopt;
-        const qsizetype end = rest_.indexOf(u'<');
-        const auto text = resolve(rest_.first(std::max<qsizetype>(end, 0)), false);
-        rest_ = rest_.sliced(std::max<qsizetype>(end, 0));
-        return text && take(u"</var>") ? std::optional(smartfox::readVar(type, *text)) : std::nullopt;
+        const qsizetype end = std::max<qsizetype>(rest_.indexOf(u'<'), 0);
+        const QStringView raw = rest_.first(end);
+        rest_ = rest_.sliced(end);
+        if (!take(u"</var>"))
+            return std::nullopt;
+        // Most values are numbers, which need neither an entity nor a copy of their text.
+        if (type == u"n" && std::ranges::all_of(raw, isPlainAscii))
+            return readNumber(raw);
+        const auto text = resolve(raw, false);
+        return text ? std::optional(smartfox::readVar(type, *text)) : std::nullopt;
     }
 
     /// `name='value'` pairs, each after a space, up to the end of the tag.
@@ -270,7 +281,7 @@ private:
         while (take(u" ")) {
             while (take(u" ")) {
             }
-            if (rest_.startsWith(u'>') || rest_.startsWith(u'/'))
+            if (opensWith(u">") || opensWith(u"/"))
                 break;
             QString* value = take(u"n=")   ? &attributes.n
                              : take(u"t=") ? &attributes.t
@@ -287,6 +298,13 @@ private:
             rest_ = rest_.sliced(end + 1);
         }
         return attributes;
+    }
+
+    /// A character that stands for itself in a text.
+    static bool isPlainAscii(QChar character)
+    {
+        const char16_t code = character.unicode();
+        return code >= 0x20 && code < 0x7F && code != u'&' && code != u'<' && code != u'>';
     }
 
     /// The raw text with its entities resolved; nothing for what only the XML reader may judge. The stretches between
@@ -322,9 +340,16 @@ private:
         return plain += raw.sliced(copied);
     }
 
+    /// Whether the rest opens with that markup. Compared here, where it can be inlined: it is asked for every few
+    /// characters.
+    bool opensWith(QStringView opening) const
+    {
+        return rest_.size() >= opening.size() && std::equal(opening.begin(), opening.end(), rest_.begin());
+    }
+
     bool take(QStringView opening)
     {
-        if (!rest_.startsWith(opening))
+        if (!opensWith(opening))
             return false;
         rest_ = rest_.sliced(opening.size());
         return true;
