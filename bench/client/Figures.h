@@ -14,6 +14,7 @@ double friendsRefreshMs();
 double longLineMs();
 double tableRssMib();
 double burstStallMs();
+double fatFrameMs();
 double soakGrowthMib();
 
 double messagesPerSecond();

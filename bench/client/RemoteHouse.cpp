@@ -61,6 +61,11 @@ void RemoteHouse::say(qsizetype letters)
     ask(u"say %1"_s.arg(letters));
 }
 
+void RemoteHouse::sendFatFrame(int kind)
+{
+    ask(u"fat %1"_s.arg(kind));
+}
+
 RemoteHouse::Recording RemoteHouse::record(int hands)
 {
     const QStringList words = ask(u"record %1"_s.arg(hands));

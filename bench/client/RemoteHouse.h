@@ -48,6 +48,8 @@ public:
     void stir();
     /// The player at seat 0 says one word of that many letters: "BBB…" the first time, "CCC…" the next.
     void say(qsizetype letters);
+    /// Sends the viewer one of six large frames, then the chat line "fat KIND" from seat 0.
+    void sendFatFrame(int kind);
     /// Plays hands, and from then on sends one player's messages of them to whoever connects to the port.
     Recording record(int hands);
 

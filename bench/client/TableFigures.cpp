@@ -190,6 +190,33 @@ double burstStallMs()
     return *std::ranges::max_element(turns);
 }
 
+double fatFrameMs()
+{
+    constexpr int kFrames = 6;
+    Rig rig({});
+    rig.enterLobby();
+    rig.takeSeat(u"playing"_s, kBuyIn);
+    rig.step();
+
+    double slowest = 0;
+    for (int kind = 0; kind < kFrames; ++kind) {
+        const double memory = residentMib();
+        rig.house().sendFatFrame(kind);
+        const QString after = u"fat %1"_s.arg(kind);
+        Samples turns;
+        while (rig.driver().textOf(u"curChat"_s) != after) {
+            require(turns.size() < 100'000, u"the frame's chat line never arrived"_s);
+            turns.push_back(timeOf([] { QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); }));
+        }
+        rig.step(5s);
+        note(QString::asprintf("frame %d: %zu turns, %.0f ms in all, the slowest %.1f ms, %.1f MiB more", kind,
+                               turns.size(), std::accumulate(turns.begin(), turns.end(), 0.0),
+                               *std::ranges::max_element(turns), residentMib() - memory));
+        slowest = std::max(slowest, *std::ranges::max_element(turns));
+    }
+    return slowest;
+}
+
 double soakGrowthMib()
 {
     Rig rig({});

@@ -33,6 +33,7 @@ constexpr Figure kFigures[] = {
     {"idle_cpu_percent", 1, idleCpuPercent},
     {"table_rss_mib", 1, tableRssMib},
     {"burst_stall_ms", 3, burstStallMs},
+    {"fat_frame_ms", 3, fatFrameMs},
     {"soak_growth_mib", 1, soakGrowthMib},
 };
 

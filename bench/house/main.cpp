@@ -4,6 +4,7 @@
 
 #include "house/House.h"
 #include "house/table/HousePlayers.h"
+#include "house/table/Messages.h"
 #include "support/Environment.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,8 @@ public:
             return record(argument.toInt());
         else if (command == u"say")
             say(argument.toInt());
+        else if (command == u"fat")
+            sendFatFrame(argument.toInt());
         else if (command != u"look" && command != u"hold")
             qFatal("unknown command");
         return state();
@@ -135,6 +138,69 @@ private:
             if ((line - 1) % kLinesEach == 0)
                 speaker = &house_.addAccount(u"chatter%1"_s.arg((line - 1) / kLinesEach));
             table_.say(*speaker, u"line %1"_s.arg(line));
+        }
+    }
+
+    /// Sends the viewer one of the large frames that a server may send at a table, then a chat line "fat N" from
+    /// seat 0, which the client shows once it has read the frame. Each frame is of one to four megabytes, under the
+    /// frame limit.
+    void sendFatFrame(int kind) const
+    {
+        const std::vector<Session*> sessions = house_.sessions(u"demo"_s);
+        const auto viewer =
+            std::ranges::find_if(sessions, [this](Session* session) { return session->table() == &table_; });
+        if (viewer == sessions.end())
+            qFatal("the viewer is not at the table");
+        const QString frame = fatFrame(kind);
+        std::cerr << "frame " << kind << ": " << frame.toUtf8().size() << " bytes" << std::endl;
+        (*viewer)->socket().send(frame);
+        table_.say(housePlayer(house_.backend(), 0), u"fat %1"_s.arg(kind));
+    }
+
+    QString fatFrame(int kind) const
+    {
+        const QString room = QString::number(table_.info().roomId());
+        const Chips stack = table_.seats().at(0).account->stack;
+        switch (kind) {
+        case 0: { // the stacks, in the string form, again and again
+            QString stacks;
+            for (const auto& [seat, taken] : table_.seats())
+                stacks += u"%1%%2%%3%"_s.arg(seat).arg(taken.account->stack).arg(taken.account->total());
+            return u"%xt%updateChips%"_s + room + u'%' + stacks.repeated(150'000 / int(table_.seats().size()));
+        }
+        case 1: { // a showdown of 12,000 winners
+            Value showdown = Value::list({"", "", 3, "3"});
+            for (int winner = 0; winner < 12'000; ++winner)
+                showdown.append(winner % kSeatCount)
+                    .append(stack)
+                    .append("14")
+                    .append(1)
+                    .append("13")
+                    .append(2)
+                    .append("3:14.1 14.2 13.1 13.2 12.1")
+                    .append(0);
+            return smartfox::writeExtensionResponse(Value::list({"winners", room, showdown, 0, Value::list({"0"})}));
+        }
+        case 2: // 100,000 hands shown in an all-in, in the JSON form
+            return uR"({"t":"xt","b":{"r":-1,"o":{"0":"allinwar","1":%1,"2":["","",%2]}}})"_s.arg(
+                room, u"0,\"14\",1,\"13\",2,"_s.repeated(100'000).chopped(1));
+        case 3: // 500,000 seats of a replay
+            return u"%xt%replayPlayers%"_s + room + u'%' + u"0%"_s.repeated(500'000);
+        case 4: { // the state of the table, its players given 440 times over
+            Value state = messages::sitStructure(table_);
+            Value players = Value::list({"", ""});
+            for (int copy = 0; copy < 440; ++copy) {
+                for (qsizetype value = 2; value < state[1].size(); ++value)
+                    players.append(state[1][value]);
+            }
+            return smartfox::writeExtensionResponse(state.setElement(1, players));
+        }
+        default: { // a data object of 100,000 values with a comment, which only the XML reader reads
+            Value values = Value::list({"noSuchCommand", room});
+            for (int value = 0; value < 100'000; ++value)
+                values.append(value);
+            return smartfox::writeExtensionResponse(values).replace(u"<dataObj>"_s, u"<dataObj><!-- -->"_s);
+        }
         }
     }
 

@@ -8,6 +8,7 @@
 #include "platform/smartfox/Codec.h"
 #include "platform/smartfox/FrameSplitter.h"
 #include "support/FakeWebServer.h"
+#include "support/Memory.h"
 #include "toolkit/format/StringUtility.h"
 
 #include <QDeadlineTimer>
@@ -16,39 +17,9 @@
 #include <QTcpSocket>
 
 #include <cmath>
-#include <unistd.h>
 
 namespace holdem {
 namespace {
-
-double residentMib()
-{
-    QFile statm(u"/proc/self/statm"_s);
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-/// The most resident memory since the last `forgetPeakMemory`, or since the start.
-double peakResidentMib()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = status.readAll();
-    const qsizetype start = text.indexOf("VmHWM:");
-    return start < 0
-               ? 0
-               : text.mid(start + 6, text.indexOf('\n', start) - start - 6).trimmed().split(' ').value(0).toDouble() /
-                     1024;
-}
-
-void forgetPeakMemory()
-{
-    QFile clear(u"/proc/self/clear_refs"_s);
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 /// Stands between the client and the game server and passes bytes on as they come. The test speaks for the server
 /// with bytes of its own on the connection that shows the lobby and the table (the account menu has one too), or

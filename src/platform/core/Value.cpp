@@ -49,10 +49,12 @@ Value Value::fromJson(const QJsonValue& json)
     case QJsonValue::String:
         return json.toString();
     case QJsonValue::Array: {
-        Value value = list();
-        for (const QJsonValueRef element : json.toArray())
-            value.append(fromJson(element));
-        return value;
+        const QJsonArray array = json.toArray();
+        std::vector<Value> elements;
+        elements.reserve(array.size());
+        for (const QJsonValue element : array)
+            elements.push_back(fromJson(element));
+        return list(std::move(elements));
     }
     case QJsonValue::Object: {
         Value value = object();

@@ -28,8 +28,30 @@ Frame readExtensionBody(const XmlElement& body)
                             body.intAttribute("r")};
 }
 
+/// The data object of a response in the form that the server and this client write, its body one CDATA section;
+/// nothing for any other form, which the XML reader reads. The reader would copy a body of megabytes once more on the
+/// way.
+std::optional<QStringView> writtenResponseBody(QStringView text)
+{
+    constexpr QStringView opening = u"<msg t='xt'><body action='xtRes' r='";
+    constexpr QStringView bodyOpening = u"'><![CDATA[";
+    constexpr QStringView closing = u"]]></body></msg>";
+    if (!text.startsWith(opening) || !text.endsWith(closing))
+        return std::nullopt;
+    text = text.sliced(opening.size()).chopped(closing.size());
+    const qsizetype roomEnd = text.indexOf(bodyOpening);
+    if (roomEnd < 0 || !toExactInteger(text.first(roomEnd)))
+        return std::nullopt;
+    const QStringView body = text.sliced(roomEnd + bodyOpening.size());
+    return body.contains(u"]]>") ? std::nullopt : std::optional(body);
+}
+
 Frame readXmlFrame(const QString& text)
 {
+    if (const auto body = writtenResponseBody(text)) {
+        auto data = readDataObject(*body);
+        return data ? Frame(ExtensionResponse{std::move(*data), ResponseForm::Xml}) : UnknownFrame{};
+    }
     const auto message = readXml(text);
     if (!message || message->name != u"msg")
         return UnknownFrame{};
@@ -49,10 +71,12 @@ Frame readStringFrame(QStringView text)
     if (text.endsWith(u'%'))
         text.chop(1);
 
-    Value values = Value::list();
+    // A frame may hold hundreds of thousands of values, so their room is taken once.
+    std::vector<Value> values;
+    values.reserve(text.count(u'%') + 1);
     for (const QStringView value : text.tokenize(u'%'))
-        values.append(value.toString());
-    return ExtensionResponse{std::move(values), ResponseForm::String};
+        values.emplace_back(value.toString());
+    return ExtensionResponse{Value::list(std::move(values)), ResponseForm::String};
 }
 
 /// JSON has no list with named keys, so such a reply comes as an object with its elements under "0", "1" and so on.

@@ -2,6 +2,10 @@
 
 #include "platform/core/Literals.h"
 
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
 namespace holdem::smartfox {
 namespace {
 
@@ -62,17 +66,20 @@ void writeMembers(QString& out, const Value& collection)
         writeMember(out, key, value);
 }
 
+Value readNumber(QStringView text)
+{
+    if (const auto whole = toExactInteger(text))
+        return *whole;
+    return toNumber(text);
+}
+
 Value readVar(QStringView type, const QString& text)
 {
     if (type == u"x")
         return nullptr;
     if (type == u"b")
         return text == u"1";
-    if (type != u"n")
-        return text;
-    if (const auto whole = toExactInteger(text))
-        return *whole;
-    return toNumber(text);
+    return type == u"n" ? readNumber(text) : Value(text);
 }
 
 Value readVar(const XmlElement& var)
@@ -110,20 +117,90 @@ std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
     return collection;
 }
 
-std::optional<Value> readMembers(const XmlElement& parent)
-{
-    std::vector<Member> members;
-    for (const XmlElement& child : parent.children) {
-        const bool nested = child.name == u"obj";
-        if (!nested && child.name != u"var")
-            continue;
-        auto value = nested ? readMembers(child) : readVar(child);
-        if (!value)
-            return std::nullopt;
-        members.push_back({child.attribute(nested ? "o" : "n"), std::move(*value)});
+/// Reads a data object through the XML reader straight into values. No element tree is built: one of many small
+/// elements takes many times its bytes, and returns them to the heap in pieces too small to give back.
+class StreamReader {
+public:
+    /// The reader reads UTF-8, into which it would turn a text itself.
+    explicit StreamReader(const QByteArray& document) : reader_(document) { reader_.setNamespaceProcessing(false); }
+
+    std::optional<Value> read()
+    {
+        while (reader_.readNext() != QXmlStreamReader::StartElement) {
+            if (reader_.atEnd() || reader_.isDTD())
+                return std::nullopt;
+        }
+        return reader_.name() == u"dataObj" ? readMembers(1) : std::nullopt;
     }
-    return collect(members, std::ssize(parent.children));
-}
+
+private:
+    /// The members of the element whose start tag the reader has just read, at that depth.
+    std::optional<Value> readMembers(int depth)
+    {
+        std::vector<Member> members;
+        qsizetype childCount = 0;
+        while (true) {
+            switch (reader_.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                ++childCount;
+                if (depth + 1 > kMaxXmlDepth)
+                    return std::nullopt;
+                const QStringView name = reader_.name();
+                const bool nested = name == u"obj";
+                if (!nested && name != u"var") {
+                    if (!readText(depth + 1))
+                        return std::nullopt;
+                    break;
+                }
+                const QXmlStreamAttributes attributes = reader_.attributes();
+                QString key = attributes.value(nested ? "o"_L1 : "n"_L1).toString();
+                const QString type = attributes.value("t"_L1).toString();
+                auto value = nested ? readMembers(depth + 1) : readVarText(type, depth + 1);
+                if (!value)
+                    return std::nullopt;
+                members.push_back({std::move(key), std::move(*value)});
+                break;
+            }
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            default:
+                return reader_.isEndElement() ? collect(members, childCount) : std::nullopt;
+            }
+        }
+    }
+
+    std::optional<Value> readVarText(const QString& type, int depth)
+    {
+        const auto text = readText(depth);
+        return text ? std::optional(readVar(type, *text)) : std::nullopt;
+    }
+
+    /// The text of the element whose start tag the reader has just read, without that of the elements in it.
+    std::optional<QString> readText(int depth)
+    {
+        QString text;
+        while (true) {
+            switch (reader_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (depth + 1 > kMaxXmlDepth || !readText(depth + 1))
+                    return std::nullopt;
+                break;
+            case QXmlStreamReader::Characters:
+                text += reader_.text();
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            default:
+                return reader_.isEndElement() ? std::optional(text) : std::nullopt;
+            }
+        }
+    }
+
+    QXmlStreamReader reader_;
+};
 
 /// Reads a data object in the form that the server and this client write, in one pass over the text:
 /// `<var n='…' t='…'>text</var>` and `<obj t='…' o='…'>…</obj>`, attributes in either quotes, and the entities that
@@ -154,7 +231,7 @@ private:
         if (depth >= kMaxXmlDepth)
             return std::nullopt;
         std::vector<Member> members;
-        while (!rest_.startsWith(u"</")) {
+        while (!opensWith(u"</")) {
             const bool nested = take(u"<obj");
             if (!nested && !take(u"<var"))
                 return std::nullopt;
@@ -185,10 +262,16 @@ private:
             return smartfox::readVar(type, {});
         if (!take(u">"))
             return std::nullopt;
-        const qsizetype end = rest_.indexOf(u'<');
-        const auto text = resolve(rest_.first(std::max<qsizetype>(end, 0)), false);
-        rest_ = rest_.sliced(std::max<qsizetype>(end, 0));
-        return text && take(u"</var>") ? std::optional(smartfox::readVar(type, *text)) : std::nullopt;
+        const qsizetype end = std::max<qsizetype>(rest_.indexOf(u'<'), 0);
+        const QStringView raw = rest_.first(end);
+        rest_ = rest_.sliced(end);
+        if (!take(u"</var>"))
+            return std::nullopt;
+        // Most values are numbers, which need neither an entity nor a copy of their text.
+        if (type == u"n" && std::ranges::all_of(raw, isPlainAscii))
+            return readNumber(raw);
+        const auto text = resolve(raw, false);
+        return text ? std::optional(smartfox::readVar(type, *text)) : std::nullopt;
     }
 
     /// `name='value'` pairs, each after a space, up to the end of the tag.
@@ -198,7 +281,7 @@ private:
         while (take(u" ")) {
             while (take(u" ")) {
             }
-            if (rest_.startsWith(u'>') || rest_.startsWith(u'/'))
+            if (opensWith(u">") || opensWith(u"/"))
                 break;
             QString* value = take(u"n=")   ? &attributes.n
                              : take(u"t=") ? &attributes.t
@@ -217,11 +300,19 @@ private:
         return attributes;
     }
 
-    /// The raw text with its entities resolved; nothing for what only the XML reader may judge.
+    /// A character that stands for itself in a text.
+    static bool isPlainAscii(QChar character)
+    {
+        const char16_t code = character.unicode();
+        return code >= 0x20 && code < 0x7F && code != u'&' && code != u'<' && code != u'>';
+    }
+
+    /// The raw text with its entities resolved; nothing for what only the XML reader may judge. The stretches between
+    /// entities are copied whole.
     static std::optional<QString> resolve(QStringView raw, bool inAttribute)
     {
         QString plain;
-        plain.reserve(raw.size());
+        qsizetype copied = 0;
         for (qsizetype at = 0; at < raw.size(); ++at) {
             const QChar character = raw[at];
             const char16_t code = character.unicode();
@@ -231,26 +322,34 @@ private:
                 const bool isReturn = tail.startsWith(kReturnEntity);
                 if (!entity && !isReturn)
                     return std::nullopt;
+                plain += raw.sliced(copied, at - copied);
                 plain += isReturn ? u'\r' : entity->character;
                 at += (isReturn ? kReturnEntity.size() : entity->text.size()) - 1;
+                copied = at + 1;
             } else if (code < 0x20 ? inAttribute || (code != u'\t' && code != u'\n')
                                    : code == u'<' || code == u'>' || code >= 0xFFFE) {
                 return std::nullopt;
             } else if (character.isSurrogate()) {
                 if (!character.isHighSurrogate() || at + 1 == raw.size() || !raw[at + 1].isLowSurrogate())
                     return std::nullopt;
-                plain += character;
-                plain += raw[++at];
-            } else {
-                plain += character;
+                ++at;
             }
         }
-        return plain;
+        if (copied == 0)
+            return raw.toString();
+        return plain += raw.sliced(copied);
+    }
+
+    /// Whether the rest opens with that markup. Compared here, where it can be inlined: it is asked for every few
+    /// characters.
+    bool opensWith(QStringView opening) const
+    {
+        return rest_.size() >= opening.size() && std::equal(opening.begin(), opening.end(), rest_.begin());
     }
 
     bool take(QStringView opening)
     {
-        if (!rest_.startsWith(opening))
+        if (!opensWith(opening))
             return false;
         rest_ = rest_.sliced(opening.size());
         return true;
@@ -268,14 +367,11 @@ QString writeDataObject(const Value& collection)
     return out += u"</dataObj>";
 }
 
-std::optional<Value> readDataObject(const QString& document)
+std::optional<Value> readDataObject(QStringView document)
 {
     if (auto quick = QuickReader(document).read())
         return quick;
-    const auto root = readXml(document);
-    if (!root || root->name != u"dataObj")
-        return std::nullopt;
-    return readMembers(*root);
+    return StreamReader(document.toUtf8()).read();
 }
 
 QString writeVariables(const Variables& variables)

@@ -14,7 +14,7 @@ namespace holdem::smartfox {
 /// `<dataObj>...</dataObj>` for a collection. Absent values are left out.
 QString writeDataObject(const Value& collection);
 /// The collection that a `dataObj` document holds; nothing when it cannot be read.
-std::optional<Value> readDataObject(const QString& document);
+std::optional<Value> readDataObject(QStringView document);
 
 /// The variables of a room or a user, by name.
 using Variables = QMap<QString, Value>;

@@ -3,6 +3,7 @@
 
 #include "platform/core/Literals.h"
 #include "platform/smartfox/FrameSplitter.h"
+#include "support/Memory.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +89,10 @@ TEST(Codec, ReadsEachFormOfResponse)
          ResponseForm::Xml, Value::object({{"id", 9007199254740993}})},
         {responseFrame("<var n='2000000000' t='s'>far</var>"), ResponseForm::Xml,
          Value::object({{"2000000000", "far"}})},
+        {responseFrame("<var n='k' t='s'>a\r\nb</var>"), ResponseForm::Xml, Value::object({{"k", "a\nb"}})},
+        {"<msg t='xt'><body action='xtRes' r='-1'><![CDATA[<dataObj><var n='k' t='s'>a]]><![CDATA[\r\nb</var>"
+         "</dataObj>]]></body></msg>",
+         ResponseForm::Xml, Value::object({{"k", "a\nb"}})},
         {"%xt%fold%3%4%", ResponseForm::String, Value::list({"fold", "3", "4"})},
         {"%xt%showMsg%3%%%", ResponseForm::String, Value::list({"showMsg", "3", "", ""})},
         {R"({"t":"xt","b":{"r":-1,"o":{"_cmd":"logData","flist":[1,"x"]}}})", ResponseForm::Json,
@@ -147,6 +152,28 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
     };
     for (const auto& [document, data] : cases)
         EXPECT_EQ(readDataObject(document), data) << qPrintable(document);
+}
+
+TEST(Codec, ReadsADataObjectInMemoryInProportionToItsSize)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer holds on to what is freed, and pads what is not.";
+#endif
+    constexpr int kValues = 100'000;
+    Value values = Value::list();
+    for (int value = 0; value < kValues; ++value)
+        values.append(value);
+    // Of the forms of XML, the comment is one that only the XML reader reads.
+    for (const QString& opening : {u"<dataObj>"_s, u"<dataObj><!-- -->"_s}) {
+        const QString document = writeDataObject(values).replace(u"<dataObj>"_s, opening);
+        const double documentMib = double(document.size() * sizeof(QChar)) / (1024 * 1024);
+        forgetPeakMemory();
+        const double before = peakResidentMib();
+        const auto read = readDataObject(document);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->size(), kValues);
+        EXPECT_LT(peakResidentMib() - before, 4 * documentMib) << qPrintable(opening);
+    }
 }
 
 TEST(Codec, DropsWhatItCannotReadSafely)

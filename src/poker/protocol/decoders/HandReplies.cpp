@@ -99,7 +99,7 @@ std::optional<RAllinWar> onAllinWar(const Value& reply)
                                .card2 = run[3].toText(),
                                .tip2 = run[4].toNumber()};
     };
-    return RAllinWar{readRuns(reply[2], kFirstValue, 5, readHand)};
+    return RAllinWar{readSeatRuns(reply[2], kFirstValue, 5, readHand)};
 }
 
 RFlop onFlop(const Value& reply)
@@ -125,7 +125,7 @@ RRiver onRiver(const Value& reply)
 RMakePot onMakePot(const Value& reply)
 {
     const int count = reply[2].toWhole();
-    return {.numPots = count, .pots = readNumbers(reply, 3, count)};
+    return {.numPots = count, .pots = readPots(reply, 3, count)};
 }
 
 std::optional<RWinners> onWinners(const Value& reply)
@@ -145,9 +145,9 @@ std::optional<RWinners> onWinners(const Value& reply)
     };
     return RWinners{.pot = readPot(showdown[2], kMainPotNumber),
                     .winningHand = showdown[3].toText(),
-                    .winningHands = readRuns(showdown, 4, 8, readWinner),
+                    .winningHands = readSeatRuns(showdown, 4, 8, readWinner),
                     .curJackpot = reply[3].toNumber(),
-                    .winJackpot = reply[4].toTexts()};
+                    .winJackpot = readSeatTexts(reply[4])};
 }
 
 RDefaultWinners onDefaultWinners(const Value& reply)
@@ -155,7 +155,7 @@ RDefaultWinners onDefaultWinners(const Value& reply)
     return {.sit = readSeat(reply[2]),
             .chips = reply[3].toNumber(),
             .fee = reply[4].toNumber(),
-            .pots = readNumbers(reply, 5)};
+            .pots = readPots(reply, 5)};
 }
 
 std::optional<RReplayCards> onReplayCards(const Value& reply)
@@ -184,12 +184,12 @@ std::optional<RReplayHoles> onReplayHoles(const Value& reply)
 RReplayPots onReplayPots(const Value& reply)
 {
     const double count = reply[2].toNumber();
-    return {.numPots = count, .pots = readNumbers(reply, 3, count)};
+    return {.numPots = count, .pots = readPots(reply, 3, count)};
 }
 
 RReplayPlayers onReplayPlayers(const Value& reply)
 {
-    return {readRuns(reply, kFirstValue, 1, [](Run run) { return readSeat(run[0]); })};
+    return {readSeatRuns(reply, kFirstValue, 1, [](Run run) { return readSeat(run[0]); })};
 }
 
 } // namespace holdem::replies

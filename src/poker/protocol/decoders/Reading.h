@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -28,14 +29,30 @@ private:
     qsizetype start_;
 };
 
-/// One entry for each run of `length` values from position `first` on; the last run may be cut short.
+/// One entry for each run of `length` values from position `first` on, at most `most` of them; the last run may be
+/// cut short. Runs past the last entry taken are never looked at.
 template <class Read>
-auto readRuns(const Value& list, qsizetype first, qsizetype length, Read read)
+auto readRuns(const Value& list, qsizetype first, qsizetype length, Read read,
+              qsizetype most = std::numeric_limits<qsizetype>::max())
 {
     QList<std::invoke_result_t<Read, Run>> entries;
-    for (qsizetype start = first; start < list.size(); start += length)
+    for (qsizetype start = first; start < list.size() && entries.size() < most; start += length)
         entries.append(read(Run(list, start)));
     return entries;
+}
+
+/// A list about one table: one run for each seat at most, be it a player, a hand, a stack or a winner of a pot. A
+/// server may send any number more; they are no news of this table.
+template <class Read>
+auto readSeatRuns(const Value& list, qsizetype first, qsizetype length, Read read)
+{
+    return readRuns(list, first, length, read, kSeatCount);
+}
+
+/// The texts of a list about one table, one for each seat at most.
+inline QStringList readSeatTexts(const Value& list)
+{
+    return readSeatRuns(list, 0, 1, [](Run run) { return run[0].toText(); });
 }
 
 /// The numbers from position `first` on, at most `count` of them and never more than the list holds.
@@ -46,6 +63,13 @@ inline QList<double> readNumbers(const Value& list, qsizetype first,
     for (qsizetype position = first; position < list.size() && static_cast<double>(numbers.size()) < count; ++position)
         numbers.append(list[position].toNumber());
     return numbers;
+}
+
+/// The amounts of a table's pots from position `first` on: at most `count`, and no more than a table has pots.
+inline QList<double> readPots(const Value& list, qsizetype first,
+                              double count = std::numeric_limits<double>::infinity())
+{
+    return readNumbers(list, first, std::min<double>(count, kPotCount));
 }
 
 /// A seat or pot number as the server gave it; not-a-number when the value holds no number at all: absent, null, a

@@ -56,7 +56,7 @@ std::optional<RInitGameRoom> onInitGameRoom(const Value& reply)
 {
     if (!reply[1].isCollection() || !listsOrAbsent(reply[4]))
         return std::nullopt;
-    QList<PokerUser> players = readRuns(reply[1], kFirstValue, kValuesPerPlayer, readPlayer);
+    QList<PokerUser> players = readSeatRuns(reply[1], kFirstValue, kValuesPerPlayer, readPlayer);
     // A player without a seat would answer to every message that names none.
     players.removeIf([](const PokerUser& player) { return player.nSit == kNoSeat; });
     return RInitGameRoom{.aUsers = std::move(players),
@@ -102,7 +102,7 @@ RUserLost onUserLost(const Value& reply)
 
 RUpdateChips onUpdateChips(const Value& reply)
 {
-    return {readRuns(reply, kFirstValue, 3, [](Run run) {
+    return {readSeatRuns(reply, kFirstValue, 3, [](Run run) {
         return RUpdateChips::Entry{.sit = readSeat(run[0]), .chips = run[1].toNumber(), .total = run[2].toNumber()};
     })};
 }
