@@ -452,6 +452,7 @@ INSTANTIATE_TEST_SUITE_P(Peer, HostileJourney, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
 
 using SeatlessViewer = Hostile;
+using Watcher = Hostile;
 
 TEST_F(SeatlessViewer, StillWatchesAndMaySitWithTheChipsHeHas)
 {
@@ -474,6 +475,15 @@ TEST_F(SeatlessViewer, StillWatchesAndMaySitWithTheChipsHeHas)
     const QString balance = StringUtility::StringToMoney(double(house.account(u"demo"_s).balance));
     EXPECT_TRUE(driver().waitFor([&] { return driver().sees(balance); })) << "in the buy-in form";
     EXPECT_FALSE(driver().sees(u"77,777"_s));
+}
+
+TEST_F(Watcher, SeesAChipGiftPastThirtyTwoBitsInFull)
+{
+    goToTable();
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kAnn) == u"10000"; }));
+    inject(xt(u"sendGiftChips%5%5000000000%0%10000%4%10000"_s));
+    ASSERT_TRUE(driver().waitFor([&] { return !driver().texts(u"chipGift"_s).isEmpty(); }));
+    EXPECT_EQ(driver().textOf(u"chipGift"_s), StringUtility::StringToMoney(5e9, true));
 }
 
 struct LobbyRow {

@@ -429,6 +429,7 @@ TEST(ReplyDecoder, ReadsTheTablesOtherNews)
     EXPECT_THAT(only<RUpdateChips>("updateChips r 1 20 300 4").playerChips,
                 ElementsAre(FieldsAre(1, 20, 300), FieldsAre(4, IsNan(), IsNan())));
     EXPECT_THAT(only<RSendGiftChips>("sendGiftChips r 12.7 1 200 3 400"), FieldsAre(12, 1, 200, 3, 400));
+    EXPECT_EQ(only<RSendGiftChips>("sendGiftChips r 5000000000.5 1 200 3 400").amount, 5e9) << "past 32 bits";
     EXPECT_THAT(only<RRefillPoints>("refillPoints r 1000 2"), FieldsAre(1000, 2));
     EXPECT_THAT(only<RBlindChange>("bC r 200"), FieldsAre(200));
     EXPECT_THAT(only<RUpdateTable>("updateTable r 7.9"), FieldsAre(7));

@@ -3,6 +3,8 @@
 #include "platform/core/Literals.h"
 #include "poker/protocol/decoders/Reading.h"
 
+#include <cmath>
+
 namespace holdem::replies {
 namespace {
 
@@ -109,7 +111,7 @@ RUpdateChips onUpdateChips(const Value& reply)
 
 RSendGiftChips onSendGiftChips(const Value& reply)
 {
-    return {.amount = reply[2].toWhole(),
+    return {.amount = std::trunc(reply[2].toNumber()),
             .fromSit = readSeat(reply[3]),
             .fromChips = reply[4].toNumber(),
             .toSit = readSeat(reply[5]),

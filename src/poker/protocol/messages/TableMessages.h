@@ -61,7 +61,7 @@ struct RUpdateChips {
 };
 
 struct RSendGiftChips {
-    int amount = 0;
+    Amount amount = 0; ///< Whole chips.
     int fromSit = 0;
     Amount fromChips = 0;
     int toSit = 0;
