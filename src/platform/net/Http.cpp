@@ -197,8 +197,8 @@ private:
         }
         const QList<QByteArray> codings = fields("transfer-encoding");
         if (!codings.isEmpty()) {
-            // Nothing but chunks was asked for.
-            if (codings.last().toLower().split(',').last().trimmed() != "chunked")
+            // Nothing but chunks was asked for; a body in any further coding would be taken for the answer itself.
+            if (codings.size() != 1 || codings.front().toLower() != "chunked")
                 failure_ = "has an unknown coding";
             chunked_ = true;
             stage_ = Stage::ChunkSize;

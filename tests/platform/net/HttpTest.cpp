@@ -91,6 +91,8 @@ TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
         {chunked + "ffffffffffffffff\r\n", std::nullopt},
         {chunked + "400001\r\n", std::nullopt},
         {ok + "Transfer-Encoding: gzip\r\n\r\n", std::nullopt},
+        {ok + "Transfer-Encoding: gzip, chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", std::nullopt},
+        {ok + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", std::nullopt},
         {ok + "Content-Length: -1\r\n\r\n", std::nullopt},
         {ok + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", std::nullopt},
         {ok + "Content-Length: 4194305\r\n\r\n", std::nullopt},
