@@ -8,6 +8,7 @@
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QNetworkProxyFactory>
 #include <QSslSocket>
 #include <QUuid>
 
@@ -28,6 +29,25 @@ constexpr int kMostRedirects = 10;
 QByteArray partHeader(const QByteArray& boundary, const QString& name)
 {
     return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + QUrl::toPercentEncoding(name) + '"';
+}
+
+/// A proxy that is handed a plain web address whole, and asks for it itself.
+bool isWebProxy(const QNetworkProxy& proxy)
+{
+    return proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
+}
+
+/// The first way to the address that the program's or the system's proxy settings offer and that a connection can
+/// take: straight, through a proxy's tunnel, or, for a plain address only, through a web proxy.
+QNetworkProxy proxyFor(const QUrl& url)
+{
+    const bool secure = url.scheme() == u"https";
+    for (const QNetworkProxy& proxy : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url))) {
+        const bool tunnel = proxy.capabilities().testFlag(QNetworkProxy::TunnelingCapability);
+        if (proxy.type() == QNetworkProxy::NoProxy || tunnel || (!secure && isWebProxy(proxy)))
+            return proxy;
+    }
+    return QNetworkProxy::NoProxy;
 }
 
 /// A whole number written in the given base with nothing around it; nothing when it is none or too long for 60 bits.
@@ -177,8 +197,8 @@ private:
         }
         const QList<QByteArray> codings = fields("transfer-encoding");
         if (!codings.isEmpty()) {
-            // Nothing but chunks was asked for.
-            if (codings.last().toLower().split(',').last().trimmed() != "chunked")
+            // Nothing but chunks was asked for; a body in any further coding would be taken for the answer itself.
+            if (codings.size() != 1 || codings.front().toLower() != "chunked")
                 failure_ = "has an unknown coding";
             chunked_ = true;
             stage_ = Stage::ChunkSize;
@@ -315,12 +335,20 @@ private:
                 fail("failed: " + socket_->errorString().toUtf8());
         });
         const quint16 port = static_cast<quint16>(url.port(secure ? 443 : 80));
+        // Chosen here, for the address, because a socket left to choose would not tell the proxy settings which kind of
+        // address it is for, and would tunnel a plain address through a web proxy, which many refuse.
+        const QNetworkProxy proxy = proxyFor(url);
+        webProxy_ = !secure && isWebProxy(proxy) ? std::optional(proxy) : std::nullopt;
+        socket->setProxy(webProxy_ ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy);
         if (auto* tls = qobject_cast<QSslSocket*>(socket)) {
             connect(tls, &QSslSocket::encrypted, this, &Transfer::ask);
             tls->connectToHostEncrypted(url.host(), port);
         } else {
             connect(socket, &QTcpSocket::connected, this, &Transfer::ask);
-            socket->connectToHost(url.host(), port);
+            if (webProxy_)
+                socket->connectToHost(webProxy_->hostName(), webProxy_->port());
+            else
+                socket->connectToHost(url.host(), port);
         }
     }
 
@@ -330,9 +358,16 @@ private:
         QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
         if (!target.startsWith('/'))
             target.prepend('/');
-        QByteArray head = outgoing_.verb + ' ' + target + " HTTP/1.1\r\nHost: " +
-                          url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toUtf8() +
+        const QByteArray authority = url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toUtf8();
+        // A web proxy is given the whole address.
+        if (webProxy_)
+            target.prepend(url.scheme().toLatin1() + "://" + authority);
+        QByteArray head = outgoing_.verb + ' ' + target + " HTTP/1.1\r\nHost: " + authority +
                           "\r\nConnection: close\r\nCache-Control: no-cache\r\n";
+        if (webProxy_ && !webProxy_->user().isEmpty()) {
+            head += "Proxy-Authorization: Basic " +
+                    (webProxy_->user() + u':' + webProxy_->password()).toUtf8().toBase64() + "\r\n";
+        }
         if (!outgoing_.type.isEmpty())
             head += "Content-Type: " + outgoing_.type + "\r\n";
         if (outgoing_.verb != "GET")
@@ -454,6 +489,7 @@ private:
     qint64 mostBytes_ = 0;
     int redirects_ = 0;
     QTcpSocket* socket_ = nullptr;
+    std::optional<QNetworkProxy> webProxy_; ///< The web proxy that this connection hands the address to, if any.
     std::optional<Answer> answer_;
     qint64 headBytes_ = 0;
     qint64 written_ = 0;

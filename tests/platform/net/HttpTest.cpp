@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QNetworkProxyFactory>
+
 #include <optional>
 
 namespace holdem {
@@ -89,6 +91,8 @@ TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
         {chunked + "ffffffffffffffff\r\n", std::nullopt},
         {chunked + "400001\r\n", std::nullopt},
         {ok + "Transfer-Encoding: gzip\r\n\r\n", std::nullopt},
+        {ok + "Transfer-Encoding: gzip, chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", std::nullopt},
+        {ok + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", std::nullopt},
         {ok + "Content-Length: -1\r\n\r\n", std::nullopt},
         {ok + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", std::nullopt},
         {ok + "Content-Length: 4194305\r\n\r\n", std::nullopt},
@@ -242,6 +246,57 @@ TEST_F(HttpTest, AnUploadCarriesItsVariablesAndFileAndReportsProgress)
                     "Content-Type: application/octet-stream\r\n\r\n" +
                     content + "\r\n" + line + "--\r\n");
     EXPECT_EQ(lastSent, request.body.size());
+}
+
+/// Names a web proxy for the addresses of each scheme, as the system's settings may, for as long as it lives.
+class SchemeProxies {
+public:
+    explicit SchemeProxies(QHash<QString, QNetworkProxy> proxies)
+        : system_(QNetworkProxyFactory::usesSystemConfiguration())
+    {
+        QNetworkProxyFactory::setApplicationProxyFactory(new Factory(std::move(proxies)));
+    }
+    ~SchemeProxies()
+    {
+        QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
+        QNetworkProxyFactory::setUseSystemConfiguration(system_);
+    }
+    Q_DISABLE_COPY_MOVE(SchemeProxies)
+
+private:
+    struct Factory : QNetworkProxyFactory {
+        explicit Factory(QHash<QString, QNetworkProxy> proxies) : proxies(std::move(proxies)) {}
+        QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+        {
+            return {proxies.value(query.protocolTag(), QNetworkProxy::NoProxy)};
+        }
+        QHash<QString, QNetworkProxy> proxies;
+    };
+
+    bool system_;
+};
+
+TEST_F(HttpTest, APlainAddressIsHandedToTheWebProxyWholeAndASecureOneTunnelled)
+{
+    FakeWebServer proxy;
+    const quint16 port = static_cast<quint16>(QUrl(proxy.address()).port());
+    const SchemeProxies proxies({{u"http"_s, {QNetworkProxy::HttpProxy, u"127.0.0.1"_s, port, u"ann"_s, u"pw"_s}},
+                                 {u"https"_s, {QNetworkProxy::HttpProxy, u"127.0.0.1"_s, port}}});
+    proxy.answer("http://shop.example/buy", "bought");
+
+    http.post(u"http://shop.example/buy?item=1#top"_s, {{u"chips"_s, u"500"_s}}, &owner, keep());
+    EXPECT_EQ(nextReply().body, "bought");
+    http.get(u"https://shop.example/safe"_s, {}, &owner, keep());
+    EXPECT_FALSE(nextReply().ok);
+
+    ASSERT_EQ(proxy.requests().size(), 2U);
+    const FakeWebServer::Request& plain = proxy.requests()[0];
+    EXPECT_EQ(plain.method + ' ' + plain.path + '?' + plain.query, "POST http://shop.example/buy?item=1");
+    EXPECT_EQ(plain.headers["host"], "shop.example");
+    EXPECT_EQ(plain.headers["proxy-authorization"], "Basic " + QByteArray("ann:pw").toBase64());
+    EXPECT_EQ(plain.body, "chips=500");
+    EXPECT_EQ(proxy.requests()[1].method + ' ' + proxy.requests()[1].path, "CONNECT shop.example:443");
+    EXPECT_EQ(web.requests().size(), 0U);
 }
 
 TEST_F(HttpTest, OnlyWebAddressesAreOpened)
