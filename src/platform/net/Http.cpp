@@ -25,6 +25,8 @@ namespace {
 /// What the socket may hold unread; the kernel holds the rest, and the server waits.
 constexpr qint64 kReadSlice = 64 * 1024;
 constexpr int kMostRedirects = 10;
+/// What the back end has always been shown of the client; some servers refuse a request that names no agent.
+constexpr char kUserAgent[] = "Mozilla/5.0";
 
 QByteArray partHeader(const QByteArray& boundary, const QString& name)
 {
@@ -363,7 +365,7 @@ private:
         if (webProxy_)
             target.prepend(url.scheme().toLatin1() + "://" + authority);
         QByteArray head = outgoing_.verb + ' ' + target + " HTTP/1.1\r\nHost: " + authority +
-                          "\r\nConnection: close\r\nCache-Control: no-cache\r\n";
+                          "\r\nConnection: close\r\nCache-Control: no-cache\r\nUser-Agent: " + kUserAgent + "\r\n";
         if (webProxy_ && !webProxy_->user().isEmpty()) {
             head += "Proxy-Authorization: Basic " +
                     (webProxy_->user() + u':' + webProxy_->password()).toUtf8().toBase64() + "\r\n";

@@ -52,6 +52,8 @@ TEST_F(HttpTest, FormsAreFullyEncodedAndRepliesUntrimmed)
     EXPECT_EQ(web.requests()[1].body, encoded);
     EXPECT_EQ(web.requests()[1].headers["content-type"], "application/x-www-form-urlencoded");
     EXPECT_EQ(web.requests()[1].headers["cookie"], "session=7");
+    // The agent that the back end has always been shown, as some refuse a request without one.
+    EXPECT_EQ(web.requests()[1].headers["user-agent"], "Mozilla/5.0");
 }
 
 TEST_F(HttpTest, AnythingButASuccessStatusIsAFailureWithoutABody)
