@@ -93,6 +93,8 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
     const RMarkTurn his{.sit = 0, .time = 20}, bobs{.sit = 4, .time = 20}, cids{.sit = 6, .time = 20};
     const RCallOption call{20};
     const RCall called{0, 20, 980};
+    PokerUser back = player("ann", 0);
+    back.reSit = u"1"_s;
     /// A message of the server, or the viewer's click on the node of that name.
     using Step = std::variant<Message, const char*>;
     const struct {
@@ -125,6 +127,11 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          {"c 20"}},
         {"he has lost his seat", {bobs, RUserLost{0}}, "away"},
         {"he sits again in the hand", {RUserLost{0}, RSitJoined{player("ann", 2)}, bobs}, "away"},
+        {"he takes his seat back in the hand", {RUserLost{0}, RSitJoined{back}, bobs}, "boxes"},
+        {"he takes his seat back after leaving in his turn", {call, his, RUserLost{0}, RSitJoined{back}}, "away"},
+        {"a pre-action chosen before he left", {bobs, "cb3", RUserLost{0}, RSitJoined{back}, call, his}, "buttons"},
+        {"a pre-action chosen in the last hand", {bobs, "cb3", RClear{}, RTurnChanged{.sit = 6}, call, his}, "buttons"},
+        {"his turn with no chips left", {bobs, "cb3", RUpdateChips{{{.sit = 0, .chips = 0}}}, call, his}, "buttons"},
         {"the winners are known", {bobs, RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}}, "away"},
         {"a win without a showdown", {bobs, RDefaultWinners{.sit = 6, .chips = 1'040}}, "away"},
         {"the table is cleared", {bobs, RClear{}}, "away"},
