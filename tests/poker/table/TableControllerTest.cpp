@@ -127,6 +127,9 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          {"c 20"}},
         {"he has lost his seat", {bobs, RUserLost{0}}, "away"},
         {"he sits again in the hand", {RUserLost{0}, RSitJoined{player("ann", 2)}, bobs}, "away"},
+        {"his turn in a hand he sat down in",
+         {RUserLost{0}, RSitJoined{player("ann", 2)}, RMarkTurn{.sit = 2, .time = 20}},
+         "away"},
         {"he takes his seat back in the hand", {RUserLost{0}, RSitJoined{back}, bobs}, "boxes"},
         {"he takes his seat back after leaving in his turn", {call, his, RUserLost{0}, RSitJoined{back}}, "away"},
         {"a pre-action chosen before he left", {bobs, "cb3", RUserLost{0}, RSitJoined{back}, call, his}, "buttons"},
@@ -285,9 +288,15 @@ TEST_F(TableTest, AViewerSeatedAgainMovesToTheNewSeat)
     EXPECT_FALSE(table.ptModel()->holeCard1);
     EXPECT_FALSE(driver.isShown("betControls")) << "he sits this hand out";
 
-    // What the server says of the seat he left is of nobody.
-    receive(RMarkTurn{.sit = 0, .time = 20});
-    EXPECT_FALSE(driver.isShown("betControls"));
+    // What the server says of the seat he left is of nobody, and a turn at his new seat is of a hand he is not in.
+    for (const int seat : {0, 2}) {
+        receive(RCallOption{20});
+        receive(RMarkTurn{.sit = seat, .time = 20});
+        EXPECT_FALSE(driver.isShown("betControls")) << seat;
+        emit table.ptView()->callPressed();
+        server.settle();
+        EXPECT_THAT(std::exchange(server.requests, {}), IsEmpty()) << seat;
+    }
     receive(RFold{0});
     receive(RUserLost{0});
     EXPECT_EQ(sitOffers(), 0);
