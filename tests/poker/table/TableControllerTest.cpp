@@ -308,6 +308,28 @@ TEST_F(TableTest, AViewerSeatedAgainMovesToTheNewSeat)
     EXPECT_EQ(sitOffers(), 7);
 }
 
+/// A table whose state names the viewer at two seats seats him at the second; the server may still name the first for
+/// his cards.
+TEST_F(TableTest, AViewerListedAtTwoSeatsHasHisCardsAtTheOneHeHas)
+{
+    open({player("ann", 0), player("bob", 4), player("ann", 2)});
+    ASSERT_EQ(table.ptModel()->viewerUser()->nSit, 2);
+    receive(RReplayHoles{0, 13, 0, 12, 0});
+    receive(RReplayPlayers{{0, 4}});
+    EXPECT_EQ(driver.textOf("cardCont"), "K Q");
+    EXPECT_TRUE(driver.isShown("newcard20"));
+    EXPECT_TRUE(driver.find("dummyCards.back4"));
+    EXPECT_FALSE(driver.find("dummyCards.back0")) << "nobody sits there";
+
+    receive(RClear{});
+    receive(RTurnChanged{.sit = 4});
+    receive(RDealHoles{0, "14", 1, "13", 1, 4});
+    driver.advance(2s);
+    EXPECT_EQ(driver.textOf("cardCont"), "A K");
+    EXPECT_TRUE(driver.isShown("newcard21"));
+    EXPECT_FALSE(driver.isShown("newcard01"));
+}
+
 TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
 {
     open();
