@@ -420,8 +420,8 @@ TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
     EXPECT_FALSE(driver().isShown(u"inputField"_s)) << "and another";
 }
 
-/// A server that seats the viewer at a second seat moves him there: the screen shows him once, and what the server
-/// says afterwards of the seat he left is of nobody.
+/// A server that seats the viewer at a second seat moves him there: the screen shows him once, he sits out the hand,
+/// and what the server says afterwards of the seat he left is of nobody.
 TEST_F(Hostile, SeatingTheViewerTwiceMovesHim)
 {
     constexpr int kOwnSeat = 7;
@@ -439,6 +439,13 @@ TEST_F(Hostile, SeatingTheViewerTwiceMovesHim)
     ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kSecondSeat) == u"1500"; }));
     EXPECT_FALSE(driver().isShown(u"dp%1.player"_s.arg(kOwnSeat)));
     EXPECT_EQ(sitOffers(), 0);
+
+    // A turn marked at his new seat is of a hand that he was not dealt into there.
+    inject(xt(u"callOption%5%20"_s));
+    inject(xt(u"markTurn%5%2%0%20"_s));
+    inject(xt(u"updateChips%5%4%10002%10002"_s));
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kBob) == u"10002"; }));
+    EXPECT_FALSE(driver().isShown(u"betControls"_s));
 
     inject(xt(u"userLost%5%7%"_s));
     inject(xt(u"updateChips%5%4%10001%10001"_s));

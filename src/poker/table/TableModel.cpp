@@ -41,7 +41,7 @@ bool TableModel::isViewerSeat(int seat) const
 ViewerBet TableModel::viewerBet() const
 {
     const PokerUser* own = viewerUser();
-    if (!own || !bBetting || own->sStatusText == u"fold" || own->sStatusText == u"allin")
+    if (!own || !bBetting || !isDealtIn(*own) || own->sStatusText == u"fold" || own->sStatusText == u"allin")
         return ViewerBet::None;
     // At his turn the server waits for his answer, whoever else can still bet.
     if (seatIndex(nCurrentTurn) && nCurrentTurn == own->nSit)
@@ -52,15 +52,20 @@ ViewerBet TableModel::viewerBet() const
     return viewerCanBet() ? ViewerBet::PreAction : ViewerBet::None;
 }
 
+bool TableModel::isDealtIn(const PokerUser& player) const
+{
+    // One who is joining sat down after the deal; one who took his seat back plays on in the hand.
+    return player.reSit == u"1" ||
+           (player.sStatusText != u"joining" &&
+            std::ranges::any_of(aUsersInHand, [&player](const Player& dealt) { return dealt.get() == &player; }));
+}
+
 bool TableModel::viewerCanBet() const
 {
     const auto canBet = [this](const PokerUser& player) {
-        // One who is joining sat down after the deal, and a stack not yet known is not an empty one.
-        const bool dealtIn =
-            player.reSit == u"1" ||
-            (player.sStatusText != u"joining" &&
-             std::ranges::any_of(aUsersInHand, [&player](const Player& dealt) { return dealt.get() == &player; }));
-        return dealtIn && !(player.nChips <= 0) && player.sStatusText != u"fold" && player.sStatusText != u"allin";
+        // A stack not yet known is not an empty one.
+        return isDealtIn(player) && !(player.nChips <= 0) && player.sStatusText != u"fold" &&
+               player.sStatusText != u"allin";
     };
     const PokerUser* own = viewerUser();
     return own && canBet(*own) &&

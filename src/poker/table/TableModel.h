@@ -144,6 +144,8 @@ struct TableModel {
     QList<UserPresence> aJoinNetworks;
 
 private:
+    /// Whether the player is in the hand under way: dealt into it, or seated again in it.
+    bool isDealtIn(const PokerUser& player) const;
     /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in nor
     /// out of chips, and against at least one other such player.
     bool viewerCanBet() const;

@@ -93,6 +93,8 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
     const RMarkTurn his{.sit = 0, .time = 20}, bobs{.sit = 4, .time = 20}, cids{.sit = 6, .time = 20};
     const RCallOption call{20};
     const RCall called{0, 20, 980};
+    PokerUser back = player("ann", 0);
+    back.reSit = u"1"_s;
     /// A message of the server, or the viewer's click on the node of that name.
     using Step = std::variant<Message, const char*>;
     const struct {
@@ -125,6 +127,14 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          {"c 20"}},
         {"he has lost his seat", {bobs, RUserLost{0}}, "away"},
         {"he sits again in the hand", {RUserLost{0}, RSitJoined{player("ann", 2)}, bobs}, "away"},
+        {"his turn in a hand he sat down in",
+         {RUserLost{0}, RSitJoined{player("ann", 2)}, RMarkTurn{.sit = 2, .time = 20}},
+         "away"},
+        {"he takes his seat back in the hand", {RUserLost{0}, RSitJoined{back}, bobs}, "boxes"},
+        {"he takes his seat back after leaving in his turn", {call, his, RUserLost{0}, RSitJoined{back}}, "away"},
+        {"a pre-action chosen before he left", {bobs, "cb3", RUserLost{0}, RSitJoined{back}, call, his}, "buttons"},
+        {"a pre-action chosen in the last hand", {bobs, "cb3", RClear{}, RTurnChanged{.sit = 6}, call, his}, "buttons"},
+        {"his turn with no chips left", {bobs, "cb3", RUpdateChips{{{.sit = 0, .chips = 0}}}, call, his}, "buttons"},
         {"the winners are known", {bobs, RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}}, "away"},
         {"a win without a showdown", {bobs, RDefaultWinners{.sit = 6, .chips = 1'040}}, "away"},
         {"the table is cleared", {bobs, RClear{}}, "away"},
@@ -278,9 +288,15 @@ TEST_F(TableTest, AViewerSeatedAgainMovesToTheNewSeat)
     EXPECT_FALSE(table.ptModel()->holeCard1);
     EXPECT_FALSE(driver.isShown("betControls")) << "he sits this hand out";
 
-    // What the server says of the seat he left is of nobody.
-    receive(RMarkTurn{.sit = 0, .time = 20});
-    EXPECT_FALSE(driver.isShown("betControls"));
+    // What the server says of the seat he left is of nobody, and a turn at his new seat is of a hand he is not in.
+    for (const int seat : {0, 2}) {
+        receive(RCallOption{20});
+        receive(RMarkTurn{.sit = seat, .time = 20});
+        EXPECT_FALSE(driver.isShown("betControls")) << seat;
+        emit table.ptView()->callPressed();
+        server.settle();
+        EXPECT_THAT(std::exchange(server.requests, {}), IsEmpty()) << seat;
+    }
     receive(RFold{0});
     receive(RUserLost{0});
     EXPECT_EQ(sitOffers(), 0);
@@ -290,6 +306,28 @@ TEST_F(TableTest, AViewerSeatedAgainMovesToTheNewSeat)
     receive(RUserLost{2});
     EXPECT_FALSE(table.ptModel()->viewerUser());
     EXPECT_EQ(sitOffers(), 7);
+}
+
+/// A table whose state names the viewer at two seats seats him at the second; the server may still name the first for
+/// his cards.
+TEST_F(TableTest, AViewerListedAtTwoSeatsHasHisCardsAtTheOneHeHas)
+{
+    open({player("ann", 0), player("bob", 4), player("ann", 2)});
+    ASSERT_EQ(table.ptModel()->viewerUser()->nSit, 2);
+    receive(RReplayHoles{0, 13, 0, 12, 0});
+    receive(RReplayPlayers{{0, 4}});
+    EXPECT_EQ(driver.textOf("cardCont"), "K Q");
+    EXPECT_TRUE(driver.isShown("newcard20"));
+    EXPECT_TRUE(driver.find("dummyCards.back4"));
+    EXPECT_FALSE(driver.find("dummyCards.back0")) << "nobody sits there";
+
+    receive(RClear{});
+    receive(RTurnChanged{.sit = 4});
+    receive(RDealHoles{0, "14", 1, "13", 1, 4});
+    driver.advance(2s);
+    EXPECT_EQ(driver.textOf("cardCont"), "A K");
+    EXPECT_TRUE(driver.isShown("newcard21"));
+    EXPECT_FALSE(driver.isShown("newcard01"));
 }
 
 TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)

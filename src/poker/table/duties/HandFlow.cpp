@@ -52,7 +52,7 @@ void HandFlow::onDealHoles(const RDealHoles& holes)
         reportFriendStep(u"FriendsTableHandPlayed"_s);
     }
     model().setupNewHand({holes.card1, holes.tip1}, {holes.card2, holes.tip2}, holes.small);
-    view().dealHoleCards(holes.sit);
+    view().dealHoleCards();
     runPossibleHands();
 }
 
@@ -176,7 +176,7 @@ void HandFlow::takePots(const QList<Amount>& amounts, void (TableView::*show)(in
 void HandFlow::onReplayHoles(const RReplayHoles& holes)
 {
     model().setupNewHand({holes.card1, holes.suit1}, {holes.card2, holes.suit2});
-    view().replayHoles(holes.sit);
+    view().replayHoles();
     // A hand under way is restored to the viewer, with its betting.
     model().bBetting = true;
 }

@@ -64,13 +64,13 @@ void CardController::clearCommCards(int index)
         board_[index]->hide();
 }
 
-void CardController::dealHoleCards(int ownSeat)
+void CardController::dealHoleCards()
 {
     initCards();
-    dealTimer_.startRepeating(kDealPeriod, [this, ownSeat] { dealNextCard(ownSeat); });
+    dealTimer_.startRepeating(kDealPeriod, [this] { dealNextCard(); });
 }
 
-void CardController::dealNextCard(int ownSeat)
+void CardController::dealNextCard()
 {
     const qsizetype players = model_.aUsersInHand.size();
     if (nDealCount_ >= 2 * players) {
@@ -83,7 +83,7 @@ void CardController::dealNextCard(int ownSeat)
     // Since the deal began the player may have left or folded, and the viewer's cards may have been dropped.
     if (player && model_.getUserBySit(player->nSit) == player.get() && player->sStatusText != u"fold") {
         const auto& ownCard = which == 0 ? model_.holeCard1 : model_.holeCard2;
-        if (player->nSit != ownSeat)
+        if (!model_.isViewerSeat(player->nSit))
             dealCard(player->nSit, which, {});
         else if (ownCard)
             dealCard(player->nSit, which, *ownCard);
@@ -143,10 +143,12 @@ void CardController::dealComCard(int index, bool instant)
     }
 }
 
-void CardController::replayDeal(int seat)
+void CardController::replayDeal()
 {
-    if (!model_.holeCard1 || !model_.holeCard2)
+    const PokerUser* own = model_.viewerUser();
+    if (!own || !seatIndex(own->nSit) || !model_.holeCard1 || !model_.holeCard2)
         return;
+    const int seat = own->nSit;
     dealDummyCard(seat, false);
     for (const int which : {0, 1}) {
         Card& card = *holeCards_[seat][which];
@@ -154,7 +156,7 @@ void CardController::replayDeal(int seat)
         card.init(which == 0 ? *model_.holeCard1 : *model_.holeCard2);
         card.showFace();
     }
-    if (model_.isViewerSeat(seat) && model_.getUserBySit(seat)->sStatusText == u"fold")
+    if (own->sStatusText == u"fold")
         dimPlayerCards(seat);
 }
 

@@ -28,14 +28,15 @@ public:
     CardController(const TableModel& model, Node& dummyCards, Node& cardCont);
     ~CardController() override;
 
-    /// Deals two cards to each player of the hand, one every 100 ms; those of `ownSeat` are the model's hole cards.
-    void dealHoleCards(int ownSeat);
+    /// Deals two cards to each player of the hand, one every 100 ms; the viewer's are the model's hole cards, at the
+    /// one seat that the model gives him, whichever seat the server named.
+    void dealHoleCards();
     void dealFlop();
     /// Deals the turn or the river, or with `instant` puts any card of the board down at once.
     void dealComCard(int index, bool instant = false);
 
-    /// Puts the model's hole cards down at once, for a hand that is under way.
-    void replayDeal(int seat);
+    /// Puts the model's hole cards down at once at the viewer's seat, for a hand that is under way.
+    void replayDeal();
     /// Shows at once that the seat holds cards.
     void showPlayerCards(int seat);
 
@@ -58,7 +59,7 @@ signals:
 
 private:
     void initCards();
-    void dealNextCard(int ownSeat);
+    void dealNextCard();
     void dealCard(int seat, int which, const CardData& value);
     void layDown(Card& card, int seat);
     void dealDummyCard(int seat, bool animate);

@@ -63,12 +63,12 @@ public:
     void postBlind(int seat);
 
     // Cards.
-    void dealHoleCards(int ownSeat);
+    void dealHoleCards();
     void dealFlop();
     void dealStreet() { dealBoardCard(3); }
     void dealRiver() { dealBoardCard(4); }
     void showHoleCards(int seat);
-    void replayHoles(int seat);
+    void replayHoles();
     void replayComCard(int index);
     void replayUserCards(int seat);
     void showWinningCards(const WinningCards& winning);

@@ -177,10 +177,10 @@ void TableView::postBlind(int seat)
     table_->chipCtrl.makeChipsFromPlayer(seat, player->nCurBet);
 }
 
-void TableView::dealHoleCards(int ownSeat)
+void TableView::dealHoleCards()
 {
     if (table_)
-        table_->cardCtrl.dealHoleCards(ownSeat);
+        table_->cardCtrl.dealHoleCards();
 }
 
 void TableView::dealFlop()
@@ -205,10 +205,10 @@ void TableView::showHoleCards(int seat)
         table_->cardCtrl.showWinningHand(*player);
 }
 
-void TableView::replayHoles(int seat)
+void TableView::replayHoles()
 {
-    if (hasSeat(seat))
-        table_->cardCtrl.replayDeal(seat);
+    if (table_)
+        table_->cardCtrl.replayDeal();
 }
 
 void TableView::replayComCard(int index)
@@ -219,7 +219,7 @@ void TableView::replayComCard(int index)
 
 void TableView::replayUserCards(int seat)
 {
-    if (hasSeat(seat))
+    if (playerAt(seat))
         table_->cardCtrl.showPlayerCards(seat);
 }
 
