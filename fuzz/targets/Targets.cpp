@@ -65,14 +65,19 @@ void sendAsText(const QString& text)
 }
 
 /// A data object reads alike in whichever form of XML it comes: the one-pass reader of the usual form and the XML
-/// reader, which a prolog hands it to, agree, and the first accepts nothing that the second refuses.
+/// reader, which a prolog hands it to, agree, and the first accepts nothing that the second refuses. So they do when
+/// a bound stops them, here one of as many values as the command has characters.
 void readAsDataObject(const QString& document)
 {
-    const auto usual = readDataObject(document);
-    if (!usual)
-        return;
-    const auto general = readDataObject(u"<?xml version='1.0'?>"_s + document);
-    require(general && writeDataObject(*general) == writeDataObject(*usual), "a data object reads alike in every form");
+    const ResponseBound byCommand = [](QStringView command) { return std::optional<qsizetype>(command.size()); };
+    for (const ResponseBound& bound : {ResponseBound(), byCommand}) {
+        const auto usual = readDataObject(document, bound);
+        if (!usual)
+            continue;
+        const auto general = readDataObject(u"<?xml version='1.0'?>"_s + document, bound);
+        require(general && writeDataObject(*general) == writeDataObject(*usual),
+                "a data object reads alike in every form");
+    }
 }
 
 /// However the runs are boxed, they lay out into lines that can be painted, scrolled and read back.

@@ -37,7 +37,12 @@ Value Value::object(std::initializer_list<Field> fields)
     return value;
 }
 
-Value Value::fromJson(const QJsonValue& json)
+Value Value::fromJson(const QJsonValue& json, qsizetype most)
+{
+    return convertJson(json, most);
+}
+
+Value Value::convertJson(const QJsonValue& json, qsizetype& left)
 {
     switch (json.type()) {
     case QJsonValue::Null:
@@ -51,16 +56,20 @@ Value Value::fromJson(const QJsonValue& json)
     case QJsonValue::Array: {
         const QJsonArray array = json.toArray();
         std::vector<Value> elements;
-        elements.reserve(array.size());
-        for (const QJsonValue element : array)
-            elements.push_back(fromJson(element));
+        elements.reserve(std::min(array.size(), left));
+        for (qsizetype index = 0; index < array.size() && left > 0; ++index) {
+            --left;
+            elements.push_back(convertJson(array.at(index), left));
+        }
         return list(std::move(elements));
     }
     case QJsonValue::Object: {
         Value value = object();
         const QJsonObject members = json.toObject();
-        for (auto member = members.begin(); member != members.end(); ++member)
-            value.ownCollection().fields.emplace_back(member.key(), fromJson(member.value()));
+        for (auto member = members.begin(); member != members.end() && left > 0; ++member) {
+            --left;
+            value.ownCollection().fields.emplace_back(member.key(), convertJson(member.value(), left));
+        }
         return value;
     }
     case QJsonValue::Undefined:

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <span>
 #include <utility>
@@ -36,7 +37,9 @@ public:
 
     static Value list(std::vector<Value> elements = {});
     static Value object(std::initializer_list<Field> fields = {});
-    static Value fromJson(const QJsonValue& json);
+    /// Builds no more than `most` values below the one it returns, depth first in the order of the document, and an
+    /// object's members in the order of their keys; the rest is left out.
+    static Value fromJson(const QJsonValue& json, qsizetype most = std::numeric_limits<qsizetype>::max());
     /// Absent when the bytes are not a JSON object or array.
     static Value parseJson(const QByteArray& bytes);
 
@@ -80,6 +83,7 @@ public:
 private:
     struct Collection;
 
+    static Value convertJson(const QJsonValue& json, qsizetype& left);
     const Value& element(qsizetype index) const;
     Collection& ownCollection();
 

@@ -3,6 +3,9 @@
 #include "platform/core/Literals.h"
 #include "platform/smartfox/DataObject.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringTokenizer>
 
 namespace holdem::smartfox {
@@ -13,16 +16,16 @@ QString writeMessage(QStringView type, QStringView action, int room, const QStri
     return u"<msg t='%1'><body action='%2' r='%3'>%4</body></msg>"_s.arg(type, action, QString::number(room), content);
 }
 
-Frame readExtensionBody(const XmlElement& body)
+Frame readExtensionBody(const XmlElement& body, const ResponseBound& bound)
 {
-    auto data = readDataObject(body.text);
+    const QString action = body.attribute("action");
+    const bool isResponse = action == u"xtRes";
+    auto data = isResponse || action == u"xtReq" ? readDataObject(body.text, isResponse ? bound : ResponseBound())
+                                                 : std::nullopt;
     if (!data)
         return UnknownFrame{};
-    const QString action = body.attribute("action");
-    if (action == u"xtRes")
+    if (isResponse)
         return ExtensionResponse{std::move(*data), ResponseForm::Xml};
-    if (action != u"xtReq")
-        return UnknownFrame{};
     const Value& request = *data;
     return ExtensionRequest{request["name"].toText(), request["cmd"].toText(), request["param"],
                             body.intAttribute("r")};
@@ -46,10 +49,10 @@ std::optional<QStringView> writtenResponseBody(QStringView text)
     return body.contains(u"]]>") ? std::nullopt : std::optional(body);
 }
 
-Frame readXmlFrame(const QString& text)
+Frame readXmlFrame(const QString& text, const ResponseBound& bound)
 {
     if (const auto body = writtenResponseBody(text)) {
-        auto data = readDataObject(*body);
+        auto data = readDataObject(*body, bound);
         return data ? Frame(ExtensionResponse{std::move(*data), ResponseForm::Xml}) : UnknownFrame{};
     }
     const auto message = readXml(text);
@@ -59,10 +62,10 @@ Frame readXmlFrame(const QString& text)
     const QString type = message->attribute("t");
     if (type == u"sys")
         return SystemMessage{body.attribute("action"), body.intAttribute("r"), body};
-    return type == u"xt" ? readExtensionBody(body) : UnknownFrame{};
+    return type == u"xt" ? readExtensionBody(body, bound) : UnknownFrame{};
 }
 
-Frame readStringFrame(QStringView text)
+Frame readStringFrame(QStringView text, const ResponseBound& bound)
 {
     constexpr QStringView opening = u"%xt%";
     if (!text.startsWith(opening))
@@ -71,11 +74,16 @@ Frame readStringFrame(QStringView text)
     if (text.endsWith(u'%'))
         text.chop(1);
 
+    ValueBudget budget(bound);
+    budget.setCommand(text.left(text.indexOf(u'%')));
     // A frame may hold hundreds of thousands of values, so their room is taken once.
     std::vector<Value> values;
-    values.reserve(text.count(u'%') + 1);
-    for (const QStringView value : text.tokenize(u'%'))
+    values.reserve(budget.room(text.count(u'%') + 1));
+    for (const QStringView value : text.tokenize(u'%')) {
+        if (!budget.take())
+            break;
         values.emplace_back(value.toString());
+    }
     return ExtensionResponse{Value::list(std::move(values)), ResponseForm::String};
 }
 
@@ -91,24 +99,28 @@ Value withElements(const Value& object)
     return reply;
 }
 
-Frame readJsonFrame(const QString& text)
+/// The document is parsed whole before the bound can apply, but only what the bound leaves becomes values.
+Frame readJsonFrame(const QString& text, const ResponseBound& bound)
 {
-    const Value message = Value::parseJson(text.toUtf8());
-    const Value& data = message["b"]["o"];
-    if (message["t"].toText() != u"xt" || !data.isCollection())
+    const QJsonDocument message = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonValue data = message[u"b"][u"o"];
+    if (message[u"t"].toString() != u"xt" || !(data.isArray() || data.isObject()))
         return UnknownFrame{};
-    return ExtensionResponse{withElements(data), ResponseForm::Json};
+    ValueBudget budget(bound);
+    if (const QJsonValue command = data.isArray() ? data[0] : data[u"0"]; !command.isUndefined())
+        budget.setCommand(command.toString());
+    return ExtensionResponse{withElements(Value::fromJson(data, budget.room())), ResponseForm::Json};
 }
 
 } // namespace
 
-Frame readFrame(const QString& text)
+Frame readFrame(const QString& text, const ResponseBound& bound)
 {
     if (text.startsWith(u'<'))
-        return readXmlFrame(text);
+        return readXmlFrame(text, bound);
     if (text.startsWith(u'{'))
-        return readJsonFrame(text);
-    return readStringFrame(text);
+        return readJsonFrame(text, bound);
+    return readStringFrame(text, bound);
 }
 
 QString writeSystemMessage(QStringView action, int room, const QString& content)

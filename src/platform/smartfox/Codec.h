@@ -3,6 +3,7 @@
 // The frames of the game server's protocol, as texts without their zero byte. Both ends of a connection use these.
 
 #include "platform/core/Value.h"
+#include "platform/smartfox/ResponseBound.h"
 #include "platform/smartfox/Room.h"
 #include "platform/smartfox/Xml.h"
 
@@ -36,7 +37,8 @@ struct UnknownFrame {};
 
 using Frame = std::variant<UnknownFrame, SystemMessage, ExtensionRequest, ExtensionResponse>;
 
-Frame readFrame(const QString& text);
+/// A response holds no more values than the bound gives its command; the rest of the frame is not read.
+Frame readFrame(const QString& text, const ResponseBound& bound = {});
 
 /// `content` is markup: texts in it have been through `escapeXml` or `cdata`.
 QString writeSystemMessage(QStringView action, int room, const QString& content = {});

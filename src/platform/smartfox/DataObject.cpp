@@ -20,6 +20,9 @@ using TextWriter = QString (*)(QStringView);
 
 constexpr QStringView kReturnEntity = u"&#13;";
 
+/// The key of a response's element 0, which names its command.
+constexpr QStringView kCommandKey = u"0";
+
 /// A reader would turn a bare carriage return into a line feed.
 QString escapeValue(QStringView text)
 {
@@ -122,7 +125,10 @@ std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
 class StreamReader {
 public:
     /// The reader reads UTF-8, into which it would turn a text itself.
-    explicit StreamReader(const QByteArray& document) : reader_(document) { reader_.setNamespaceProcessing(false); }
+    StreamReader(const QByteArray& document, const ResponseBound& bound) : reader_(document), budget_(bound)
+    {
+        reader_.setNamespaceProcessing(false);
+    }
 
     std::optional<Value> read()
     {
@@ -134,17 +140,27 @@ public:
     }
 
 private:
+    /// Whether the reader may read the element whose start tag it has just read. Every element takes its room, a value
+    /// or not, so that no part of a document is read past the bound.
+    bool enter(int depth)
+    {
+        stopped_ = stopped_ || !budget_.take();
+        return depth <= kMaxXmlDepth;
+    }
+
     /// The members of the element whose start tag the reader has just read, at that depth.
     std::optional<Value> readMembers(int depth)
     {
         std::vector<Member> members;
         qsizetype childCount = 0;
-        while (true) {
+        while (!stopped_) {
             switch (reader_.readNext()) {
             case QXmlStreamReader::StartElement: {
-                ++childCount;
-                if (depth + 1 > kMaxXmlDepth)
+                if (!enter(depth + 1))
                     return std::nullopt;
+                if (stopped_)
+                    break;
+                ++childCount;
                 const QStringView name = reader_.name();
                 const bool nested = name == u"obj";
                 if (!nested && name != u"var") {
@@ -155,9 +171,14 @@ private:
                 const QXmlStreamAttributes attributes = reader_.attributes();
                 QString key = attributes.value(nested ? "o"_L1 : "n"_L1).toString();
                 const QString type = attributes.value("t"_L1).toString();
+                const bool namesCommand = depth == 1 && key == kCommandKey;
+                if (namesCommand && nested)
+                    budget_.setCommand({});
                 auto value = nested ? readMembers(depth + 1) : readVarText(type, depth + 1);
                 if (!value)
                     return std::nullopt;
+                if (namesCommand)
+                    budget_.setCommand(value->toText());
                 members.push_back({std::move(key), std::move(*value)});
                 break;
             }
@@ -169,6 +190,7 @@ private:
                 return reader_.isEndElement() ? collect(members, childCount) : std::nullopt;
             }
         }
+        return collect(members, childCount);
     }
 
     std::optional<Value> readVarText(const QString& type, int depth)
@@ -181,10 +203,10 @@ private:
     std::optional<QString> readText(int depth)
     {
         QString text;
-        while (true) {
+        while (!stopped_) {
             switch (reader_.readNext()) {
             case QXmlStreamReader::StartElement:
-                if (depth + 1 > kMaxXmlDepth || !readText(depth + 1))
+                if (!enter(depth + 1) || (!stopped_ && !readText(depth + 1)))
                     return std::nullopt;
                 break;
             case QXmlStreamReader::Characters:
@@ -197,9 +219,12 @@ private:
                 return reader_.isEndElement() ? std::optional(text) : std::nullopt;
             }
         }
+        return text;
     }
 
     QXmlStreamReader reader_;
+    ValueBudget budget_;
+    bool stopped_ = false; ///< The bound is reached, and the rest of the document is not read.
 };
 
 /// Reads a data object in the form that the server and this client write, in one pass over the text:
@@ -209,14 +234,14 @@ private:
 /// hundreds of members, and the XML reader takes several times as long over it.
 class QuickReader {
 public:
-    explicit QuickReader(QStringView document) : rest_(document) {}
+    QuickReader(QStringView document, const ResponseBound& bound) : rest_(document), budget_(bound) {}
 
     std::optional<Value> read()
     {
         if (!take(u"<dataObj>"))
             return std::nullopt;
         auto collection = readMembers(1);
-        if (!collection || !take(u"</dataObj>") || !rest_.isEmpty())
+        if (!collection || (!stopped_ && (!take(u"</dataObj>") || !rest_.isEmpty())))
             return std::nullopt;
         return collection;
     }
@@ -236,12 +261,24 @@ private:
             if (!nested && !take(u"<var"))
                 return std::nullopt;
             const auto attributes = readAttributes();
-            if (!attributes)
+            if (!attributes || !(opensWith(u">") || opensWith(u"/>")))
                 return std::nullopt;
+            // Counted once its start tag is whole, where the XML reader counts it.
+            stopped_ = !budget_.take();
+            if (stopped_)
+                break;
+            QString key = nested ? attributes->o : attributes->n;
+            const bool namesCommand = depth == 1 && key == kCommandKey;
+            if (namesCommand && nested)
+                budget_.setCommand({});
             auto value = nested ? readObject(depth) : readVar(attributes->t);
             if (!value)
                 return std::nullopt;
-            members.push_back({nested ? attributes->o : attributes->n, std::move(*value)});
+            if (namesCommand)
+                budget_.setCommand(value->toText());
+            members.push_back({std::move(key), std::move(*value)});
+            if (stopped_)
+                break;
         }
         return collect(members, std::ssize(members));
     }
@@ -253,7 +290,7 @@ private:
         if (!take(u">"))
             return std::nullopt;
         auto collection = readMembers(depth + 1);
-        return collection && take(u"</obj>") ? collection : std::nullopt;
+        return collection && (stopped_ || take(u"</obj>")) ? collection : std::nullopt;
     }
 
     std::optional<Value> readVar(const QString& type)
@@ -356,6 +393,8 @@ private:
     }
 
     QStringView rest_;
+    ValueBudget budget_;
+    bool stopped_ = false; ///< The bound is reached, and the rest of the document is not read.
 };
 
 } // namespace
@@ -367,11 +406,11 @@ QString writeDataObject(const Value& collection)
     return out += u"</dataObj>";
 }
 
-std::optional<Value> readDataObject(QStringView document)
+std::optional<Value> readDataObject(QStringView document, const ResponseBound& bound)
 {
-    if (auto quick = QuickReader(document).read())
+    if (auto quick = QuickReader(document, bound).read())
         return quick;
-    return StreamReader(document.toUtf8()).read();
+    return StreamReader(document.toUtf8(), bound).read();
 }
 
 QString writeVariables(const Variables& variables)

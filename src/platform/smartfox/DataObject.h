@@ -3,6 +3,7 @@
 // Typed values as XML: the `dataObj` of an extension message, and the `vars` of a room or a user.
 
 #include "platform/core/Value.h"
+#include "platform/smartfox/ResponseBound.h"
 #include "platform/smartfox/Xml.h"
 
 #include <QMap>
@@ -13,8 +14,9 @@ namespace holdem::smartfox {
 
 /// `<dataObj>...</dataObj>` for a collection. Absent values are left out.
 QString writeDataObject(const Value& collection);
-/// The collection that a `dataObj` document holds; nothing when it cannot be read.
-std::optional<Value> readDataObject(QStringView document);
+/// The collection that a `dataObj` document holds; nothing when it cannot be read. Once a response holds as many
+/// values as the bound gives its command, the rest of the document is neither read nor judged.
+std::optional<Value> readDataObject(QStringView document, const ResponseBound& bound = {});
 
 /// The variables of a room or a user, by name.
 using Variables = QMap<QString, Value>;

@@ -145,7 +145,7 @@ void SmartFoxClient::sendSystem(QStringView action, int room, const QString& con
 
 void SmartFoxClient::receive(const QString& text)
 {
-    const Frame frame = readFrame(text);
+    const Frame frame = readFrame(text, responseBound_);
     if (const auto* message = std::get_if<SystemMessage>(&frame))
         handle(*message);
     else if (const auto* response = std::get_if<ExtensionResponse>(&frame); response && connected_)

@@ -39,6 +39,9 @@ public:
     void sendPublicMessage(const QString& text);
     void sendXtMessage(const QString& extension, const QString& command, const Value& params);
 
+    /// How much of each extension response to read; by default all of it.
+    void setResponseBound(ResponseBound bound) { responseBound_ = std::move(bound); }
+
     /// Null when the room list has no such room. Valid until the next event.
     const Room* roomByName(const QString& name) const;
     /// Frees the room list but for the active room, in a session that will join no other.
@@ -99,6 +102,7 @@ private:
     Timer roomListDelay_;
     bool connected_ = false;
     Session session_;
+    ResponseBound responseBound_;
 };
 
 } // namespace holdem::smartfox

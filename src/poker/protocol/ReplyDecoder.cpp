@@ -3,6 +3,7 @@
 #include "poker/protocol/decoders/GiftReplies.h"
 #include "poker/protocol/decoders/HandReplies.h"
 #include "poker/protocol/decoders/LobbyReplies.h"
+#include "poker/protocol/decoders/Reading.h"
 #include "poker/protocol/decoders/SocialReplies.h"
 #include "poker/protocol/decoders/TableReplies.h"
 #include "poker/protocol/decoders/TournamentReplies.h"
@@ -135,7 +136,21 @@ bool comesAsObject(QStringView command)
     return std::ranges::find(commands, command) != std::end(commands);
 }
 
+/// Replies that are read whole: the lobby's lists of rooms, servers and players, the account with its friends, and the
+/// replies that come as objects, which name no command at element 0 and so are read whole in any case.
+bool readsWhole(QStringView command)
+{
+    static constexpr QStringView commands[] = {u"getChat",   u"roomInfo",    u"roomInfo2",   u"getServer",
+                                               u"eventInfo", u"usersInRoom", u"usersWaiting"};
+    return comesAsObject(command) || std::ranges::find(commands, command) != std::end(commands);
+}
+
 } // namespace
+
+std::optional<qsizetype> replyValueBound(QStringView command)
+{
+    return readsWhole(command) ? std::nullopt : std::optional(kMostTableValues);
+}
 
 QString replyCommand(const Value& reply)
 {

@@ -1,6 +1,7 @@
 #include "poker/protocol/SmartfoxConnectionManager.h"
 
 #include "platform/core/Settings.h"
+#include "poker/protocol/ReplyDecoder.h"
 
 #include <utility>
 
@@ -11,6 +12,7 @@ using smartfox::SmartFoxClient;
 SmartfoxConnectionManager::SmartfoxConnectionManager(QString host, int port, QObject* parent)
     : QObject(parent), host_(std::move(host)), port_(port)
 {
+    smartfox_.setResponseBound(replyValueBound);
     QObject::connect(&smartfox_, &SmartFoxClient::connectionResult, this, &SmartfoxConnectionManager::onConnectHandler);
     QObject::connect(&smartfox_, &SmartFoxClient::randomKey, this, &SmartfoxConnectionManager::onRandomKeyHandler);
 }

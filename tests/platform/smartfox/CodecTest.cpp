@@ -176,6 +176,88 @@ TEST(Codec, ReadsADataObjectInMemoryInProportionToItsSize)
     }
 }
 
+/// The numbers from 1 to `count`, in the string form's texts or as numbers.
+QString numberTexts(int count, QStringView separator)
+{
+    QStringList texts;
+    for (int number = 1; number <= count; ++number)
+        texts << QString::number(number);
+    return texts.join(separator);
+}
+
+Value numbers(int count)
+{
+    Value list = Value::list();
+    for (int number = 1; number <= count; ++number)
+        list.append(number);
+    return list;
+}
+
+TEST(Codec, ReadsNoMoreOfAResponseThanItsCommandMayHold)
+{
+    // "cut" may hold five values at any depth, "whole" any number.
+    const ResponseBound bound = [](QStringView command) {
+        return command == u"whole" ? std::nullopt : std::optional<qsizetype>(5);
+    };
+    const auto dataObject = [](const Value& data) { return writeExtensionResponse(data); };
+    // Of the forms of XML, the comment is one that only the XML reader reads.
+    const auto commented = [](const Value& data) {
+        return writeExtensionResponse(data).replace(u"<dataObj>"_s, u"<dataObj><!-- -->"_s);
+    };
+    const auto named = [](const QString& command) { return u"<var n='0' t='s'>%1</var>"_s.arg(command); };
+    QString tenFields;
+    for (int field = 0; field < 10; ++field)
+        tenFields += u"<var n='f%1' t='n'>%1</var>"_s.arg(field);
+    QString manyElements;
+    for (int element = 1; element <= 100; ++element)
+        manyElements += u"<var n='%1' t='n'>%1</var>"_s.arg(element);
+    const QString malformedRest = "<var n='9' t='s'>&bogus;</var><obj t='o' o='x'>";
+
+    const struct {
+        const char* name;
+        QString frame;
+        QString expected; ///< A frame that reads, whole, as `frame` should with the bound.
+    } cases[] = {
+        {"the string form", "%xt%cut%" + numberTexts(100, u"%") + '%', "%xt%cut%1%2%3%4%"},
+        {"the string form, read whole", "%xt%whole%" + numberTexts(100, u"%") + '%',
+         "%xt%whole%" + numberTexts(100, u"%") + '%'},
+        {"JSON", R"({"t":"xt","b":{"r":-1,"o":["cut",)" + numberTexts(100, u",") + "]}}",
+         R"({"t":"xt","b":{"r":-1,"o":["cut",1,2,3,4]}})"},
+        {"JSON, nested", R"({"t":"xt","b":{"r":-1,"o":{"0":"cut","1":[)" + numberTexts(100, u",") + "]}}}",
+         R"({"t":"xt","b":{"r":-1,"o":{"0":"cut","1":[1,2,3]}}})"},
+        {"JSON, read whole", R"({"t":"xt","b":{"r":-1,"o":["whole",)" + numberTexts(100, u",") + "]}}",
+         R"({"t":"xt","b":{"r":-1,"o":["whole",)" + numberTexts(100, u",") + "]}}"},
+        {"a data object", dataObject(Value::list({"cut"}).append(numbers(100))),
+         dataObject(Value::list({"cut"}).append(numbers(3)))},
+        {"a data object, nested", dataObject(Value::list({"cut", numbers(100)})),
+         dataObject(Value::list({"cut", numbers(3)}))},
+        {"a data object, read whole", dataObject(Value::list({"whole", numbers(100)})),
+         dataObject(Value::list({"whole", numbers(100)}))},
+        {"a data object that only the XML reader reads", commented(Value::list({"cut", numbers(100)})),
+         dataObject(Value::list({"cut", numbers(3)}))},
+        {"a data object that only the XML reader reads, whole", commented(Value::list({"whole", numbers(100)})),
+         dataObject(Value::list({"whole", numbers(100)}))},
+        {"a data object that names its command late", responseFrame(tenFields + named("cut") + manyElements),
+         responseFrame(tenFields + named("cut"))},
+        {"a data object that names no command", responseFrame(tenFields + manyElements),
+         responseFrame(tenFields + manyElements)},
+        {"a data object whose unread rest is malformed", responseFrame(named("cut") + manyElements + malformedRest),
+         responseFrame(named("cut") + "<var n='1' t='n'>1</var><var n='2' t='n'>2</var><var n='3' t='n'>3</var>"
+                                      "<var n='4' t='n'>4</var>")},
+        {"a data object whose unread rest only the XML reader reads",
+         responseFrame("<!-- -->" + named("cut") + manyElements + malformedRest),
+         responseFrame(named("cut") + "<var n='1' t='n'>1</var><var n='2' t='n'>2</var><var n='3' t='n'>3</var>"
+                                      "<var n='4' t='n'>4</var>")},
+    };
+    for (const auto& [name, frame, expected] : cases) {
+        const Frame read = readFrame(frame, bound);
+        const auto* response = std::get_if<ExtensionResponse>(&read);
+        const ExtensionResponse whole = responseOf(expected);
+        EXPECT_TRUE(whole.data.isCollection()) << name;
+        EXPECT_TRUE(response && response->data == whole.data && response->form == whole.form) << name;
+    }
+}
+
 TEST(Codec, DropsWhatItCannotReadSafely)
 {
     QString manyFields;

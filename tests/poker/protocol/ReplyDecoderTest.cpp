@@ -3,6 +3,7 @@
 #include "platform/smartfox/Codec.h"
 #include "poker/protocol/Replies.h"
 #include "poker/protocol/decoders/GiftReplies.h"
+#include "poker/protocol/decoders/Reading.h"
 #include "support/Environment.h"
 
 #include <QJsonArray>
@@ -256,10 +257,10 @@ QString jsonOf(const Value& value, bool reply = false)
 
 /// The reply as the client reads it from each form of frame that can carry it. The string form carries only a flat
 /// list, and only texts.
-std::vector<std::pair<QString, Value>> inEveryForm(const Value& reply)
+std::vector<std::pair<QString, Value>> inEveryForm(const Value& reply, const smartfox::ResponseBound& bound = {})
 {
-    const auto read = [](const QString& text) {
-        const smartfox::Frame frame = smartfox::readFrame(text);
+    const auto read = [&bound](const QString& text) {
+        const smartfox::Frame frame = smartfox::readFrame(text, bound);
         const auto* response = std::get_if<smartfox::ExtensionResponse>(&frame);
         return response ? response->data : Value();
     };
@@ -271,6 +272,58 @@ std::vector<std::pair<QString, Value>> inEveryForm(const Value& reply)
     if (flat)
         forms.emplace_back("string", read("%xt%" + reply.toTexts().join('%') + '%'));
     return forms;
+}
+
+TEST(ReplyDecoder, ReadsAFullTableMessageAlikeWithinTheCodecsBound)
+{
+    const Environment environment;
+    // A run of `length` values for each seat, after the values `opening`.
+    const auto seats = [](Value opening, qsizetype length) {
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            opening.append(seat);
+            for (qsizetype value = 1; value < length; ++value)
+                opening.append(u"%1"_s.arg(100 + value));
+        }
+        return opening;
+    };
+    const auto pots = [](Value opening) {
+        for (int pot = 0; pot < kPotCount; ++pot)
+            opening.append(1000 + pot);
+        return opening;
+    };
+    const Value showdown = seats(Value::list({"x", "x", 3, "91413121110"}), replies::kValuesPerWinner);
+    const Value payRate = Value::list(std::vector<Value>(replies::kPayRates, Value("25")));
+    const Value fullMessages[] = {
+        seats(words("updateChips r"), replies::kValuesPerStack),
+        seats(words("replayPlayers r"), 1),
+        Value::list({"allinwar", "r", seats(Value::list({"x", "x"}), replies::kValuesPerHand)}),
+        Value::list({"winners", "r", showdown, 5000, seats(Value::list(), 1)}),
+        Value::list({"sitStructure", seats(Value::list({"x", "x"}), replies::kValuesPerPlayer), "", 5000, payRate, 7}),
+        pots(words("makePot r 8")),
+        pots(words("replayPots r 8")),
+        pots(words("defaultWinner r 2 1200 5")),
+        Value::list({"replayCards", "r", words("x x 14 1 13 2 12 3 11 4 10 1")}),
+        positions(28).setElement(0, "sitJoined").setElement(27, ""),
+    };
+    for (const Value& reply : fullMessages) {
+        const QString command = reply[0].toText();
+        EXPECT_TRUE(replyValueBound(command)) << qPrintable(command);
+        const auto whole = inEveryForm(reply);
+        const auto bounded = inEveryForm(reply, replyValueBound);
+        for (std::size_t form = 0; form < whole.size(); ++form) {
+            SCOPED_TRACE(testing::Message() << qPrintable(command) << " as " << qPrintable(whole[form].first));
+            EXPECT_EQ(decodeReply(whole[form].second).size(), 1U);
+            EXPECT_EQ(bounded[form].second, whole[form].second);
+        }
+    }
+}
+
+TEST(ReplyDecoder, LetsTheCodecReadTheLobbysListsWhole)
+{
+    for (const char* command : {"logData", "displayRoomList", "displayRoom", "logOK", "roomInfo", "roomInfo2",
+                                "getServer", "eventInfo", "usersInRoom", "usersWaiting"})
+        EXPECT_FALSE(replyValueBound(QString::fromLatin1(command))) << command;
+    EXPECT_TRUE(replyValueBound(u"noSuchCommand"));
 }
 
 /// What a server, or a player whose values it passes on, can put in the place of a seat or of a pot.

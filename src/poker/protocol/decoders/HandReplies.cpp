@@ -99,7 +99,7 @@ std::optional<RAllinWar> onAllinWar(const Value& reply)
                                .card2 = run[3].toText(),
                                .tip2 = run[4].toNumber()};
     };
-    return RAllinWar{readSeatRuns(reply[2], kFirstValue, 5, readHand)};
+    return RAllinWar{readSeatRuns(reply[2], kFirstValue, kValuesPerHand, readHand)};
 }
 
 RFlop onFlop(const Value& reply)
@@ -145,7 +145,7 @@ std::optional<RWinners> onWinners(const Value& reply)
     };
     return RWinners{.pot = readPot(showdown[2], kMainPotNumber),
                     .winningHand = showdown[3].toText(),
-                    .winningHands = readSeatRuns(showdown, 4, 8, readWinner),
+                    .winningHands = readSeatRuns(showdown, 4, kValuesPerWinner, readWinner),
                     .curJackpot = reply[3].toNumber(),
                     .winJackpot = readSeatTexts(reply[4])};
 }

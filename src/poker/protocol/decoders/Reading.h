@@ -17,6 +17,21 @@ namespace holdem::replies {
 
 inline constexpr qsizetype kFirstValue = 2;
 
+// The runs of the lists about a table: a player of the table's state, a winner of a pot, a hand shown in an all-in,
+// a stack.
+inline constexpr qsizetype kValuesPerPlayer = 29;
+inline constexpr qsizetype kValuesPerWinner = 8;
+inline constexpr qsizetype kValuesPerHand = 5;
+inline constexpr qsizetype kValuesPerStack = 3;
+/// The entries of a table's jackpot pay table.
+inline constexpr qsizetype kPayRates = 15;
+
+/// The most values, at any depth, that a message about one table can use: its header and that of a list in it, a run
+/// of the widest record and a winner for each seat, each seat's jackpot, the pots and the pay table; twice over, to
+/// spare. A server may send any number more; they are no news of this table, and the codec does not read them.
+inline constexpr qsizetype kMostTableValues =
+    2 * (2 * kFirstValue + kSeatCount * (kValuesPerPlayer + kValuesPerWinner + 1) + kPotCount + kPayRates);
+
 /// A list seen from one of its positions on. Past the list's end it gives absent values.
 class Run {
 public:

@@ -8,8 +8,6 @@
 namespace holdem::replies {
 namespace {
 
-constexpr qsizetype kValuesPerPlayer = 29;
-
 /// Reads a player in the order of the table's state. Value 11 and the last two mean nothing to us.
 PokerUser readPlayer(Run run)
 {
@@ -104,7 +102,7 @@ RUserLost onUserLost(const Value& reply)
 
 RUpdateChips onUpdateChips(const Value& reply)
 {
-    return {readSeatRuns(reply, kFirstValue, 3, [](Run run) {
+    return {readSeatRuns(reply, kFirstValue, kValuesPerStack, [](Run run) {
         return RUpdateChips::Entry{.sit = readSeat(run[0]), .chips = run[1].toNumber(), .total = run[2].toNumber()};
     })};
 }
