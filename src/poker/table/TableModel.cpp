@@ -149,7 +149,7 @@ void TableModel::setupNewHand(const CardData& first, const CardData& second, int
 {
     holeCard1 = first;
     holeCard2 = second;
-    if (!seatIndex(firstSeat))
+    if (firstSeat == kNoSeat)
         return;
     aDealOrder.clear();
     for (int step = 0; step < kSeatCount; ++step) {
