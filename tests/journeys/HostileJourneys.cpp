@@ -309,6 +309,11 @@ const Row kRows[] = {
          journey.inject(xml(Value::list({"buyIn", 5, 2.5, 500})));
      }},
     {"ReplayedHolesOnSeatNine", [](HostileJourney& journey) { journey.inject(xt(u"replayHoles%5%9%14%1%13%2"_s)); }},
+    {"HandDealtFromSeatXToSeatNine",
+     [](HostileJourney& journey) {
+         journey.inject(xt(u"turnChanged%5%x%7%1%0"_s) + xt(u"dealHoles%5%9%14%1%13%2%x"_s) +
+                        xt(u"markTurn%5%-1%0%20"_s) + xt(u"replayPlayers%5%x%12"_s));
+     }},
     {"WinnerOnSeatXOfPotXAsXml",
      [](HostileJourney& journey) {
          const Value showdown = Value::list({"x", "x", "x", "91413121110", "x", 600, "14", 1, "13", 0, "x:y", 0});

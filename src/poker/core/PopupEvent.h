@@ -2,6 +2,7 @@
 
 #include "platform/core/Convert.h"
 #include "poker/records/CatalogEntries.h"
+#include "poker/records/Seats.h"
 
 #include <QList>
 #include <QObject>
@@ -64,7 +65,7 @@ struct VIPPopupEvent {
 };
 
 struct GiftPopupEvent {
-    int sit = 0;
+    int sit = 0; ///< `kNoSeat` when the shop opens without a player's gifts.
     QList<HeldGift> gifts;
 };
 

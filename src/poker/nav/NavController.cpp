@@ -167,7 +167,7 @@ void NavController::onAlert(const RAlert& alert)
 void NavController::onGiftPrices2(const RGiftPrices2& /*prices*/)
 {
     if (std::exchange(giftShopRequested_, false))
-        emit popupEvent({u"showDrinkMenu"_s, GiftPopupEvent{.sit = -1}});
+        emit popupEvent({u"showDrinkMenu"_s, GiftPopupEvent{.sit = kNoSeat}});
 }
 
 void NavController::onGiftPrices3(const RGiftPrices3& /*prices*/)

@@ -1,5 +1,6 @@
 #include "poker/protocol/ReplyDecoder.h"
 
+#include "platform/core/UrlEscape.h"
 #include "platform/smartfox/Codec.h"
 #include "poker/protocol/Replies.h"
 #include "poker/protocol/decoders/GiftReplies.h"
@@ -95,7 +96,7 @@ TEST(ReplyDecoder, ReadsEachWinnerOfAPot)
 TEST(ReplyDecoder, TakesAsManyPotsAsTheCountNamesAndTheListHolds)
 {
     const std::pair<QString, const char*> cases[] = {
-        {"2", "2 [10 20]"}, {"-1", "-1 []"}, {"2147483647", "2147483647 [10 20 30]"}};
+        {"2", "2 [10 20]"}, {"2.5", "2 [10 20]"}, {"-1", "-1 []"}, {"2147483647", "2147483647 [10 20 30]"}};
     for (const auto& [count, expected] : cases) {
         const auto made = only<RMakePot>(words("makePot r " + count + " 10 20 30"));
         const auto replayed = only<RReplayPots>(words("replayPots r " + count + " 10 20 30"));
@@ -411,6 +412,12 @@ TEST(ReplyDecoder, ReadsNoSeatOrPotFromWhatNamesNoneInEveryForm)
          placesOf<RBoughtEmo>(&RBoughtEmo::senderSit, &RBoughtEmo::toSit)},
         {list({"boughtGift", 5, kPlace, 1, 2, 300, kPlace}),
          placesOf<RBoughtGift>(&RBoughtGift::senderSit, &RBoughtGift::toSit)},
+        // An achievement names its seat in JSON, which comes in an escaped text.
+        {list({"achieved", 5, kPlace}),
+         [&](const Value& r) {
+             const QString json = u"{\"sit\":%1,\"qid\":\"q\"}"_s.arg(jsonOf(r[2]));
+             return QList<int>{only<RAchieved>(list({"achieved", 5, urlEscape(json)})).nSit};
+         }},
 
         // The dispatcher drops the other replies of gifts, but their decoders read seats all the same.
         {keyed("boughtGift2", {{"fromSit", kPlace}, {"giftId", 7}, {"toSit", kPlace}}),

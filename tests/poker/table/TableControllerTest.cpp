@@ -384,56 +384,57 @@ TEST_F(TableTest, AFriendAtATableOfNoNumberIsListedAtTable0)
 
 TEST_F(TableTest, SeatsAndPotsThatDoNotExistChangeNothing)
 {
-    open({player("ann", 0), player("eve", 12), player("mal", -3)});
-    const QStringList before = driver.texts("seatCont");
-    for (const int seat : {-1, -3, 5, 9, 12, INT_MAX}) {
-        for (const Message& message : std::initializer_list<Message>{
-                 RPostBlind{seat, 10, 990}, RMarkTurn{seat, kNaN, kNaN}, RRaise{seat, 50, 950}, RFold{seat},
-                 RDealHoles{.sit = seat, .small = seat}, RAllinWar{{{.sit = seat}}}, RDefaultWinners{.sit = seat},
-                 RReplayPlayers{{kNoSeat, seat}}, RReplayCards{{{2, 1}}}, RMakePot{20, QList<Amount>(20, kNaN)},
-                 RSendGiftChips{5, kNoSeat, 1, seat, 1}})
-            receive(message);
-        driver.advance(300ms);
-    }
-    EXPECT_EQ(driver.texts("seatCont"), before);
-}
-
-TEST_F(TableTest, AReplyThatNamesNoSeatReachesNoPlayer)
-{
     const auto receiveReply = [this](const Value& reply) {
         for (const Message& message : decodeReply(reply))
             receive(message);
     };
+    const auto list = [](std::vector<Value> values) { return Value::list(std::move(values)); };
+    // The showdown numbers the main pot 3.
+    const auto showdown = [&](const Value& pot, const Value& seat, Amount chips) {
+        return list({"winners", 3, list({"x", "x", pot, "91413121110", seat, chips, "14", 1, "13", 0, "x:y", 0}), 0,
+                     list({"0"})});
+    };
     QStringList lines;
     QObject::connect(&table, &TableController::newDealerMessage, [&](const QString& line) { lines << line; });
-    // The viewer comes with a seat that is none, Bob sits at 4.
-    Value state = Value::list({"x", "x"});
-    for (const auto& [seat, qid] : {std::pair<Value, const char*>{"x", "ann"}, {4, "bob"}}) {
-        const Value player = Value::list({seat, qid, 1'000, "", qid}).setElement(28, 0);
+    // Ann, the viewer, sits at 0 and Bob at 4. Eve and Mal name seats that are none, so nobody sits at "no seat".
+    Value state = list({"x", "x"});
+    for (const auto& [seat, qid] : {std::pair<Value, const char*>{0, "ann"}, {"x", "eve"}, {4, "bob"}, {12, "mal"}}) {
+        const Value player = list({seat, qid, 1'000, "", qid}).setElement(28, 0);
         for (const Value& value : player.elements())
             state.append(value);
     }
-    receiveReply(Value::list({"sitStructure", state}));
+    receiveReply(list({"sitStructure", state}));
     pgData.points = 700;
     const QStringList before = driver.texts("seatCont");
     server.requests.clear();
 
-    for (const Value& seat : {Value("x"), Value(""), Value(9), Value(-2), Value(2.5), Value(nullptr)}) {
+    Value pots = list({"makePot", 3, 20});
+    for (int pot = 0; pot < 20; ++pot)
+        pots.append("NaN");
+    for (const Value& seat :
+         {Value("x"), Value(""), Value(nullptr), Value(2.5), Value(-2), Value(9), Value(12), Value(1e300)}) {
         SCOPED_TRACE(testing::PrintToString(seat));
         for (const Value& reply : {
-                 Value::list({"updateChips", 3, seat, 5, 99'999}),
-                 Value::list({"postBlind", 3, seat, 50, 950}),
-                 Value::list({"call", 3, seat, 50, 950}),
-                 Value::list({"raise", 3, seat, 50, 950}),
-                 Value::list({"allin", 3, seat, 50, 0}),
-                 Value::list({"fold", 3, seat}),
-                 Value::list({"defaultWinner", 3, seat, 1'200, 5, 150}),
-                 Value::list({"sendGiftChips", 3, 10, seat, 100, seat, 200}),
-                 Value::list({"buyIn", 3, seat, 500}),
-                 Value::list({"replayHoles", 3, seat, 14, 1, 13, 2}),
-                 Value::list({"replayPlayers", 3, seat}),
-                 Value::list({"userLost", 3, seat, "j"}),
-                 Value::list({"boughtEmo"}).set("fromSit", seat).set("giftId", 101).set("toSit", seat),
+                 list({"turnChanged", 3, seat, 7, 12, 500}),
+                 list({"dealHoles", 3, seat, "14", 1, "13", 2, seat}),
+                 list({"postBlind", 3, seat, 50, 950}),
+                 list({"markTurn", 3, seat, 3, 20}),
+                 list({"call", 3, seat, 50, 950}),
+                 list({"raise", 3, seat, 50, 950}),
+                 list({"allin", 3, seat, 50, 0}),
+                 list({"fold", 3, seat}),
+                 list({"updateChips", 3, seat, 5, 99'999}),
+                 list({"allinwar", 3, list({"x", "x", seat, "14", 0, "13", 1})}),
+                 pots,
+                 showdown(3, seat, 1'600),
+                 showdown(seat, seat, 1'600),
+                 list({"defaultWinner", 3, seat, 1'200, 5, 150}),
+                 list({"sendGiftChips", 3, 10, seat, 100, seat, 200}),
+                 list({"buyIn", 3, seat, 500}),
+                 list({"replayHoles", 3, seat, 14, 1, 13, 2}),
+                 list({"replayPlayers", 3, seat}),
+                 list({"userLost", 3, seat, "j"}),
+                 list({"boughtEmo"}).set("fromSit", seat).set("giftId", 101).set("toSit", seat),
              })
             receiveReply(reply);
         driver.advance(300ms);
@@ -442,7 +443,14 @@ TEST_F(TableTest, AReplyThatNamesNoSeatReachesNoPlayer)
     EXPECT_EQ(driver.texts("seatCont"), before);
     EXPECT_THAT(lines, IsEmpty());
     EXPECT_THAT(server.requests, IsEmpty());
-    EXPECT_FALSE(driver.isShown("betControls"));
+    EXPECT_FALSE(driver.isShown("foldButton"));
+
+    // A player who wins a pot that is none wins, but no chips fly to him from a pot.
+    receiveReply(showdown(11, 4, 1'600));
+    EXPECT_EQ(driver.textOf("dp4"), "Winner 1600");
+    EXPECT_FALSE(driver.isShown("payout"));
+    receiveReply(showdown(3, 4, 2'200));
+    EXPECT_TRUE(driver.isShown("payout"));
 }
 
 TEST_F(TableTest, AWatcherIsSentOutAtTheSeventhHandAndHearsNoMoreOfIt)

@@ -183,7 +183,7 @@ std::optional<RReplayHoles> onReplayHoles(const Value& reply)
 
 RReplayPots onReplayPots(const Value& reply)
 {
-    const double count = reply[2].toNumber();
+    const int count = reply[2].toWhole();
     return {.numPots = count, .pots = readPots(reply, 3, count)};
 }
 

@@ -101,6 +101,14 @@ inline int readSeat(const Value& value)
     return seatIndex(readPlace(value)).value_or(kNoSeat);
 }
 
+/// The seat of an order to sit down: 0 to 8, or `kNoSeat` for the server's -1, which leaves the seat to the server.
+/// Nothing for any other value: that order cannot be followed.
+inline std::optional<int> readSeatOrAny(const Value& value)
+{
+    const double place = readPlace(value);
+    return place == kNoSeat ? std::optional(kNoSeat) : seatIndex(place);
+}
+
 /// The pot 0 to 7 that the value names when the main pot is numbered `mainPot`; `kNoPot` for anything else.
 inline int readPot(const Value& value, double mainPot)
 {

@@ -35,7 +35,7 @@ struct RDealHoles {
     double tip1 = 0;
     QString card2;
     double tip2 = 0;
-    int small = 0; ///< The seat at which the deal starts; -1 keeps the last order.
+    int small = 0; ///< The seat at which the deal starts; `kNoSeat` keeps the last order.
 };
 
 struct RMarkTurn {
@@ -168,7 +168,7 @@ struct RReplayHoles {
 };
 
 struct RReplayPots {
-    double numPots = 0; ///< As the server names it; `pots` may hold fewer.
+    int numPots = 0; ///< As the server names it; `pots` may hold fewer.
     QList<Amount> pots;
 };
 

@@ -70,7 +70,7 @@ void ChatController::open()
 void ChatController::addChatMessage(const QString& qid, const QString& name, const QString& text)
 {
     const PokerUser* sender = model_.getUserByQid(qid);
-    const int seat = sender ? seatIndex(sender->nSit).value_or(kNoSeat) : kNoSeat;
+    const int seat = sender ? sender->nSit : kNoSeat;
     const QString bubbleName = u"bubble%1"_s.arg(seat);
     const auto shown = std::ranges::count(bubleCont_.childNodes(), bubbleName, &Node::objectName);
     if (seat != kNoSeat && shown < kMostBubblesPerSeat) {

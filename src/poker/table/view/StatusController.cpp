@@ -19,7 +19,7 @@ void StatusController::setPlayerAction(int seat, const QString& action)
 
 void StatusController::showBubble(int seat, const QString& text)
 {
-    if (!seatIndex(seat))
+    if (seat == kNoSeat)
         return;
     killBubbleBySit(seat);
     const QPointF middle = table_layout::kSeats[seat].anchor + QPointF(0, 48);

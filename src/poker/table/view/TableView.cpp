@@ -188,6 +188,11 @@ const PokerUser* TableView::playerAt(int seat) const
     return hasSeat(seat) ? table_->ptModel->getUserBySit(seat) : nullptr;
 }
 
+const Pot* TableView::potAt(int id) const
+{
+    return table_ ? table_->ptModel->getPotById(id) : nullptr;
+}
+
 void TableView::newChatMessage(const QString& name, const QString& text, const QString& qid)
 {
     if (!table_)
@@ -266,7 +271,7 @@ void TableView::sendEnvelope(const QString& fromQid, const QString& toQid)
     const TableModel& model = *table_->ptModel;
     const PokerUser* from = model.getUserByQid(fromQid);
     const PokerUser* to = model.getUserByQid(toQid);
-    if (from && to && hasSeat(from->nSit) && hasSeat(to->nSit))
+    if (from && to)
         table_->invCtrl.sendBI(from->nSit, to->nSit, to == model.viewerUser());
 }
 

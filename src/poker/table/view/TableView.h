@@ -19,8 +19,9 @@ struct WinningCards;
 /// The table screen. One instance shows one table after another: `initView`, the operations, `cleanupTable`.
 ///
 /// It reads the model, hands the work to a controller for each kind of widget, and reports the player's input through
-/// its signals; it never talks to the server. Seat and pot numbers may be anything that the server sent: an operation
-/// on one that does not exist, on a seat without the player it needs, or between two tables, does nothing.
+/// its signals; it never talks to the server. A seat is 0 to 8 or `kNoSeat`, and a pot 0 to 7 or `kNoPot`, as the
+/// decoders leave them: an operation on no seat or no pot, on a seat without the player it needs, or between two
+/// tables, does nothing.
 class TableView : public Node {
     Q_OBJECT
 
@@ -153,8 +154,11 @@ private:
     void buildControls();
     void connectTable();
     void loadBackground(int attemptsLeft);
-    bool hasSeat(int seat) const { return table_ && seatIndex(seat); }
+    /// The one place where the screen tells a seat from `kNoSeat`, before anything indexes with it.
+    bool hasSeat(int seat) const { return table_ && seat != kNoSeat; }
     const PokerUser* playerAt(int seat) const;
+    /// Null for `kNoPot` too: the model holds no such pot.
+    const Pot* potAt(int id) const;
     void setDealer(int seat);
     void stopClockAt(int seat);
     void dealBoardCard(int index);

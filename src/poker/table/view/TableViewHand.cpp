@@ -55,8 +55,7 @@ void TableView::updateUserTotal(int seat)
 
 void TableView::showUserVIP(const QString& qid)
 {
-    if (const PokerUser* player = table_ ? table_->ptModel->getUserByQid(qid) : nullptr;
-        player && hasSeat(player->nSit))
+    if (const PokerUser* player = table_ ? table_->ptModel->getUserByQid(qid) : nullptr)
         table_->chickletCtrl.seat(player->nSit).setVip(player->bIsVip);
 }
 
@@ -231,7 +230,7 @@ void TableView::showWinningCards(const WinningCards& winning)
 
 void TableView::makePot(int id)
 {
-    const Pot* pot = table_ && potIndex(id) ? table_->ptModel->getPotById(id) : nullptr;
+    const Pot* pot = potAt(id);
     if (!pot)
         return;
     if (id == 0) {
@@ -243,7 +242,7 @@ void TableView::makePot(int id)
 
 void TableView::replayPot(int id)
 {
-    if (const Pot* pot = table_ && potIndex(id) ? table_->ptModel->getPotById(id) : nullptr)
+    if (const Pot* pot = potAt(id))
         table_->chipCtrl.makePot(id, pot->nAmt, true);
 }
 
@@ -292,7 +291,7 @@ void TableView::payWinner(const PokerUser& winner, const QString& action, int po
     clock_->stopCount();
     updateUserTotal(winner.nSit);
     table_->chickletCtrl.setPlayerAction(winner.nSit, action);
-    if (potIndex(pot))
+    if (pot != kNoPot)
         table_->chipCtrl.payoutChips(winner.nSit, pot, winner.nChips - winner.nOldChips);
 }
 
