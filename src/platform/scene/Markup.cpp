@@ -25,7 +25,7 @@ constexpr qsizetype kMostStyledTags = 4'096;
 /// The attributes of a tag are read from its first characters; ours need a few dozen.
 constexpr qsizetype kLongestAttributes = 1'024;
 
-/// What a character reference of that name, "#" and a number, stands for; empty when it is none.
+/// What "nbsp" or a character reference, "#" and a number, stands for; empty when it is neither.
 QString characterReference(QStringView name)
 {
     if (name == u"nbsp")
@@ -50,8 +50,12 @@ void decodeEntities(QStringView text, QString& decoded)
         } else {
             const qsizetype length = text.mid(at + 1, kLongestEntity).indexOf(u';');
             const QString meaning = length > 0 ? characterReference(text.sliced(at + 1, length)) : QString();
-            decoded += meaning.isEmpty() ? QString(text[at]) : meaning;
-            at += meaning.isEmpty() ? 0 : length + 1;
+            if (meaning.isEmpty()) {
+                decoded += text[at];
+            } else {
+                decoded += meaning;
+                at += length + 1;
+            }
         }
     }
 }

@@ -87,7 +87,6 @@ const TextRun* runAt(const QList<TextRun>& runs, qsizetype position)
     return runs.isEmpty() ? nullptr : &runs.last();
 }
 
-/// A range of characters, from `from` up to `to`, that an ellipsis stands for.
 QList<TextRun> elided(const QList<TextRun>& runs, const QList<Cut>& cuts)
 {
     QList<TextRun> kept;

@@ -120,6 +120,20 @@ std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
     return collection;
 }
 
+/// The value of a member at `depth`, as `read` reads it. Element 0 of a response names its command, which the budget
+/// learns from it; an object there names none, and what it holds is counted as for a command named by an empty text.
+template <typename Read>
+std::optional<Value> readMember(ValueBudget& budget, int depth, QStringView key, bool nested, Read read)
+{
+    const bool namesCommand = depth == 1 && key == kCommandKey;
+    if (namesCommand && nested)
+        budget.setCommand({});
+    auto value = read();
+    if (value && namesCommand)
+        budget.setCommand(value->toText());
+    return value;
+}
+
 /// Reads a data object through the XML reader straight into values. No element tree is built: one of many small
 /// elements takes many times its bytes, and returns them to the heap in pieces too small to give back.
 class StreamReader {
@@ -171,14 +185,10 @@ private:
                 const QXmlStreamAttributes attributes = reader_.attributes();
                 QString key = attributes.value(nested ? "o"_L1 : "n"_L1).toString();
                 const QString type = attributes.value("t"_L1).toString();
-                const bool namesCommand = depth == 1 && key == kCommandKey;
-                if (namesCommand && nested)
-                    budget_.setCommand({});
-                auto value = nested ? readMembers(depth + 1) : readVarText(type, depth + 1);
+                auto value = readMember(budget_, depth, key, nested,
+                                        [&] { return nested ? readMembers(depth + 1) : readVarText(type, depth + 1); });
                 if (!value)
                     return std::nullopt;
-                if (namesCommand)
-                    budget_.setCommand(value->toText());
                 members.push_back({std::move(key), std::move(*value)});
                 break;
             }
@@ -268,14 +278,10 @@ private:
             if (stopped_)
                 break;
             QString key = nested ? attributes->o : attributes->n;
-            const bool namesCommand = depth == 1 && key == kCommandKey;
-            if (namesCommand && nested)
-                budget_.setCommand({});
-            auto value = nested ? readObject(depth) : readVar(attributes->t);
+            auto value = readMember(budget_, depth, key, nested,
+                                    [&] { return nested ? readObject(depth) : readVar(attributes->t); });
             if (!value)
                 return std::nullopt;
-            if (namesCommand)
-                budget_.setCommand(value->toText());
             members.push_back({std::move(key), std::move(*value)});
             if (stopped_)
                 break;

@@ -34,7 +34,6 @@ public:
         return true;
     }
 
-    bool exhausted() const { return most_ && taken_ >= *most_; }
     /// As many of `wanted` values as there is room for.
     qsizetype room(qsizetype wanted = std::numeric_limits<qsizetype>::max()) const
     {
@@ -52,6 +51,8 @@ public:
     }
 
 private:
+    bool exhausted() const { return most_ && taken_ >= *most_; }
+
     const ResponseBound& bound_;
     std::optional<qsizetype> most_;
     qsizetype taken_ = 0;
