@@ -89,10 +89,10 @@ std::optional<RBuyIn> onBuyIn(const Value& reply)
 {
     // -1 leaves the seat to the server; any other number that names no seat is an order that cannot be followed.
     const double place = readPlace(reply[2]);
-    const int seat = readSeat(reply[2]);
-    if (seat == kNoSeat && place != kNoSeat)
+    const std::optional<int> seat = seatIndex(place);
+    if (!seat && place != kNoSeat)
         return std::nullopt;
-    return RBuyIn{.sit = seat, .points = reply[3].toNumber()};
+    return RBuyIn{.sit = seat.value_or(kNoSeat), .points = reply[3].toNumber()};
 }
 
 RUserLost onUserLost(const Value& reply)
