@@ -44,10 +44,10 @@ ViewerBet TableModel::viewerBet() const
     if (!own || !bBetting || !isDealtIn(*own) || own->sStatusText == u"fold" || own->sStatusText == u"allin")
         return ViewerBet::None;
     // At his turn the server waits for his answer, whoever else can still bet.
-    if (seatIndex(nCurrentTurn) && nCurrentTurn == own->nSit)
+    if (nCurrentTurn == own->nSit)
         return ViewerBet::Act;
     // Once his turn is over, what his answer leaves to do is for the server to say with the next turn.
-    if (seatIndex(nLastTurn) && nLastTurn == own->nSit)
+    if (nLastTurn == own->nSit)
         return ViewerBet::None;
     return viewerCanBet() ? ViewerBet::PreAction : ViewerBet::None;
 }

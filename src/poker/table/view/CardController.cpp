@@ -146,7 +146,7 @@ void CardController::dealComCard(int index, bool instant)
 void CardController::replayDeal()
 {
     const PokerUser* own = model_.viewerUser();
-    if (!own || !seatIndex(own->nSit) || !model_.holeCard1 || !model_.holeCard2)
+    if (!own || !model_.holeCard1 || !model_.holeCard2)
         return;
     const int seat = own->nSit;
     dealDummyCard(seat, false);
