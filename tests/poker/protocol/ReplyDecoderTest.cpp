@@ -7,10 +7,6 @@
 #include "poker/protocol/decoders/Reading.h"
 #include "support/Environment.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <numeric>
 
 namespace holdem {
@@ -105,129 +101,6 @@ TEST(ReplyDecoder, TakesAsManyPotsAsTheCountNamesAndTheListHolds)
     }
 }
 
-QJsonValue toJson(const Value& value)
-{
-    if (!value.isCollection())
-        return value.isNumber() ? QJsonValue(value.toNumber()) : QJsonValue(value.toText());
-    QJsonArray elements;
-    for (const Value& element : value.elements())
-        elements.append(toJson(element));
-    return elements;
-}
-
-/// The reply as it is read from a frame of that form. The string form carries a flat list of texts alone.
-Value arrived(const Value& reply, smartfox::ResponseForm form)
-{
-    QString frame;
-    if (form == smartfox::ResponseForm::Xml) {
-        frame = smartfox::writeExtensionResponse(reply);
-    } else if (form == smartfox::ResponseForm::String) {
-        frame = "%xt%" + reply.toTexts().join('%') + '%';
-    } else {
-        QJsonObject elements;
-        for (qsizetype index = 0; index < reply.size(); ++index)
-            elements.insert(QString::number(index), toJson(reply[index]));
-        frame = R"({"t":"xt","b":{"r":-1,"o":)" + QJsonDocument(elements).toJson(QJsonDocument::Compact) + "}}";
-    }
-    const smartfox::Frame read = smartfox::readFrame(frame);
-    const auto* response = std::get_if<smartfox::ExtensionResponse>(&read);
-    return response ? response->data : Value();
-}
-
-TEST(ReplyDecoder, ReadsNoMoreOfATableThanItsSeatsAndPotsInEveryForm)
-{
-    const Environment environment;
-    constexpr int kSent = 40;
-    // Runs of `length` values, each opening with its own number, after the values `opening`.
-    const auto runs = [](Value opening, int length) {
-        for (int run = 0; run < kSent; ++run) {
-            opening.append(run);
-            for (int value = 1; value < length; ++value)
-                opening.append(100 + value);
-        }
-        return opening;
-    };
-    const Value winnerList = runs(Value::list({"x", "x", 1, "91413121110"}), 8);
-    const Value jackpots = runs(Value::list(), 1);
-    struct Case {
-        const char* name;
-        Value reply;
-        std::function<QList<double>(const Value&)> read; ///< the first value of each entry that the reply gives
-        qsizetype most;
-        bool flat = true; ///< the string form can carry it
-    };
-    const auto firsts = [](const auto& entries, auto first) {
-        QList<double> numbers;
-        for (const auto& entry : entries)
-            numbers.append(double(first(entry)));
-        return numbers;
-    };
-    const Case cases[] = {
-        {"updateChips", runs(words("updateChips r"), 3),
-         [&](const Value& reply) {
-             return firsts(only<RUpdateChips>(reply).playerChips, [](auto& entry) { return entry.sit; });
-         },
-         kSeatCount},
-        {"replayPlayers", runs(words("replayPlayers r"), 1),
-         [&](const Value& reply) { return firsts(only<RReplayPlayers>(reply).sits, [](int sit) { return sit; }); },
-         kSeatCount},
-        {"allinwar", Value::list({"allinwar", "r", runs(Value::list({"x", "x"}), 5)}),
-         [&](const Value& reply) {
-             return firsts(only<RAllinWar>(reply).hands, [](auto& entry) { return entry.sit; });
-         },
-         kSeatCount, false},
-        {"winners", Value::list({"winners", "r", winnerList, 0, jackpots}),
-         [&](const Value& reply) {
-             return firsts(only<RWinners>(reply).winningHands, [](auto& entry) { return entry.sit; });
-         },
-         kSeatCount, false},
-        {"winners' jackpots", Value::list({"winners", "r", winnerList, 0, jackpots}),
-         [&](const Value& reply) {
-             return firsts(only<RWinners>(reply).winJackpot, [](auto& entry) { return entry.toDouble(); });
-         },
-         kSeatCount, false},
-        {"sitStructure", Value::list({"sitStructure", runs(Value::list({"x", "x"}), 29)}),
-         [&](const Value& reply) {
-             return firsts(only<RInitGameRoom>(reply).aUsers, [](auto& entry) { return entry.nSit; });
-         },
-         kSeatCount, false},
-        {"makePot", runs(words("makePot r 1000"), 1), [&](const Value& reply) { return only<RMakePot>(reply).pots; },
-         kPotCount},
-        {"replayPots", runs(words("replayPots r 1000"), 1),
-         [&](const Value& reply) { return only<RReplayPots>(reply).pots; }, kPotCount},
-        {"defaultWinner", runs(words("defaultWinner r 2 1200 5"), 1),
-         [&](const Value& reply) { return only<RDefaultWinners>(reply).pots; }, kPotCount},
-    };
-    using enum smartfox::ResponseForm;
-    const std::pair<smartfox::ResponseForm, const char*> forms[] = {{Xml, "XML"}, {Json, "JSON"}, {String, "string"}};
-    for (const Case& row : cases) {
-        for (const auto& [form, formName] : forms) {
-            if (form == String && !row.flat)
-                continue;
-            SCOPED_TRACE(testing::Message() << row.name << " in the " << formName << " form");
-            QList<double> expected(row.most);
-            std::iota(expected.begin(), expected.end(), 0);
-            EXPECT_EQ(row.read(arrived(row.reply, form)), expected);
-        }
-    }
-}
-
-TEST(ReplyDecoder, ReadsSeatedPlayersInBothOfTheirOrders)
-{
-    const Environment environment;
-    const auto table = only<RInitGameRoom>(
-        Value::list({"sitStructure", positions(2 + 29 + 3, 2).setElement(2 + 29, 8), 0, 800, words("1 2,3"), 90}));
-    ASSERT_EQ(table.aUsers.size(), 2);
-    EXPECT_EQ(playerFields(table.aUsers[0]), "0 1 2 3 4 5 6 7 8 9 10 12 13 14 15 true 17 18 19 20 21 22 23 24 25 26");
-    EXPECT_EQ(table.aUsers[0].sPicURL, "3?d=" + dateText(environment.clock.dateTime()));
-    EXPECT_EQ(playerFields(table.aUsers[1]), "8 30 31   NaN 0  NaN  0  0  NaN false 0 0 0  0 0 NaN  - -");
-    EXPECT_EQ(table.aUsers[1].sPicURL, "");
-    EXPECT_EQ(fields(table.jackpot, table.payRate, table.mjp), "800 [1 2,3] 90");
-
-    const PokerUser joined = only<RSitJoined>(positions(28).setElement(0, "sitJoined").setElement(27, "")).user;
-    EXPECT_EQ(playerFields(joined), "5 2 4 6 7 8 9 10 11 12 13 15 16 joining 0 true 18 19 20 21 22 23 24 25 26 ");
-}
-
 /// The value as the JSON form writes it. A reply's own list comes as an object with its elements under "0", "1" and so
 /// on, as JSON has no list with named keys; a list inside it is an array.
 QString jsonOf(const Value& value, bool reply = false)
@@ -273,6 +146,95 @@ std::vector<std::pair<QString, Value>> inEveryForm(const Value& reply, const sma
     if (flat)
         forms.emplace_back("string", read("%xt%" + reply.toTexts().join('%') + '%'));
     return forms;
+}
+
+TEST(ReplyDecoder, ReadsNoMoreOfATableThanItsSeatsAndPotsInEveryForm)
+{
+    const Environment environment;
+    constexpr int kSent = 40;
+    // Runs of `length` values, each opening with its own number, after the values `opening`.
+    const auto runs = [](Value opening, int length) {
+        for (int run = 0; run < kSent; ++run) {
+            opening.append(run);
+            for (int value = 1; value < length; ++value)
+                opening.append(100 + value);
+        }
+        return opening;
+    };
+    const Value winnerList = runs(Value::list({"x", "x", 1, "91413121110"}), 8);
+    const Value jackpots = runs(Value::list(), 1);
+    struct Case {
+        const char* name;
+        Value reply;
+        std::function<QList<double>(const Value&)> read; ///< the first value of each entry that the reply gives
+        qsizetype most;
+    };
+    const auto firsts = [](const auto& entries, auto first) {
+        QList<double> numbers;
+        for (const auto& entry : entries)
+            numbers.append(double(first(entry)));
+        return numbers;
+    };
+    const Case cases[] = {
+        {"updateChips", runs(words("updateChips r"), 3),
+         [&](const Value& reply) {
+             return firsts(only<RUpdateChips>(reply).playerChips, [](auto& entry) { return entry.sit; });
+         },
+         kSeatCount},
+        {"replayPlayers", runs(words("replayPlayers r"), 1),
+         [&](const Value& reply) { return firsts(only<RReplayPlayers>(reply).sits, [](int sit) { return sit; }); },
+         kSeatCount},
+        {"allinwar", Value::list({"allinwar", "r", runs(Value::list({"x", "x"}), 5)}),
+         [&](const Value& reply) {
+             return firsts(only<RAllinWar>(reply).hands, [](auto& entry) { return entry.sit; });
+         },
+         kSeatCount},
+        {"winners", Value::list({"winners", "r", winnerList, 0, jackpots}),
+         [&](const Value& reply) {
+             return firsts(only<RWinners>(reply).winningHands, [](auto& entry) { return entry.sit; });
+         },
+         kSeatCount},
+        {"winners' jackpots", Value::list({"winners", "r", winnerList, 0, jackpots}),
+         [&](const Value& reply) {
+             return firsts(only<RWinners>(reply).winJackpot, [](auto& entry) { return entry.toDouble(); });
+         },
+         kSeatCount},
+        {"sitStructure", Value::list({"sitStructure", runs(Value::list({"x", "x"}), 29)}),
+         [&](const Value& reply) {
+             return firsts(only<RInitGameRoom>(reply).aUsers, [](auto& entry) { return entry.nSit; });
+         },
+         kSeatCount},
+        {"makePot", runs(words("makePot r 1000"), 1), [&](const Value& reply) { return only<RMakePot>(reply).pots; },
+         kPotCount},
+        {"replayPots", runs(words("replayPots r 1000"), 1),
+         [&](const Value& reply) { return only<RReplayPots>(reply).pots; }, kPotCount},
+        {"defaultWinner", runs(words("defaultWinner r 2 1200 5"), 1),
+         [&](const Value& reply) { return only<RDefaultWinners>(reply).pots; }, kPotCount},
+    };
+    for (const Case& row : cases) {
+        for (const auto& [form, reply] : inEveryForm(row.reply)) {
+            SCOPED_TRACE(testing::Message() << row.name << " in the " << qPrintable(form) << " form");
+            QList<double> expected(row.most);
+            std::iota(expected.begin(), expected.end(), 0);
+            EXPECT_EQ(row.read(reply), expected);
+        }
+    }
+}
+
+TEST(ReplyDecoder, ReadsSeatedPlayersInBothOfTheirOrders)
+{
+    const Environment environment;
+    const auto table = only<RInitGameRoom>(
+        Value::list({"sitStructure", positions(2 + 29 + 3, 2).setElement(2 + 29, 8), 0, 800, words("1 2,3"), 90}));
+    ASSERT_EQ(table.aUsers.size(), 2);
+    EXPECT_EQ(playerFields(table.aUsers[0]), "0 1 2 3 4 5 6 7 8 9 10 12 13 14 15 true 17 18 19 20 21 22 23 24 25 26");
+    EXPECT_EQ(table.aUsers[0].sPicURL, "3?d=" + dateText(environment.clock.dateTime()));
+    EXPECT_EQ(playerFields(table.aUsers[1]), "8 30 31   NaN 0  NaN  0  0  NaN false 0 0 0  0 0 NaN  - -");
+    EXPECT_EQ(table.aUsers[1].sPicURL, "");
+    EXPECT_EQ(fields(table.jackpot, table.payRate, table.mjp), "800 [1 2,3] 90");
+
+    const PokerUser joined = only<RSitJoined>(positions(28).setElement(0, "sitJoined").setElement(27, "")).user;
+    EXPECT_EQ(playerFields(joined), "5 2 4 6 7 8 9 10 11 12 13 15 16 joining 0 true 18 19 20 21 22 23 24 25 26 ");
 }
 
 TEST(ReplyDecoder, ReadsAFullTableMessageAlikeWithinTheCodecsBound)
