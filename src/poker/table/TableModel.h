@@ -75,6 +75,8 @@ struct TableModel {
     void resetModel();
     /// The server has marked the seat's turn; the betting is under way.
     void markTurn(int seat);
+    /// A hand under way has been restored to the viewer, and its betting with it.
+    void resumeBetting() { bBetting = true; }
     /// The seat's turn, if it is the current one, is over.
     void endTurnOf(int seat);
     /// The hand's betting is over: its winners are known, or the hand has ended.

@@ -177,8 +177,7 @@ void HandFlow::onReplayHoles(const RReplayHoles& holes)
 {
     model().setupNewHand({holes.card1, holes.suit1}, {holes.card2, holes.suit2});
     view().replayHoles();
-    // A hand under way is restored to the viewer, with its betting.
-    model().bBetting = true;
+    model().resumeBetting();
 }
 
 void HandFlow::onReplayCards(const RReplayCards& cards)
