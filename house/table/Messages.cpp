@@ -241,11 +241,11 @@ Value winnerList(const Table& table, const Payout& payout, const std::map<int, S
 {
     Value winners =
         nestedList().append(firstPotNumber + payout.pot).append(shown.at(payout.shares[0].seat).code.toText());
-    for (const auto& [seat, amount, fee] : payout.shares) {
-        const Strength& strength = shown.at(seat);
-        winners =
-            withCards(winners.append(seat).append(accountAt(table, seat).stack), handOf(table).player(seat)->holes);
-        winners.append(u"%1:%2"_s.arg(int(strength.code.category)).arg(cardsText(strength.cards))).append(fee);
+    for (const Payout::Share& share : payout.shares) {
+        const Strength& strength = shown.at(share.seat);
+        winners = withCards(winners.append(share.seat).append(accountAt(table, share.seat).stack),
+                            handOf(table).player(share.seat)->holes);
+        winners.append(u"%1:%2"_s.arg(int(strength.code.category)).arg(cardsText(strength.cards))).append(share.fee);
     }
     return winners;
 }
