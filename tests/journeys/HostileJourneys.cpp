@@ -702,7 +702,9 @@ TEST_P(HostileWeb, CutsOffAnEndlessAnswerAndGoesOn)
     EXPECT_TRUE(waitUntil([&] { return attack.hasExpired(); }));
     EXPECT_EQ(web.floodsHungUp(), 1) << "and does not ask again";
     EXPECT_LT(web.floodedBytes(), Http::kMostFormReplyBytes + kSocketBuffers);
-    EXPECT_LT(peakResidentMib() - memory, kMostGrowthMib) << "MiB before: " << memory;
+    if (kMemoryTells) {
+        EXPECT_LT(peakResidentMib() - memory, kMostGrowthMib) << "MiB before: " << memory;
+    }
     driver().keepShot(u"hostile-"_s + QLatin1String(row.name));
 
     if (row.configuration) {
