@@ -158,10 +158,10 @@ public:
         return std::move(read_);
     }
 
-    bool startElement(std::string_view name, const XmlAttributes& attributes) override
+    bool startElement(const QString& name, const XmlAttributes& attributes) override
     {
         if (open_.empty()) {
-            refused_ = name != "dataObj";
+            refused_ = name != u"dataObj";
             open_.push_back({.kind = Kind::Collection});
             return !refused_;
         }
@@ -169,8 +169,8 @@ public:
         if (!budget_.take())
             return false;
         Open& parent = open_.back();
-        const bool nested = name == "obj";
-        if (parent.kind != Kind::Collection || !(nested || name == "var")) {
+        const bool nested = name == u"obj";
+        if (parent.kind != Kind::Collection || !(nested || name == u"var")) {
             // Counted among the children, as any element is, and its text is not read.
             parent.children += parent.kind == Kind::Collection;
             open_.push_back({.kind = Kind::Other});
@@ -178,8 +178,8 @@ public:
         }
         ++parent.children;
         Open member{.kind = nested ? Kind::Collection : Kind::Var,
-                    .key = text(attributes.value(nested ? "o" : "n")),
-                    .type = text(attributes.value("t"))};
+                    .key = text(attributes.value(nested ? "o"_L1 : "n"_L1)),
+                    .type = text(attributes.value("t"_L1))};
         if (isName(member.key) && ++parent.names > kMaxFields)
             return refuse();
         if (nested && namesCommand(member))

@@ -4,6 +4,8 @@
 // what each command means, says how many values a response of that command may use; the reader builds no more and
 // ignores the rest, so that a frame of megabytes costs no more than its command can use.
 
+#include "platform/smartfox/XmlStream.h"
+
 #include <QStringView>
 
 #include <algorithm>
@@ -17,12 +19,11 @@ namespace holdem::smartfox {
 /// many as it has.
 using ResponseBound = std::function<std::optional<qsizetype>(QStringView command)>;
 
-/// The most values, at any depth, that a response may hold where its command's bound does not cut it shorter. The
-/// largest that a server sends, a lobby's list of thousands of tables or an account with hundreds of friends, holds
-/// some tens of thousands; a data object at the frame's limit holds about 150,000. A response past it is taken for an
-/// attack and dropped, in every form, before the rest is read: the string form's texts would otherwise take fifty times
-/// their bytes.
-inline constexpr qsizetype kMaxResponseValues = 131'072;
+/// The most values, at any depth, that a response may hold where its command's bound does not cut it shorter: as many
+/// as a data object has room for, one element each inside its own. A response past it is taken for an attack and
+/// dropped, in every form, before the rest is read; the string form's texts would otherwise take fifty times their
+/// bytes.
+inline constexpr qsizetype kMaxResponseValues = kMaxXmlElements - 1;
 
 /// Counts the values that a reader builds of one response. Until element 0 names the command the reader reads on, as
 /// for a command read whole: a response in object form names no command there and is read whole anyway, and a list

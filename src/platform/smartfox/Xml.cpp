@@ -18,14 +18,13 @@ class TreeBuilder final : public XmlHandler {
 public:
     std::optional<XmlElement> take() { return std::move(root_); }
 
-    bool startElement(std::string_view name, const XmlAttributes& attributes) override
+    bool startElement(const QString& name, const XmlAttributes& attributes) override
     {
         // Only the innermost open element has children added, so the others stay where they are.
         XmlElement& element = open_.empty() ? root_.emplace() : open_.back()->children.emplace_back();
-        element.name = fromUtf8(name);
-        attributes.forEach([&element](std::string_view key, std::string_view value) {
-            element.attributes.append(fromUtf8(key), fromUtf8(value));
-        });
+        element.name = name;
+        for (const auto& [key, value] : attributes)
+            element.attributes.append(*key, fromUtf8(value));
         open_.push_back(&element);
         return true;
     }

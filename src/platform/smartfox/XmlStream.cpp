@@ -2,16 +2,14 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 namespace holdem::smartfox {
 namespace {
-
-/// The parser is handed the document in pieces of this size, so that a piece of markup that grows past its limit is
-/// noticed while it is read.
-constexpr qsizetype kPieceBytes = 64 * 1024;
 
 /// Finds a name by its view, without a copy.
 struct NameHash {
@@ -31,8 +29,8 @@ public:
 
     XmlEnd read(QByteArrayView document)
     {
-        for (qsizetype at = 0; at < document.size() || at == 0; at += kPieceBytes) {
-            const QByteArrayView piece = document.sliced(at).first(std::min(kPieceBytes, document.size() - at));
+        for (qsizetype at = 0; at < document.size() || at == 0; at += kXmlPieceBytes) {
+            const QByteArrayView piece = document.sliced(at).first(std::min(kXmlPieceBytes, document.size() - at));
             const bool last = at + piece.size() == document.size();
             if (XML_Parse(parser_, piece.data(), int(piece.size()), last) != XML_STATUS_OK)
                 return end_.value_or(XmlEnd::Refused);
@@ -72,20 +70,24 @@ private:
         of(data).finish(XmlEnd::Refused);
     }
 
-    void start(const char* name, const char* const* attributes)
+    void start(const char* name, const char* const* pairs)
     {
         int count = 0;
-        while (attributes[2 * count])
+        while (pairs[2 * count])
             ++count;
         attributesInAll_ += count;
+        const QString* known = nullptr;
         if (++depth_ > kMaxXmlDepth || ++elements_ > kMaxXmlElements || count > kMaxXmlAttributes ||
-            attributesInAll_ > kMaxXmlAttributesInAll || !know(name))
+            attributesInAll_ > kMaxXmlAttributesInAll || !(known = know(name)))
             return finish(XmlEnd::Refused);
-        for (int attribute = 0; attribute < count; ++attribute) {
-            if (!know(attributes[2 * attribute]))
+        attributes_.clear();
+        for (const char* const* pair = pairs; *pair; pair += 2) {
+            const QString* attribute = know(pair[0]);
+            if (!attribute)
                 return finish(XmlEnd::Refused);
+            attributes_.push_back({attribute, pair[1]});
         }
-        if (!handler_.startElement(name, XmlAttributes(attributes)))
+        if (!handler_.startElement(*known, XmlAttributes(attributes_)))
             finish(XmlEnd::Stopped);
     }
 
@@ -97,15 +99,14 @@ private:
             finish(XmlEnd::Whole);
     }
 
-    /// Whether the name is one of those the document may use, which it becomes if there is room.
-    bool know(std::string_view name)
+    /// The text of the name; null when it is new and there is no room for another.
+    const QString* know(std::string_view name)
     {
-        if (names_.find(name) != names_.end())
-            return true;
+        if (const auto known = names_.find(name); known != names_.end())
+            return &known->second;
         if (std::ssize(names_) >= kMaxXmlNames)
-            return false;
-        names_.emplace(name);
-        return true;
+            return nullptr;
+        return &names_.emplace(name, QString::fromUtf8(name.data(), qsizetype(name.size()))).first->second;
     }
 
     void finish(XmlEnd end)
@@ -120,18 +121,17 @@ private:
     int depth_ = 0;
     qsizetype elements_ = 0;
     qsizetype attributesInAll_ = 0;
-    std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
+    std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names_;
+    std::vector<XmlAttribute> attributes_; ///< those of the element being started, kept for the room they take
 };
 
 } // namespace
 
-std::string_view XmlAttributes::value(std::string_view name) const
+std::string_view XmlAttributes::value(QLatin1StringView name) const
 {
-    for (const char* const* pair = pairs_; *pair; pair += 2) {
-        if (name == pair[0])
-            return pair[1];
-    }
-    return {};
+    const auto found =
+        std::ranges::find_if(attributes_, [name](const XmlAttribute& attribute) { return *attribute.name == name; });
+    return found != attributes_.end() ? found->value : std::string_view();
 }
 
 XmlEnd readXmlStream(QByteArrayView document, XmlHandler& handler)

@@ -5,7 +5,9 @@
 // data object's reader are both built on it.
 
 #include <QByteArrayView>
+#include <QString>
 
+#include <span>
 #include <string_view>
 
 namespace holdem::smartfox {
@@ -17,45 +19,51 @@ namespace holdem::smartfox {
 inline constexpr int kMaxXmlDepth = 32;
 /// Attributes of one element. The widest of the protocol, a room of the room list, has eight.
 inline constexpr int kMaxXmlAttributes = 64;
-/// Elements of a document. A room list of 2,000 rooms with ten variables each has 26,000; a data object has one for
-/// each value, and a response may hold as many values.
+/// Elements of a document. A room list of 2,000 rooms with ten variables each has 26,000. A data object has one for
+/// each value: the largest that a server sends, a lobby's list of thousands of tables or an account with hundreds of
+/// friends, holds some tens of thousands, and one at the frame's limit about 150,000.
 inline constexpr qsizetype kMaxXmlElements = 131'072;
 /// Attributes of a document: two for each element, as each value of a data object has its name and its type.
 inline constexpr qsizetype kMaxXmlAttributesInAll = 2 * kMaxXmlElements;
 /// Different names of elements and attributes in a document. The protocol has a few dozen; the reader keeps each new
 /// one in a table, which costs far more than reading an element of a name it knows.
 inline constexpr qsizetype kMaxXmlNames = 1'024;
-/// The longest start tag, comment or other piece of markup. Texts are read as they come, in pieces, and have no limit
-/// but the frame's. A longer piece is read again from its start each time more of the document is handed to the
-/// parser, so this is also what keeps a long one from costing the square of its length.
+/// The longest start tag, comment or other piece of markup that is always read; one longer by `kXmlPieceBytes` never
+/// is. The protocol's are of some dozens of bytes. Texts are read as they come, in pieces, and have no limit but the
+/// frame's. An unfinished piece of markup is read again from its start each time more of the document is handed to
+/// the parser, so this is also what keeps a long one from costing the square of its length.
 inline constexpr qsizetype kMaxXmlMarkupBytes = 64 * 1024;
+/// The parser is handed the document in pieces of this size, and the markup still unfinished is measured after each.
+inline constexpr qsizetype kXmlPieceBytes = 16 * 1024;
 
-/// The attributes of one start tag, in UTF-8, valid during the call that gives them.
-class XmlAttributes {
-public:
-    explicit XmlAttributes(const char* const* pairs) : pairs_(pairs) {}
-
-    /// The value of the attribute; empty, and null, when there is none.
-    std::string_view value(std::string_view name) const;
-
-    /// Calls `visit(name, value)` for each, in the order of the tag.
-    template <typename Visit>
-    void forEach(Visit visit) const
-    {
-        for (const char* const* pair = pairs_; *pair; pair += 2)
-            visit(std::string_view(pair[0]), std::string_view(pair[1]));
-    }
-
-private:
-    const char* const* pairs_;
+struct XmlAttribute {
+    const QString* name;
+    std::string_view value; ///< in UTF-8
 };
 
-/// What a reader makes of the document. Returning false from a call stops the reading there.
+/// The attributes of one start tag, valid during the call that gives them.
+class XmlAttributes {
+public:
+    explicit XmlAttributes(std::span<const XmlAttribute> attributes) : attributes_(attributes) {}
+
+    /// The value of the attribute; empty, and null, when there is none.
+    std::string_view value(QLatin1StringView name) const;
+
+    auto begin() const { return attributes_.begin(); }
+    auto end() const { return attributes_.end(); }
+
+private:
+    std::span<const XmlAttribute> attributes_;
+};
+
+/// What a reader makes of the document. Returning false from a call stops the reading there. The names of elements
+/// and attributes are the reader's, one text for each name wherever it stands, so that they take no memory of their
+/// own.
 class XmlHandler {
 public:
-    virtual bool startElement(std::string_view name, const XmlAttributes& attributes) = 0;
+    virtual bool startElement(const QString& name, const XmlAttributes& attributes) = 0;
     virtual bool endElement() = 0;
-    /// Escaped text and CDATA sections alike, in as many pieces as the parser finds.
+    /// Escaped text and CDATA sections alike, in UTF-8, in as many pieces as the parser finds.
     virtual void characters(std::string_view text) = 0;
 
 protected:
