@@ -16,10 +16,12 @@ bool isForbidden(QChar character)
 /// Builds the tree of elements as the stream gives them.
 class TreeBuilder final : public XmlHandler {
 public:
-    std::optional<XmlElement> take() { return std::move(root_); }
+    std::optional<XmlElement> take() { return elements_ > kMaxXmlTreeElements ? std::nullopt : std::move(root_); }
 
     bool startElement(const QString& name, const XmlAttributes& attributes) override
     {
+        if (++elements_ > kMaxXmlTreeElements)
+            return false;
         // Only the innermost open element has children added, so the others stay where they are.
         XmlElement& element = open_.empty() ? root_.emplace() : open_.back()->children.emplace_back();
         element.name = name;
@@ -42,6 +44,7 @@ private:
 
     std::optional<XmlElement> root_;
     std::vector<XmlElement*> open_;
+    qsizetype elements_ = 0;
 };
 
 } // namespace

@@ -27,7 +27,12 @@ struct XmlElement {
     std::vector<XmlElement> children;
 };
 
-/// The root element; nothing for a document that is ill-formed, has a DTD or passes a limit of `readXmlStream`.
+/// Elements of a document read into a tree, where each takes a hundred bytes and more. A room list of hundreds of rooms
+/// with their variables has some thousands.
+inline constexpr qsizetype kMaxXmlTreeElements = 32'768;
+
+/// The root element; nothing for a document that is ill-formed, has a DTD, has more than `kMaxXmlTreeElements` or
+/// passes a limit of `readXmlStream`.
 std::optional<XmlElement> readXml(const QString& document);
 
 // Both writers leave out the control characters that XML cannot carry, the zero byte among them.

@@ -335,7 +335,7 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     // A system message takes two elements and five names of its own.
     const QString withinInXml[] = {
         manyAttributes(kMaxXmlAttributes),
-        u"<a/>"_s.repeated(kMaxXmlElements - 2),
+        u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
         namedElements(kMaxXmlNames - 5),
         "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
         "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
@@ -343,7 +343,7 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     };
     const QString pastInXml[] = {
         manyAttributes(kMaxXmlAttributes + 1),
-        u"<a/>"_s.repeated(kMaxXmlElements - 1),
+        u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
         namedElements(kMaxXmlNames - 4),
         "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
         "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",
@@ -370,6 +370,8 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
         qsizetype values; ///< at every depth, when it is read, or 0 for none that counts
     } limits[] = {
         {"nesting in XML", nestedObject(kMaxXmlDepth - 1), nestedObject(kMaxXmlDepth), 0},
+        {"attributes of a document", inDataObject(u"<e a='' b='' c=''/>"_s.repeated(kMaxXmlAttributesInAll / 3)),
+         inDataObject(u"<e a='' b='' c=''/>"_s.repeated(kMaxXmlAttributesInAll / 3 + 1)), 0},
         {"nesting in JSON", nestedJson(kMaxJsonDepth - 2), nestedJson(kMaxJsonDepth - 1), 0},
         {"collections in JSON", emptyJsonLists(kMaxJsonCollections - 3), emptyJsonLists(kMaxJsonCollections - 2),
          kMaxJsonCollections - 3},
