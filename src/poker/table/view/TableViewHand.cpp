@@ -248,7 +248,7 @@ void TableView::replayPot(int id)
 
 void TableView::dropPotsFrom(int id)
 {
-    for (int pot = std::max(id, 0); table_ && pot < kPotCount; ++pot)
+    for (int pot = id; table_ && pot < kPotCount; ++pot)
         table_->chipCtrl.dissolvePot(pot);
 }
 
