@@ -248,7 +248,8 @@ TEST_F(AtATable, WhenBothBlindsWalkOutBeforeAnyoneElseBetsTheirBlindsGoBack)
 
 TEST_F(AtATable, EachWinnerOfASplitPotIsToldHisShareOfItsFee)
 {
-    // Both play the board. The pot of 850 pays a fee of 17; the odd chips go to Demo, the first after Ann's button.
+    // Both play the board. The pot of 850 pays a fee of 17; the odd chip of the prizes goes to Demo, the first after
+    // Ann's button, and each is told the part of the fee that makes his prize half the pot.
     house.seat("ann", 1, 0, 5'000, Control::CheckCall);
     demo->sit(4, 5'000);
     dealer.stackDeck({{0, "Ah Kd"}, {4, "As Kc"}}, "2c 3d 4h 5s 6c");
@@ -257,8 +258,8 @@ TEST_F(AtATable, EachWinnerOfASplitPotIsToldHisShareOfItsFee)
     house.table(1).seats().at(4).control = Control::CheckCall;
     finishHand();
     EXPECT_THAT(linesOf(demo->received(), {u"winners"}),
-                ElementsAre("winners ,,3,40605040302,4,4992,14,2,13,3,4:2c 3d 4h 5s 6c,9,0,4991,14,1,13,0,4:2c 3d 4h "
-                            "5s 6c,8 1284505 0"));
+                ElementsAre("winners ,,3,40605040302,4,4992,14,2,13,3,4:2c 3d 4h 5s 6c,8,0,4991,14,1,13,0,4:2c 3d 4h "
+                            "5s 6c,9 1284505 0"));
 }
 
 TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)
