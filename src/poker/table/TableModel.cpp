@@ -201,7 +201,8 @@ void TableModel::keepPots(int count)
 PokerUser* TableModel::restack(int seat, Amount chips)
 {
     PokerUser* player = getUserBySit(seat);
-    if (player)
+    // A stack told again is no change: a win told twice is still the win that it was.
+    if (player && player->nChips != chips)
         player->nOldChips = std::exchange(player->nChips, chips);
     return player;
 }

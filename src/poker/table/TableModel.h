@@ -163,7 +163,7 @@ private:
     /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in nor
     /// out of chips, and against at least one other such player.
     bool viewerCanBet() const;
-    /// Gives the player at the seat a new stack, remembering the old one. Null for an empty seat.
+    /// Gives the player at the seat a new stack, remembering the old one when it differs. Null for an empty seat.
     PokerUser* restack(int seat, Amount chips);
 };
 

@@ -361,14 +361,19 @@ TEST_F(TableTest, AViewerListedAtTwoSeatsHasHisCardsAtTheOneHeHas)
 TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
 {
     open();
-    receive(RWinners{
+    const RWinners winners{
         .pot = kNoPot,
         .winningHand = "60909090404",
         .winningHands = {{.sit = 0, .chips = 1'500, .fee = 5}, {.sit = 6}, {.sit = 4, .chips = 1'400, .fee = 7}},
         .curJackpot = 12'000,
-        .winJackpot = {"0", "0:short", "0:1:77:250000", "1:bob:9"}});
-    EXPECT_EQ(driver.textOf("winbg0"), "Full House 500 Fee (5)");
-    EXPECT_EQ(driver.textOf("winbg4"), "Full House 400 Fee (7)");
+        .winJackpot = {"0", "0:short", "0:1:77:250000", "1:bob:9"}};
+    // The same message again tells of the same win, also once the stacks have been told again.
+    for (const Message& step : std::initializer_list<Message>{winners, winners, RUpdateChips{{{0, 1'500}}}, winners}) {
+        receive(step);
+        EXPECT_EQ(driver.textOf("winbg0"), "Full House 500 Fee (5)");
+        EXPECT_EQ(driver.textOf("winbg4"), "Full House 400 Fee (7)");
+        EXPECT_EQ(driver.textOf("dp0.chipsTF"), "1500");
+    }
     EXPECT_EQ(driver.textOf("mcCongrat"), "JACKPOT WINNER   1:77 250,000");
     EXPECT_EQ(driver.textOf("mcJackpot.jackpotTf"), "12,000");
     driver.keepShot("table-congrat");
