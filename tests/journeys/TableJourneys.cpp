@@ -144,9 +144,11 @@ TEST_F(HandJourney, TwoQuickClicksOnCallCallOnceAndTickNoBox)
     ASSERT_LT(boxesCame, 80ms) << "the house moved the turn on too late for the second click";
     driver().advance(80ms - boxesCame);
     driver().clickAt(call); // two clicks, not one double click: the desktop paired them with nothing
+    driver().keepShot("table-boxes-after-two-clicks");
     annActs(Action::raiseTo(600));
     awaitTurn(kOwnSeat);
     driver().advance(5s);
+    driver().keepShot("table-buttons-at-the-next-turn");
     EXPECT_THAT(actions(), ElementsAre("c 100"));
     EXPECT_EQ(driver().textOf("callButton"), "Call 400");
 }
