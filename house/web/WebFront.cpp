@@ -22,11 +22,13 @@ constexpr int kMalformed = 400;
 constexpr int kBodyTooLarge = 413;
 constexpr int kHeadTooLarge = 431;
 
+} // namespace
+
 /// A visitor's connection, relayed to the server's end of a socket pair while its requests keep within bounds.
-class Relay final : public QObject {
+class WebRelay final : public QObject {
 public:
-    Relay(QTcpSocket* visitor, QLocalSocket* server, QObject* parent)
-        : QObject(parent), visitor_(visitor), server_(server)
+    WebRelay(QTcpSocket* visitor, QLocalSocket* server, WebFront& front)
+        : QObject(&front), front_(front), visitor_(visitor), server_(server)
     {
         visitor_->setParent(this);
         server_->setParent(this);
@@ -37,20 +39,34 @@ public:
         parser_.data = this;
 
         connect(visitor_, &QTcpSocket::readyRead, this, [this] { refusal_ ? discard() : passRequests(); });
-        connect(server_, &QLocalSocket::bytesWritten, this, &Relay::passRequests);
-        connect(server_, &QLocalSocket::readyRead, this, &Relay::passAnswers);
+        connect(server_, &QLocalSocket::bytesWritten, this, &WebRelay::passRequests);
+        connect(server_, &QLocalSocket::readyRead, this, &WebRelay::passAnswers);
         connect(visitor_, &QTcpSocket::bytesWritten, this, [this] {
             if (refusal_)
                 return finishRefusal();
             passAnswers();
             passRequests();
         });
-        connect(server_, &QLocalSocket::disconnected, this, &Relay::serverEnded);
-        connect(visitor_, &QTcpSocket::disconnected, this, &Relay::visitorEnded);
+        connect(server_, &QLocalSocket::disconnected, this, &WebRelay::serverEnded);
+        connect(visitor_, &QTcpSocket::disconnected, this, &WebRelay::end);
+    }
+
+    /// Ends both sides at once.
+    void end()
+    {
+        if (std::exchange(ended_, true))
+            return;
+        finished_ = true;
+        front_.forget(*this);
+        visitor_->disconnect(this);
+        server_->disconnect(this);
+        visitor_->abort();
+        server_->abort();
+        deleteLater();
     }
 
 private:
-    static Relay& of(http_parser* parser) { return *static_cast<Relay*>(parser->data); }
+    static WebRelay& of(http_parser* parser) { return *static_cast<WebRelay*>(parser->data); }
 
     static int onHeadersComplete(http_parser* parser)
     {
@@ -61,7 +77,7 @@ private:
 
     static int onBody(http_parser* parser, const char*, size_t length)
     {
-        Relay& relay = of(parser);
+        WebRelay& relay = of(parser);
         relay.body_ += qint64(length);
         return relay.body_ > WebFront::kMaxBody ? relay.stop(kBodyTooLarge) : 0;
     }
@@ -90,6 +106,7 @@ private:
             if (refusal_)
                 return refuse();
             server_->write(bytes.first(passed));
+            front_.weigh(*this, request_);
         }
     }
 
@@ -141,6 +158,7 @@ private:
     /// Answers the request itself and ends the connection: what the server has not answered yet is dropped with it.
     void refuse()
     {
+        front_.forget(*this);
         server_->disconnect(this);
         server_->abort();
         visitor_->write("HTTP/1.1 " + QByteArray::number(refusal_) + ' ' + http_status_str(http_status(refusal_)) +
@@ -160,11 +178,8 @@ private:
     void discard()
     {
         discarded_ += visitor_->skip(visitor_->bytesAvailable());
-        if (discarded_ > kMaxRequest) {
-            visitor_->disconnect(this);
-            visitor_->abort();
-            deleteLater();
-        }
+        if (discarded_ > kMaxRequest)
+            end();
     }
 
     void serverEnded()
@@ -173,13 +188,7 @@ private:
         visitor_->disconnectFromHost();
     }
 
-    void visitorEnded()
-    {
-        server_->disconnect(this);
-        server_->abort();
-        deleteLater();
-    }
-
+    WebFront& front_;
     QTcpSocket* visitor_;
     QLocalSocket* server_;
     http_parser parser_{};
@@ -187,14 +196,30 @@ private:
     qint64 body_ = 0;
     int refusal_ = 0;       ///< The status of the refusal, once a request is refused.
     qint64 discarded_ = 0;  ///< What came after the refusal.
-    bool finished_ = false; ///< The visitor has sent the last request it may.
+    bool finished_ = false; ///< The visitor has sent the last request it may, or the relay has ended.
+    bool ended_ = false;
 };
-
-} // namespace
 
 WebFront::WebFront(QObject* parent) : QTcpServer(parent)
 {
     http_parser_set_max_header_size(uint32_t(kMaxHead));
+}
+
+void WebFront::weigh(WebRelay& relay, qint64 unfinished)
+{
+    unfinishedTotal_ += unfinished - std::exchange(unfinished_[&relay], unfinished);
+    while (unfinishedTotal_ > kUnfinishedBudget) {
+        const auto heaviest = std::ranges::max_element(unfinished_, {}, &decltype(unfinished_)::value_type::second);
+        heaviest->first->end();
+    }
+}
+
+void WebFront::forget(WebRelay& relay)
+{
+    if (const auto weighed = unfinished_.find(&relay); weighed != unfinished_.end()) {
+        unfinishedTotal_ -= weighed->second;
+        unfinished_.erase(weighed);
+    }
 }
 
 void WebFront::incomingConnection(qintptr descriptor)
@@ -222,7 +247,7 @@ void WebFront::incomingConnection(qintptr descriptor)
         delete visitor;
         return;
     }
-    new Relay(visitor, server, this);
+    new WebRelay(visitor, server, *this);
     addPendingConnection(handed);
 }
 
