@@ -13,9 +13,8 @@ class WebRelay;
 ///
 /// Each connection is read and counted here, with the parser that Qt's server is built on, so that both part the bytes
 /// into the same requests, and relayed over a socket pair of its own; the server is handed the pair's other end in
-/// place of the connection. A request
-/// whose head or body runs past its bound is answered with a refusal, and its connection ends. The server has no port
-/// of its own, so nothing reaches it another way.
+/// place of the connection. A request whose head or body runs past its bound is answered with a refusal, and its
+/// connection ends. The server has no port of its own, so nothing reaches it another way.
 ///
 /// What the server holds of requests not yet whole is bounded over all connections together, as the game server
 /// bounds its frames: past the budget, the connection that has passed on the most of its unfinished request is closed.
