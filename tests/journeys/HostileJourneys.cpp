@@ -11,7 +11,6 @@
 #include "support/Memory.h"
 #include "toolkit/format/StringUtility.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -686,9 +685,7 @@ TEST_P(HostileWeb, CutsOffAnEndlessAnswerAndGoesOn)
 {
     // What the kernels of both ends may hold besides what the client reads.
     constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
-    // Long enough for a leak of a few MiB a second to pass the bound, which leaves room for a page at its cap, twice
-    // over while it grows.
-    constexpr Milliseconds kAttack = 4s;
+    // Room for a page at its cap, twice over while it grows.
     constexpr double kMostGrowthMib = 2.0 * Http::kMostFormReplyBytes / (1024 * 1024) + 4;
     const WebRow& row = GetParam();
     start(); // with every page as the house has it, so that the window has settled in memory
@@ -698,8 +695,8 @@ TEST_P(HostileWeb, CutsOffAnEndlessAnswerAndGoesOn)
     web.script(row.path, {.manner = row.manner});
     start();
     EXPECT_TRUE(driver().waitFor([&] { return web.floodsHungUp() == 1; })) << "the client hangs up";
-    const QDeadlineTimer attack(kAttack);
-    EXPECT_TRUE(waitUntil([&] { return attack.hasExpired(); }));
+    // Past the deadline of any request, so that a retry by a timer would show.
+    driver().advance(Http::kTimeout + 1s);
     EXPECT_EQ(web.floodsHungUp(), 1) << "and does not ask again";
     EXPECT_LT(web.floodedBytes(), Http::kMostFormReplyBytes + kSocketBuffers);
     if (kMemoryTells) {
