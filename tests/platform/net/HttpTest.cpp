@@ -8,6 +8,7 @@
 #include <QNetworkProxyFactory>
 
 #include <optional>
+#include <span>
 
 namespace holdem {
 namespace {
@@ -27,6 +28,23 @@ struct HttpTest : testing::Test, Environment {
         const size_t before = replies.size();
         EXPECT_TRUE(waitUntil([&] { return replies.size() > before; }));
         return replies.empty() ? HttpReply() : replies.back();
+    }
+
+    struct Answered {
+        QByteArray answer;
+        std::optional<QByteArray> body; ///< Nothing when the request fails.
+    };
+
+    /// Has the server send each answer as it stands, ended in the manner given, and checks what a page request gets.
+    void expectReplies(FakeWebServer& server, Manner manner, std::span<const Answered> cases)
+    {
+        for (const Answered& c : cases) {
+            server.script("/raw", {.body = c.answer, .manner = manner});
+            http.get(server.address(u"/raw"_s), {}, &owner, keep());
+            const HttpReply reply = nextReply();
+            EXPECT_EQ(reply.ok, c.body.has_value()) << c.answer.left(200).toStdString();
+            EXPECT_EQ(reply.body, c.body.value_or("")) << c.answer.left(200).toStdString();
+        }
     }
 
     FakeWebServer web;
@@ -71,13 +89,9 @@ TEST_F(HttpTest, AnythingButASuccessStatusIsAFailureWithoutABody)
 
 TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
 {
-    struct Case {
-        QByteArray answer; ///< Sent as it stands, and then the connection is closed.
-        std::optional<QByteArray> body;
-    };
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
-    const Case cases[] = {
+    const Answered cases[] = {
         {chunked + "5\r\nhello\r\n0\r\n\r\n", "hello"},
         {chunked + "5;x=1\r\nhello\r\n6\r\n world\r\n0\r\nT: 1\r\n\r\n", "hello world"},
         {ok + "Content-Length: 3\r\n\r\nabcdef", "abc"},
@@ -109,13 +123,8 @@ TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
          std::nullopt},
         {"", std::nullopt},
     };
-    for (const Case& c : cases) {
-        web.script("/raw", {.body = c.answer, .manner = Manner::Raw});
-        http.get(u"/raw"_s, {}, &owner, keep());
-        const HttpReply reply = nextReply();
-        EXPECT_EQ(reply.ok, c.body.has_value()) << c.answer.left(200).toStdString();
-        EXPECT_EQ(reply.body, c.body.value_or("")) << c.answer.left(200).toStdString();
-    }
+    // Each is followed by the close of the connection.
+    expectReplies(web, Manner::Raw, cases);
 }
 
 TEST_F(HttpTest, ARedirectIsFollowedOnlyWhereItIsSafe)
@@ -303,13 +312,9 @@ struct HttpsTest : HttpTest {
 
 TEST_F(HttpsTest, AnAnswerIsTakenOnlyWhenItsEndIsProven)
 {
-    struct Case {
-        QByteArray answer; ///< Sent, and then the connection is dropped without the close alert.
-        std::optional<QByteArray> body;
-    };
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
-    const Case cases[] = {
+    const Answered cases[] = {
         {ok + "Content-Length: 24\r\n\r\nmaximumDeposit=100000000", "maximumDeposit=100000000"},
         {chunked + "18\r\nmaximumDeposit=100000000\r\n0\r\n\r\n", "maximumDeposit=100000000"},
         {"HTTP/1.1 204 No Content\r\n\r\n", ""},
@@ -320,13 +325,8 @@ TEST_F(HttpsTest, AnAnswerIsTakenOnlyWhenItsEndIsProven)
         {chunked + "18\r\nmaximumDeposit=100", std::nullopt},
         {chunked + "18\r\nmaximumDeposit=100000000\r\n", std::nullopt},
     };
-    for (const Case& c : cases) {
-        secure.script("/home", {.body = c.answer, .manner = Manner::Cut});
-        http.get(secure.address(u"/home"_s), {}, &owner, keep());
-        const HttpReply reply = nextReply();
-        EXPECT_EQ(reply.ok, c.body.has_value()) << c.answer.toStdString();
-        EXPECT_EQ(reply.body, c.body.value_or("")) << c.answer.toStdString();
-    }
+    // Each is followed by a drop of the connection without the close alert, as a man in the middle may.
+    expectReplies(secure, Manner::Cut, cases);
 }
 
 TEST_F(HttpsTest, ASecureRequestIsNeverRedirectedToAPlainAddress)
