@@ -39,10 +39,12 @@ function(holdem_sources target header_set)
     endif()
 endfunction()
 
-# holdem_library(name [GUI] [LINKS target...]): everything in the folder but a main.cpp.
+# holdem_library(name [GUI] [LINKS target...]): everything in the folder but a main.cpp. The libraries are listed, in
+# the order they are made, in the global property HOLDEM_LIBRARIES, from which tests/layers learns the layers.
 function(holdem_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "" "LINKS")
     add_library(${name} STATIC)
+    set_property(GLOBAL APPEND PROPERTY HOLDEM_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_LINKS} Qt6::Core)
     if(arg_GUI)

@@ -282,7 +282,7 @@ const Row kRows[] = {
      Screen::LastChatLine},
     {"HandMessageBurst", [](HostileJourney& journey) { journey.inject(kSameChips.repeated(HostileJourney::kBurst)); }},
 
-    // An unreadable seat is no seat, in every form.
+    // An unreadable seat is no seat, and a pot past the table's is none, in every form.
     {"BlindOnSeatX", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%x%50%100"_s)); }},
     {"BlindOnEmptySeat", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%%50%100"_s)); }},
     {"BlindOnSeatNaN", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%NaN%50%100"_s)); }},
@@ -317,6 +317,11 @@ const Row kRows[] = {
      [](HostileJourney& journey) {
          const Value showdown = Value::list({"x", "x", "x", "91413121110", "x", 600, "14", 1, "13", 0, "x:y", 0});
          journey.inject(xml(Value::list({"winners", 5, showdown, 0, Value::list({"0"})})));
+     }},
+    {"PotsPastTheTablesEight",
+     [](HostileJourney& journey) {
+         journey.inject(xt(u"makePot%5%1000%"_s + QStringList(40, u"100"_s).join(u'%')) +
+                        xt(u"replayPots%5%-3%100%200"_s));
      }},
 
     // An unreadable amount never shows as anything but 0.

@@ -7,6 +7,7 @@
 #include "poker/protocol/decoders/Reading.h"
 #include "support/Environment.h"
 
+#include <map>
 #include <numeric>
 
 namespace holdem {
@@ -281,12 +282,30 @@ TEST(ReplyDecoder, ReadsAFullTableMessageAlikeWithinTheCodecsBound)
     }
 }
 
-TEST(ReplyDecoder, LetsTheCodecReadTheLobbysListsWhole)
+TEST(ReplyDecoder, LetsTheCodecReadEachReplyAsItsCommandsRowSays)
 {
-    for (const char* command : {"logData", "displayRoomList", "displayRoom", "logOK", "roomInfo", "roomInfo2",
-                                "getServer", "eventInfo", "usersInRoom", "usersWaiting"})
-        EXPECT_FALSE(replyValueBound(QString::fromLatin1(command))) << command;
-    EXPECT_TRUE(replyValueBound(u"noSuchCommand"));
+    const Environment environment;
+    std::map<QString, ReplyShape> commands;
+    for (const ReplyRoute& route : replyRoutes())
+        commands.emplace(route.command.toString(), route.shape);
+    // Commands without a row, among them one that the server sends.
+    for (const char* command : {"usersWaiting", "noSuchCommand"})
+        commands.emplace(QString::fromLatin1(command), ReplyShape::TableList);
+
+    // Far more values than a table can use, in the data object form; the codec reads every form to the same bound.
+    const Value many = positions(int(replies::kMostTableValues) + 50);
+    const auto read = [](const Value& reply, const smartfox::ResponseBound& bound) {
+        const smartfox::Frame frame = smartfox::readFrame(smartfox::writeExtensionResponse(reply), bound);
+        const auto* response = std::get_if<smartfox::ExtensionResponse>(&frame);
+        return response ? response->data : Value();
+    };
+    for (const auto& [command, shape] : commands) {
+        const Value reply = shape == ReplyShape::Object ? Value::object({{"_cmd", command}, {"rooms", many}})
+                                                        : Value(many).setElement(0, command);
+        const Value whole = read(reply, {});
+        EXPECT_EQ(read(reply, replyValueBound) == whole, shape != ReplyShape::TableList) << qPrintable(command);
+        EXPECT_EQ(replyCommand(whole), command);
+    }
 }
 
 /// What a server, or a player whose values it passes on, can put in the place of a seat or of a pot.
