@@ -12,6 +12,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 // The exchange itself is libcurl's, driven from the window's event loop through its socket interface: curl says which
 // sockets to watch and when to wake it, and reads and writes only when told that it can.
 
@@ -300,8 +302,12 @@ private:
     static size_t takeBody(char* bytes, size_t, size_t count, void* transfer)
     {
         auto& self = *static_cast<Transfer*>(transfer);
-        if (static_cast<qint64>(count) > self.mostBytes_ - self.body_.size())
+        const qint64 size = self.body_.size() + static_cast<qint64>(count);
+        if (size > self.mostBytes_)
             return self.stop("is too long");
+        // Room doubles as the body grows, but never past the cap, so that a body near it takes no twice its size.
+        if (size > self.body_.capacity())
+            self.body_.reserve(std::min(std::max(size, 2 * self.body_.capacity()), self.mostBytes_));
         self.body_.append(bytes, static_cast<qsizetype>(count));
         return count;
     }
