@@ -10,6 +10,14 @@ function(holdem_folders)
     endforeach()
 endfunction()
 
+# holdem_side_by_side(folder...): folders of one layer, none of which may link another, as tests/layers checks.
+function(holdem_side_by_side)
+    foreach(folder IN LISTS ARGN)
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+        set_property(GLOBAL APPEND PROPERTY HOLDEM_SIDE_BY_SIDE ${path})
+    endforeach()
+endfunction()
+
 # One precompiled header for the code without a screen, one for the code with one, one for the tests.
 function(holdem_header_set name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINKS")
@@ -39,10 +47,12 @@ function(holdem_sources target header_set)
     endif()
 endfunction()
 
-# holdem_library(name [GUI] [LINKS target...]): everything in the folder but a main.cpp.
+# holdem_library(name [GUI] [LINKS target...]): everything in the folder but a main.cpp. The libraries are listed, in
+# the order they are made, in the global property HOLDEM_LIBRARIES, from which tests/layers learns the layers.
 function(holdem_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "" "LINKS")
     add_library(${name} STATIC)
+    set_property(GLOBAL APPEND PROPERTY HOLDEM_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_LINKS} Qt6::Core)
     if(arg_GUI)

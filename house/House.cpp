@@ -30,7 +30,7 @@ std::optional<QString> House::start()
 {
     if (auto problem = zone_.listen())
         return problem;
-    const quint16 port = web_.listen(QHostAddress::LocalHost, backend_.options.webPort);
+    const quint16 port = web_.open(backend_.options.webPort);
     if (port == 0)
         return u"Cannot listen on web port %1"_s.arg(backend_.options.webPort);
     backend_.webAddress = u"http://127.0.0.1:%1"_s.arg(port);

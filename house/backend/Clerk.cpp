@@ -34,6 +34,12 @@ Refusal Clerk::withdraw(Account& account, Chips amount)
     return {};
 }
 
+void Clerk::credit(Account& account, Chips amount)
+{
+    account.balance += amount;
+    emit balanceChanged(account);
+}
+
 void Clerk::notify(Account& account, const QString& text)
 {
     account.notices.push_back({++lastId_, text});

@@ -22,6 +22,8 @@ public:
     /// The amount stays the account's pending deposit until it is approved.
     void takeDeposit(Account& account, Chips amount);
     Refusal withdraw(Account& account, Chips amount);
+    /// Puts chips that come back from a table on the balance, and tells the player, wherever he is now.
+    void credit(Account& account, Chips amount);
     void notify(Account& account, const QString& text);
 
     /// Sends a memo to its correspondent: "Operator", or another player. False when there is no such player.

@@ -13,7 +13,8 @@ Jackpots::Prize Jackpots::pay(const Strength& hand, Chips sideBet)
         return {};
     const int line = int(category) - int(HandCategory::FullHouse) +
                      (category == HandCategory::RoyalFlush ? linesAboveRoyal[hand.cards[0].suit] : 0);
-    const Prize prize{automatic * kRates[line].percent / 100, std::min(sideBets, sideBet * kRates[line].multiplier)};
+    const Prize prize{scaled(automatic, kRates[line].percent, 100),
+                      std::min(sideBets, sideBet * kRates[line].multiplier)};
     automatic -= prize.automatic;
     sideBets -= prize.sideBet;
     return prize;

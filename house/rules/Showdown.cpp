@@ -49,20 +49,23 @@ void settleAsOne(std::span<const Pot> pots, int firstNumber, const Hand& hand, i
     Chips total = 0;
     for (const Pot& pot : pots)
         total += pot.amount;
-    const Chips fee = hand.board().empty() ? 0 : std::min(total * feePercent / 100, feeCapInBlinds * hand.blinds().big);
+    const Chips fee =
+        hand.board().empty() ? 0 : std::min(scaled(total, feePercent, 100), feeCapInBlinds * hand.blinds().big);
     const std::vector<int> winners = winnersOf(pots.front(), outcome.shown);
 
     Chips below = 0;
-    size_t nextPrizeChip = 0;
-    size_t nextFeeChip = 0;
+    size_t nextOddChip = 0;
     for (int number = firstNumber; const Pot& pot : pots) {
         Payout payout{.pot = number++, .amount = pot.amount};
-        payout.fee = fee * (below + pot.amount) / total - fee * below / total;
+        payout.fee = scaled(fee, below + pot.amount, total) - scaled(fee, below, total);
         below += pot.amount;
-        const std::vector<Chips> prizes = splitEvenly(pot.amount - payout.fee, winners.size(), nextPrizeChip);
-        const std::vector<Chips> fees = splitEvenly(payout.fee, winners.size(), nextFeeChip);
+        // A winner's part of the fee is what it takes from his even share of the pot, whose odd chips go in the same
+        // order as those of the prizes: so the parts never fall below nothing and add up to the fee.
+        size_t firstOddChip = nextOddChip;
+        const std::vector<Chips> evenShares = splitEvenly(pot.amount, winners.size(), firstOddChip);
+        const std::vector<Chips> prizes = splitEvenly(pot.amount - payout.fee, winners.size(), nextOddChip);
         for (size_t index = 0; index < winners.size(); ++index)
-            payout.shares.push_back({winners[index], prizes[index], fees[index]});
+            payout.shares.push_back({winners[index], prizes[index], evenShares[index] - prizes[index]});
         outcome.payouts.push_back(std::move(payout));
     }
 }

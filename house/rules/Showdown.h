@@ -15,7 +15,7 @@ struct Payout {
     struct Share {
         int seat = 0;
         Chips amount = 0;
-        Chips fee = 0; ///< The winner's part of the payout's fee.
+        Chips fee = 0; ///< What the payout's fee takes from the winner's even share of its amount.
     };
 
     int pot = 0; ///< 0 is the main pot.

@@ -336,9 +336,7 @@ void Dealer::giveBackUnclaimed()
             continue;
         }
         // The player has left the table since, so the chips go where his stack went.
-        Account& gone = *dealt_.at(seat);
-        gone.balance += amount;
-        table_.tell(gone, messages::pointsUpdate(gone));
+        table_.backend().clerk.credit(*dealt_.at(seat), amount);
     }
 }
 

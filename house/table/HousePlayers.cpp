@@ -112,13 +112,13 @@ Action decide(const Hand& hand, Dice& dice)
     const int rating = mood + (hand.board().empty() ? rateHoles(player.holes) : rateWithBoard(hand, player));
 
     // The more of the stack a call takes, the better the hand has to be.
-    const int risk = int(100 * choice.toCall / player.stack);
+    const int risk = int(scaled(100, choice.toCall, player.stack));
     const int toStay = (choice.toCall <= bigBlind ? 38 : 46) + std::min(risk, 30);
     const bool raised = choice.toCall > bigBlind;
 
     if (choice.canRaise && (rating >= (raised ? 90 : 68) || (choice.toCall == 0 && chance(dice, 10)))) {
         const Chips pot = hand.inPlay() + choice.toCall;
-        const Chips wanted = player.bet + choice.toCall + pot * Chips(40 + dice() % 41) / 100;
+        const Chips wanted = player.bet + choice.toCall + scaled(pot, Chips(40 + dice() % 41), 100);
         return Action::raiseTo(std::clamp(wanted - wanted % hand.blinds().small, choice.minRaise, choice.maxRaise));
     }
     return choice.toCall == 0 || rating >= toStay ? Action::call() : Action::fold();

@@ -73,11 +73,12 @@ void Table::standUp(Account& account)
     if (!seat)
         return;
     dealer_.release(*seat);
-    account.balance += std::exchange(account.stack, 0);
+    const Chips stack = std::exchange(account.stack, 0);
     account.seat.reset();
     seats_.erase(*seat);
     broadcast(messages::list(*this, "userLost", {*seat, ""}));
-    tell(account, messages::pointsUpdate(account));
+    // The player may have left the table already, for the lobby or with his connection.
+    backend_.clerk.credit(account, stack);
 }
 
 void Table::abandon(Account& account)

@@ -1,5 +1,6 @@
 #include "house/web/WebServer.h"
 
+#include "house/web/WebFront.h"
 #include "platform/core/Literals.h"
 
 #include <QHttpServerRequest>
@@ -77,6 +78,17 @@ WebRequest decode(const QHttpServerRequest& http)
 }
 
 } // namespace
+
+quint16 WebServer::open(quint16 port)
+{
+    auto* front = new WebFront(this);
+    if (!front->listen(QHostAddress::LocalHost, port)) {
+        delete front;
+        return 0;
+    }
+    bind(front);
+    return front->serverPort();
+}
 
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {

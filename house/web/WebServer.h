@@ -40,6 +40,10 @@ public:
 
     explicit WebServer(Handler handler) : handler_(std::move(handler)) {}
 
+    /// Listens on the loopback address, behind a front that bounds each request. Returns the port; 0 when it could
+    /// not be had.
+    quint16 open(quint16 port);
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;

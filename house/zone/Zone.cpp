@@ -85,18 +85,37 @@ void Zone::accept(QTcpServer& listener, Casino& casino)
         auto* session = new Session(*socket, casino, this);
         sessions_.push_back(session);
         connect(&session->socket(), &smartfox::TextSocket::lost, this, [this, session] { drop(*session); });
+        connect(&session->socket(), &smartfox::TextSocket::buffered, this, [this, session] { weigh(*session); });
         connect(&session->socket(), &smartfox::TextSocket::received, this, [this, session](const QString& text) {
             std::visit(Overloaded{[&](const smartfox::SystemMessage& message) { handle(*session, message); },
                                   [&](const smartfox::ExtensionRequest& request) { handle(*session, request); },
                                   [](const auto&) {}},
                        smartfox::readFrame(text));
         });
+        Timer::after(kLoginTime, session, [this, session] {
+            if (!session->isLoggedIn() && session->socket().isOpen())
+                drop(*session);
+        });
+    }
+}
+
+void Zone::weigh(Session& session)
+{
+    const qint64 held = session.socket().held();
+    heldTotal_ += held - std::exchange(held_[&session], held);
+    while (heldTotal_ > kHeldBudget) {
+        const auto heaviest = std::ranges::max_element(held_, {}, &decltype(held_)::value_type::second);
+        drop(*heaviest->first);
     }
 }
 
 void Zone::drop(Session& session)
 {
     std::erase(sessions_, &session);
+    if (const auto weighed = held_.find(&session); weighed != held_.end()) {
+        heldTotal_ -= weighed->second;
+        held_.erase(weighed);
+    }
     session.close();
     session.deleteLater();
 }

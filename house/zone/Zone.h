@@ -5,6 +5,8 @@
 
 #include <QTcpServer>
 
+#include <unordered_map>
+
 namespace holdem::house {
 
 /// A request that reached the game server.
@@ -17,8 +19,16 @@ struct GameRequest {
 };
 
 /// The game server: a listener for each casino, the sessions on them, and the way from a frame to its handler.
+///
+/// A connection has a while to log in before it is closed. What the connections hold together of frames that they
+/// have not ended is bounded: past the bound, the one holding the most is closed. A player's requests are small and
+/// are read as soon as they end, so it is the peer that fills the memory that loses its connection, whether it came
+/// first or last, while a newcomer is never turned away for what others hold.
 class Zone : public QObject {
 public:
+    static constexpr Milliseconds kLoginTime = 30s;
+    static constexpr qint64 kHeldBudget = 32 * 1024 * 1024;
+
     /// Sees each request before it is handled, and returns whether it is to be.
     using Observer = std::function<bool(const GameRequest&)>;
 
@@ -44,6 +54,8 @@ public:
 
 private:
     void accept(QTcpServer& listener, Casino& casino);
+    /// Notes what the session holds, and closes the heaviest connections while all of them hold too much.
+    void weigh(Session& session);
     bool admits(const Session& session, const QString& extension, const QString& command, const Value& params) const;
     void handle(Session& session, const smartfox::SystemMessage& message);
     void handle(Session& session, const smartfox::ExtensionRequest& request);
@@ -55,6 +67,8 @@ private:
     std::deque<Casino> casinos_;
     std::array<QTcpServer, Casino::kCount> listeners_;
     std::vector<Session*> sessions_;
+    std::unordered_map<Session*, qint64> held_; ///< What each session held when it was last weighed.
+    qint64 heldTotal_ = 0;
 };
 
 } // namespace holdem::house

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QStyleHints>
 #include <QSysInfo>
 
 namespace holdem {
@@ -47,6 +48,11 @@ void SystemDesktop::setKeepAwake(bool awake)
 QString SystemDesktop::cpuArchitecture() const
 {
     return QSysInfo::currentCpuArchitecture().startsWith(u"arm") ? u"ARM"_s : u"x86"_s;
+}
+
+std::chrono::milliseconds SystemDesktop::doubleClickInterval() const
+{
+    return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
 void SystemDesktop::openInBrowser(const QUrl& address)

@@ -100,6 +100,8 @@ void AccountMenu::listenToFeatures()
     connect(&data, &AccountData::noticeArrived, this, &AccountMenu::errorbiasa);
     connect(&password, &PasswordChange::message, this, &AccountMenu::errorbiasa);
     connect(&figures, &HomeFigures::changed, this, [this] { cashier.setMaxDeposit(figures.data().maxDepo); });
+    connect(&cashier, &Cashier::maxDepositWanted, &figures, &HomeFigures::askMaxDeposit);
+    connect(&figures, &HomeFigures::maxDepositMissing, &cashier, &Cashier::onMaxDepositMissing);
 
     connect(&cashier, &Cashier::message, this, &AccountMenu::errorbiasa);
     connect(&cashier, &Cashier::depositAllowed, this, [this] { menuList->open<DepositScreen>(cashier, account()); });

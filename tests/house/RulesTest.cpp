@@ -236,6 +236,17 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
          {30'000, 80'000},
          300,
          {{1, 109'700}, {2, 0}, {3, 0}}},
+        {"the fee's parts are exact where their products pass 64 bits",
+         {5'000'000'000, 10'000'000'000},
+         3,
+         {{1, 5'000'000'000'000}, {2, 5'000'000'000'000}, {3, 1'000'000'000'000}},
+         {{1, "Ah Ad"}, {2, "Kh Kd"}, {3, "2c 7d"}},
+         "3s 8h 9c Jd 4s",
+         "r1000000000000 c c | w3 r4000000000000 c",
+         2,
+         {3'000'000'000'000, 8'000'000'000'000},
+         30'000'000'000,
+         {{1, 10'970'000'000'000}, {2, 0}, {3, 0}}},
         {"the odd chips of a split are shared out once over both pots",
          {1, 2},
          5,
@@ -261,8 +272,27 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
         }
         EXPECT_EQ(amounts, pots);
         EXPECT_EQ(fees, fee);
+        // Each pot bears its part of the fee in proportion to its amount, to within a chip.
+        const auto total = (long double)std::reduce(pots.begin(), pots.end());
+        for (const Payout& payout : outcome.payouts)
+            EXPECT_LT(std::abs(payout.fee - fee * (payout.amount / total)), 1) << "pot " << payout.pot;
         EXPECT_EQ(paid(hand, outcome), paidOut);
     }
+}
+
+/// Whether each winner's part of the fee makes, with his prize, an even share of the pot, the parts adding up to the
+/// fee.
+bool feeIsToldInEvenShares(const Payout& payout)
+{
+    Chips fees = 0;
+    std::vector<Chips> shares;
+    for (const Payout::Share& share : payout.shares) {
+        fees += share.fee;
+        shares.push_back(share.amount + share.fee);
+    }
+    const auto [least, most] = std::ranges::minmax(shares);
+    return fees == payout.fee && std::ranges::all_of(payout.shares, [](const auto& share) { return share.fee >= 0; }) &&
+           most - least <= 1;
 }
 
 /// HOLDEM_RANDOM_HANDS plays more hands than the few thousand that every build can afford.
@@ -275,15 +305,29 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
     int givenBack = 0;
     int allInWalkOuts = 0;              // of players whose stake the table shows as a line between two pots
     int showdownsAfterAllInBetLeft = 0; // a player walked out all-in before his bet was gathered
+    int wronglyPaid = 0;
+    int wronglyTold = 0;
+    std::optional<int> firstWrong;
     for (int round = 0; round < (hands > 0 ? hands : 4'000); ++round) {
+        // The house's blinds now and then, else any that a renter may choose, up to those whose smallest buy-in is the
+        // largest amount the house takes in. Stacks reach from a chip to about 200 big blinds.
+        Blinds blinds{5, 10};
+        if (below(4) != 0) {
+            const Chips magnitude = Chips(1) << below(46);
+            blinds.big = magnitude + Chips(dice() % quint64(magnitude));
+            blinds.small = std::max<Chips>(1, blinds.big / (1 + below(40)));
+        }
+        const Chips unit = std::max<Chips>(1, blinds.big / 10);
         std::map<int, Chips> before;
         std::vector<int> seats;
         while (before.size() < size_t(3 + below(3))) {
             const int seat = below(9);
-            if (before.emplace(seat, 1 + below(5) * below(500)).second)
+            const Chips stack =
+                std::min(kLargestChips, (1 + below(5) * below(500)) * unit - Chips(dice() % quint64(unit)));
+            if (before.emplace(seat, stack).second)
                 seats.push_back(seat);
         }
-        Hand hand(before, seats[size_t(below(int(seats.size())))], {5, 10}, completeDeal({}, seats, dice));
+        Hand hand(before, seats[size_t(below(int(seats.size())))], blinds, completeDeal({}, seats, dice));
         std::map<int, Chips> putIn;
         for (const Hand::Player& player : hand.players())
             putIn[player.seat] = before.at(player.seat) - player.stack;
@@ -333,9 +377,16 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         }
         gather(); // as the dealer does once more when a player walks out of a hand that is over
         const Outcome outcome = settle(hand, 2);
-        ASSERT_EQ(paid(hand, outcome), countedStacks(hand, before, putIn, 2)) << "hand " << round;
+        const bool paidRight = paid(hand, outcome) == countedStacks(hand, before, putIn, 2);
+        const bool toldRight = std::ranges::all_of(outcome.payouts, feeIsToldInEvenShares);
+        wronglyPaid += !paidRight;
+        wronglyTold += !toldRight;
+        if (!paidRight || !toldRight)
+            firstWrong = firstWrong.value_or(round);
         showdownsAfterAllInBetLeft += allInBetLeft && !outcome.shown.empty();
     }
+    EXPECT_EQ(wronglyPaid, 0) << "first at hand " << firstWrong.value_or(-1);
+    EXPECT_EQ(wronglyTold, 0) << "first at hand " << firstWrong.value_or(-1);
     EXPECT_THAT(walkOutsByStreet, testing::Each(testing::Gt(20)));
     EXPECT_GT(givenBack, 100);
     EXPECT_GT(allInWalkOuts, 500);
@@ -344,19 +395,46 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
 
 TEST(Payouts, EachWinnerOfASplitTakesHisShareOfThePotAndOfItsFeeTheOddChipsFirstAfterTheButton)
 {
-    // Seats 2 and 0 split a pot of 25, of which a fee of 12% takes 3. Seat 2 is the first after the button.
+    // Seats 2 and 0 split a pot of 25, or of 30 when seat 1 calls too. Seat 2 is the first after the button, so the
+    // odd chip of a prize is his; his part of the fee makes his prize up to his share of the pot, not beyond it.
     const struct {
+        Action seatOne;
         int feePercent;
         Payout::Share first, second;
-    } cases[] = {{0, {2, 13, 0}, {0, 12, 0}}, {12, {2, 11, 2}, {0, 11, 1}}};
-    for (const auto& [feePercent, first, second] : cases) {
-        Hand hand = handOf({{0, 100}, {1, 100}, {2, 100}}, {{0, "As 2d"}, {2, "Ad 3c"}}, "Kc Qh Jc Th 4d");
-        play(hand, {call, fold, call});
+    } cases[] = {
+        {fold, 0, {2, 13, 0}, {0, 12, 0}}, {fold, 12, {2, 11, 2}, {0, 11, 1}}, {call, 10, {2, 14, 1}, {0, 13, 2}}};
+    for (const auto& [seatOne, feePercent, first, second] : cases) {
+        Hand hand =
+            handOf({{0, 100}, {1, 100}, {2, 100}}, {{0, "As 2d"}, {1, "2c 3d"}, {2, "Ad 3c"}}, "Kc Qh Jc Th 4d");
+        play(hand, {call, seatOne, call});
         const Payout payout = checkDown(hand, feePercent).payouts.at(0);
         EXPECT_THAT(payout.shares, ElementsAre(FieldsAre(first.seat, first.amount, first.fee),
                                                FieldsAre(second.seat, second.amount, second.fee)))
             << feePercent << "%";
         EXPECT_EQ(payout.fee, first.fee + second.fee);
+    }
+}
+
+TEST(Payouts, TheFeeIsExactAtTheLargestBlindsAndStacks)
+{
+    // Heads-up all-in: 2% of the pot, three big blinds at most.
+    const struct {
+        Blinds blinds;
+        Chips stack;
+        Chips fee;
+    } cases[] = {
+        {{150'000'000, 150'000'000}, 60'000'000'000, 450'000'000},
+        {{200'000'000, 200'000'000}, 80'000'000'000, 600'000'000},
+        {{kLargestChips / 400, kLargestChips / 400}, kLargestChips, 3 * (kLargestChips / 400)},
+        {{kLargestChips / 10, kLargestChips / 10}, kLargestChips, 2 * kLargestChips * 2 / 100},
+    };
+    for (const auto& [blinds, stack, fee] : cases) {
+        Hand hand = handOf({{0, stack}, {1, stack}}, {{0, "Ah Ad"}, {1, "Kh Kd"}}, "3s 8h 9c Jd 4s", blinds);
+        play(hand, {raiseTo(stack), call});
+        const Outcome outcome = checkDown(hand, 2);
+        EXPECT_THAT(outcome.payouts,
+                    ElementsAre(FieldsAre(0, 2 * stack, fee, ElementsAre(FieldsAre(0, 2 * stack - fee, fee)))))
+            << blinds.big;
     }
 }
 

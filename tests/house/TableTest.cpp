@@ -160,13 +160,49 @@ TEST_F(AtATable, LeavingInMidHandFoldsAndGivesTheStackBack)
     house.seat("ann", 1, 3, 5'000);
     waitForTurn(0);
     demo->act("r", 1'000);
-    EXPECT_THAT(demo->join(kLobbyRoom), ElementsAre("joined Texas room"));
+    EXPECT_THAT(demo->join(kLobbyRoom), ElementsAre("pointsUpdate 999000 999000", "joined Texas room"));
     finishHand();
     // Ann never matched the raise, so all of it above her big blind comes back too.
     demo->send("cekUserData");
     EXPECT_EQ(demo->last("logData")["points"].toNumber(), 999'800);
     EXPECT_EQ(demo->last("logData")["rejoinRoom"].toNumber(), -1);
     EXPECT_EQ(house.table(1).stacks(), (std::map<int, Chips>{{3, 5'200}}));
+}
+
+TEST_F(AtATable, ABalanceThatMovesWhileThePlayerIsAwayIsToldToHisLobby)
+{
+    // Demo raises to 1,000. He walks to the lobby, which folds his hand: what Ann never matched comes back once the
+    // hand is paid. Or he is all-in with the best cards and loses his connection: his seat is kept to the end of the
+    // hand, and his stack with the pot comes back to him in the lobby that he has logged in to again.
+    const struct {
+        const char* what;
+        bool losesConnection;
+        Chips balance;
+    } cases[] = {{"walks to the lobby", false, 999'800}, {"loses the connection all-in", true, 1'004'800}};
+    for (const auto& [what, losesConnection, balance] : cases) {
+        SCOPED_TRACE(what);
+        demo->join(1);
+        demo->sit(0, 5'000);
+        house.seat("ann", 1, 3, 5'000);
+        dealer.placeButton(0);
+        dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}}, "3s 8h 9c Jd 4s");
+        waitForTurn(0);
+        if (losesConnection) {
+            demo->act("r", 5'000);
+            dealer.act(3, Action::call());
+            house.dropConnections("demo");
+            demo.emplace(house, u"demo"_s);
+        } else {
+            demo->act("r", 1'000);
+            demo->join(kLobbyRoom);
+        }
+        demo->received();
+        finishHand();
+        EXPECT_EQ(house.account("demo").balance, balance);
+        EXPECT_THAT(demo->received(), Contains(u"pointsUpdate %1 %1"_s.arg(balance)));
+        house.table(1).standUp(house.account("ann"));
+        house.account("demo").balance = 1'000'000;
+    }
 }
 
 TEST_F(AtATable, ChipsThatNobodyStillInTheHandMatchedGoBackToWhoBetThem)
@@ -248,7 +284,8 @@ TEST_F(AtATable, WhenBothBlindsWalkOutBeforeAnyoneElseBetsTheirBlindsGoBack)
 
 TEST_F(AtATable, EachWinnerOfASplitPotIsToldHisShareOfItsFee)
 {
-    // Both play the board. The pot of 850 pays a fee of 17; the odd chips go to Demo, the first after Ann's button.
+    // Both play the board. The pot of 850 pays a fee of 17; the odd chip of the prizes goes to Demo, the first after
+    // Ann's button, and each is told the part of the fee that makes his prize half the pot.
     house.seat("ann", 1, 0, 5'000, Control::CheckCall);
     demo->sit(4, 5'000);
     dealer.stackDeck({{0, "Ah Kd"}, {4, "As Kc"}}, "2c 3d 4h 5s 6c");
@@ -257,8 +294,8 @@ TEST_F(AtATable, EachWinnerOfASplitPotIsToldHisShareOfItsFee)
     house.table(1).seats().at(4).control = Control::CheckCall;
     finishHand();
     EXPECT_THAT(linesOf(demo->received(), {u"winners"}),
-                ElementsAre("winners ,,3,40605040302,4,4992,14,2,13,3,4:2c 3d 4h 5s 6c,9,0,4991,14,1,13,0,4:2c 3d 4h "
-                            "5s 6c,8 1284505 0"));
+                ElementsAre("winners ,,3,40605040302,4,4992,14,2,13,3,4:2c 3d 4h 5s 6c,8,0,4991,14,1,13,0,4:2c 3d 4h "
+                            "5s 6c,9 1284505 0"));
 }
 
 TEST_F(AtATable, ChipsThatNobodyCanWinStayInTheirPotUntilTheHandIsPaid)

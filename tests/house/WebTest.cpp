@@ -1,8 +1,10 @@
 #include "house/House.h"
+#include "house/web/WebFront.h"
 #include "platform/net/Http.h"
 #include "support/Environment.h"
 
 #include <QImage>
+#include <QTcpSocket>
 
 #include <gmock/gmock.h>
 
@@ -179,6 +181,82 @@ TEST_F(OnTheWeb, APageCanBeMadeToFailOrToStaySilent)
     house.restorePage(page);
     EXPECT_EQ(post(page), house.backend().runningText);
     EXPECT_EQ(http.requestsInFlight(), 1);
+}
+
+TEST_F(OnTheWeb, ARequestPastItsBoundsIsRefusedWhileThePagesGoOnAnswering)
+{
+    const QByteArray page = "GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n";
+    const QByteArray form = "POST /flash_home.php HTTP/1.1\r\nHost: house\r\n";
+    const QByteArray chunked = form + "Transfer-Encoding: chunked\r\n\r\n";
+    const auto headOf = [&](qint64 size) {
+        return page + "X: " + QByteArray(size - page.size() - 7, 'a') + "\r\n\r\n";
+    };
+    const QByteArray piece(16 * 1024, 'a');
+    constexpr int kEndless = 512; // pieces: 8 MiB
+
+    struct Case {
+        const char* what;
+        QByteArray head;
+        QByteArray piece = {};
+        int pieces = 0;
+        QByteArray status = "431";
+    };
+    const Case cases[] = {
+        {"a head at the bound", headOf(WebFront::kMaxHead), {}, 0, "200"},
+        {"a head past it", headOf(WebFront::kMaxHead + 1)},
+        {"a header that never ends", page + "X: ", piece, kEndless},
+        {"header lines without end", page, QByteArray("X: a\r\n").repeated(2'000), kEndless},
+        {"a body at the bound", form + "Content-Length: 1048576\r\n\r\n", piece, 64, "200"},
+        {"a length past it", form + "Content-Length: 1048577\r\n\r\n", {}, 0, "413"},
+        {"chunks without end", chunked, "4000\r\n" + piece + "\r\n", kEndless, "413"},
+        {"a chunk size line without end", chunked + "1;", piece, kEndless},
+    };
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    for (const Case& request : cases) {
+        QTcpSocket visitor;
+        visitor.connectToHost(QHostAddress::LocalHost, port);
+        visitor.write(request.head);
+        const auto answered = [&] { return visitor.canReadLine() || visitor.state() != QTcpSocket::ConnectedState; };
+        EXPECT_TRUE(get("/flash_txh.php").ok) << "while the house reads " << request.what;
+        for (int sent = 0; sent < request.pieces && !answered(); ++sent) {
+            visitor.write(request.piece);
+            EXPECT_TRUE(waitUntil([&] { return visitor.bytesToWrite() == 0 || answered(); }));
+        }
+        EXPECT_TRUE(waitUntil(answered));
+        EXPECT_EQ(visitor.readLine().split(' ').value(1), request.status) << request.what;
+    }
+    EXPECT_TRUE(get("/flash_txh.php").ok);
+}
+
+TEST_F(OnTheWeb, PastWhatAllUnfinishedRequestsMayHoldTheHeaviestAreClosed)
+{
+    constexpr int kVisitors = 60;
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    std::deque<QTcpSocket> visitors;
+    std::vector<qint64> sizes;
+    for (int visitor = 0; visitor < kVisitors; ++visitor) {
+        // Each request is lighter than the one before, so that the newest are the lightest.
+        const QByteArray request = "POST /flash_home.php HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n" +
+                                   QByteArray(WebFront::kMaxBody - (visitor + 1) * 8 * 1024, 'a');
+        QTcpSocket& socket = visitors.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.write(request);
+        ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+        drainEvents();
+        sizes.push_back(request.size());
+    }
+    ASSERT_GT(std::reduce(sizes.begin(), sizes.end()), WebFront::kUnfinishedBudget);
+
+    qint64 kept = 0;
+    std::vector<bool> open;
+    for (int visitor = 0; visitor < kVisitors; ++visitor) {
+        open.push_back(visitors[visitor].state() == QTcpSocket::ConnectedState);
+        kept += open.back() ? sizes[visitor] : 0;
+    }
+    EXPECT_LE(kept, WebFront::kUnfinishedBudget);
+    EXPECT_FALSE(open.front());
+    EXPECT_TRUE(std::ranges::is_sorted(open)) << "only the heaviest are closed";
+    EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
 } // namespace

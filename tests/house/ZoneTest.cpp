@@ -222,5 +222,65 @@ TEST_F(InTheZone, GarbageOnAnyPortLeavesItServing)
     EXPECT_TRUE(waitUntil([&] { return browser.peek(4'096).contains("1.1.42#"); }));
 }
 
+TEST_F(InTheZone, AConnectionThatDoesNotLogInIsClosedInTime)
+{
+    std::array<QTcpSocket, 2> strangers;
+    for (QTcpSocket& stranger : strangers)
+        stranger.connectToHost(QHostAddress::LocalHost, house.gamePort());
+    strangers[1].write("<msg t='sys'><body action='verChk' r='0'><ver v='165'/></body></msg>");
+    strangers[1].write(QByteArray(1, '\0'));
+    const auto connected = [&] {
+        return std::ranges::count(strangers, QTcpSocket::ConnectedState, &QTcpSocket::state);
+    };
+    ASSERT_TRUE(waitUntil([&] { return connected() == 2 && strangers[1].bytesAvailable() > 0; }));
+    WireClient demo(house, "demo");
+
+    environment.clock.advance(Zone::kLoginTime - 1ms);
+    drainEvents();
+    EXPECT_EQ(connected(), 2);
+    environment.clock.advance(1ms);
+    EXPECT_TRUE(waitUntil([&] { return connected() == 0; }));
+    EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
+}
+
+TEST_F(InTheZone, PastWhatAllConnectionsMayHoldTheHeaviestAreClosed)
+{
+    WireClient demo(house, "demo");
+    constexpr qint64 kMib = 1024 * 1024;
+    struct Wave {
+        qint64 size;
+        int count;
+    };
+    // Each a band of its own in the room that its bytes take, heaviest first, so that the newest are the lightest.
+    const Wave waves[] = {{7 * kMib / 2, 6}, {3 * kMib / 2, 8}, {3 * kMib / 4, 8}};
+    std::deque<QTcpSocket> holders;
+    std::vector<qint64> sizes;
+    for (const Wave& wave : waves) {
+        for (int holder = 0; holder < wave.count; ++holder) {
+            QTcpSocket& socket = holders.emplace_back();
+            socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
+            socket.write("<msg t='sys'>" + QByteArray(wave.size, 'a')); // never ended
+            ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+            drainEvents();
+            sizes.push_back(wave.size);
+        }
+    }
+    ASSERT_GT(std::reduce(sizes.begin(), sizes.end()), Zone::kHeldBudget);
+
+    qint64 kept = 0;
+    std::vector<int> closed;
+    for (size_t holder = 0; holder < holders.size(); ++holder) {
+        if (holders[holder].state() == QTcpSocket::ConnectedState)
+            kept += sizes[holder];
+        else
+            closed.push_back(int(holder));
+    }
+    EXPECT_LE(kept, Zone::kHeldBudget);
+    ASSERT_FALSE(closed.empty());
+    EXPECT_LT(closed.back(), waves[0].count) << "only the heaviest are closed";
+    EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
+    EXPECT_TRUE(WireClient(house, "guest").problem.isEmpty());
+}
+
 } // namespace
 } // namespace holdem::house

@@ -140,5 +140,30 @@ TEST_F(AllInJourney, AnAllInViewerIsOfferedNothingWhileTheOthersBetSidePots)
     EXPECT_THAT(actions(), ElementsAre("r 2000"));
 }
 
+TEST_F(AllInJourney, TheLobbyShowsTheChipsThatComeBackAfterTheViewerLeftAllIn)
+{
+    // The viewer opens all-in on the button and leaves for the lobby, which folds his hand. Ann never matched his
+    // chips above her big blind: they come back to his balance once the hand is paid.
+    house.seat(u"Ann"_s, kTable, kAnn, 2'000);
+    dealer().placeButton(kOwnSeat);
+    goToTable();
+    sit(kOwnSeat, 10'000);
+    deal();
+    awaitTurn(kOwnSeat);
+    driver().click("raiseButton");
+    driver().click("betHitter");
+    driver().type("99999\n");
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kOwnSeat) == "0"; }));
+    chooseOption(u"leaveButton"_s);
+    awaitLobby();
+    EXPECT_EQ(driver().textOf(u"userInfo.points"_s), "990,000");
+
+    const auto roomLists = house.gameRequests(u"displayRoomList"_s).size();
+    ASSERT_TRUE(driver().waitFor([&] { return house.account("demo").balance == 999'800; }, 30s));
+    EXPECT_TRUE(driver().waitFor([&] { return driver().textOf(u"userInfo.points"_s) == "999,800"; }, 1s));
+    driver().keepShot("allin-chips-back-in-lobby");
+    EXPECT_EQ(house.gameRequests(u"displayRoomList"_s).size(), roomLists);
+}
+
 } // namespace
 } // namespace holdem

@@ -133,6 +133,28 @@ TEST_F(CashierJourney, TheDepositLimitComesFromALateHomePage)
     EXPECT_EQ(demo().pendingDeposit, 50'000);
 }
 
+TEST_F(CashierJourney, ADepositWaitsForTheLimitThatTheHomePageHasNotGiven)
+{
+    house.overridePage("/flash_home.php", WebReply::error(500));
+    logIn();
+    fillDeposit("50000");
+    const qsizetype asked = house.webRequests("/flash_home.php").size();
+    driver().click("btn_transfer");
+    EXPECT_THAT(house.webRequests("/flash_home.php"), SizeIs(asked + 1));
+    EXPECT_EQ(alert(), "Connection failed.");
+    EXPECT_TRUE(driver().isShown("btn_transfer"));
+    driver().keepShot("menu-deposit-limit-failed");
+
+    house.restorePage("/flash_home.php");
+    fill({{"val_amount", "100000001"}});
+    driver().click("btn_transfer");
+    EXPECT_EQ(alert(), "Maximum Deposit adalah 100,000,000");
+    fill({{"val_amount", "50000"}});
+    driver().click("btn_transfer");
+    EXPECT_EQ(demo().pendingDeposit, 50'000);
+    EXPECT_THAT(house.webRequests("/flash_home.php"), SizeIs(asked + 2));
+}
+
 TEST_F(CashierJourney, AWithdrawalTakesExactlyTheTypedAmount)
 {
     logIn();

@@ -3,6 +3,7 @@
 // and answers input, the screen shows what it should (the table unchanged, or the message of a lost connection) and
 // never a number that is none, and memory stays bounded.
 
+#include "journeys/FrontEndJourney.h"
 #include "journeys/TableJourney.h"
 #include "platform/scene/Text.h"
 #include "platform/smartfox/Codec.h"
@@ -12,7 +13,6 @@
 #include "support/Memory.h"
 #include "toolkit/format/StringUtility.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -284,7 +284,7 @@ const Row kRows[] = {
      Screen::LastChatLine},
     {"HandMessageBurst", [](HostileJourney& journey) { journey.inject(kSameChips.repeated(HostileJourney::kBurst)); }},
 
-    // An unreadable seat is no seat, in every form.
+    // An unreadable seat is no seat, and a pot past the table's is none, in every form.
     {"BlindOnSeatX", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%x%50%100"_s)); }},
     {"BlindOnEmptySeat", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%%50%100"_s)); }},
     {"BlindOnSeatNaN", [](HostileJourney& journey) { journey.inject(xt(u"postBlind%5%NaN%50%100"_s)); }},
@@ -319,6 +319,11 @@ const Row kRows[] = {
      [](HostileJourney& journey) {
          const Value showdown = Value::list({"x", "x", "x", "91413121110", "x", 600, "14", 1, "13", 0, "x:y", 0});
          journey.inject(xml(Value::list({"winners", 5, showdown, 0, Value::list({"0"})})));
+     }},
+    {"PotsPastTheTablesEight",
+     [](HostileJourney& journey) {
+         journey.inject(xt(u"makePot%5%1000%"_s + QStringList(40, u"100"_s).join(u'%')) +
+                        xt(u"replayPots%5%-3%100%200"_s));
      }},
 
     // An unreadable amount never shows as anything but 0.
@@ -728,9 +733,7 @@ TEST_P(HostileWeb, CutsOffAnEndlessAnswerAndGoesOn)
 {
     // What the kernels of both ends may hold besides what the client reads.
     constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
-    // Long enough for a leak of a few MiB a second to pass the bound, which leaves room for a page at its cap, twice
-    // over while it grows.
-    constexpr Milliseconds kAttack = 4s;
+    // Room for a page at its cap, twice over while it grows.
     constexpr double kMostGrowthMib = 2.0 * Http::kMostFormReplyBytes / (1024 * 1024) + 4;
     const WebRow& row = GetParam();
     start(); // with every page as the house has it, so that the window has settled in memory
@@ -740,8 +743,8 @@ TEST_P(HostileWeb, CutsOffAnEndlessAnswerAndGoesOn)
     web.script(row.path, {.manner = row.manner});
     start();
     EXPECT_TRUE(driver().waitFor([&] { return web.floodsHungUp() == 1; })) << "the client hangs up";
-    const QDeadlineTimer attack(kAttack);
-    EXPECT_TRUE(waitUntil([&] { return attack.hasExpired(); }));
+    // Past the deadline of any request, so that a retry by a timer would show.
+    driver().advance(Http::kTimeout + 1s);
     EXPECT_EQ(web.floodsHungUp(), 1) << "and does not ask again";
     EXPECT_LT(web.floodedBytes(), Http::kMostFormReplyBytes + kSocketBuffers);
     if (kMemoryTells) {
@@ -760,6 +763,36 @@ TEST_P(HostileWeb, CutsOffAnEndlessAnswerAndGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Peer, HostileWeb, testing::ValuesIn(kWebRows),
                          [](const testing::TestParamInfo<WebRow>& row) { return row.param.name; });
+
+/// The web back end is reached over https, through a server that passes every page on to the house but the one that a
+/// man in the middle cuts short: an answer that only the close of the connection would end, dropped without the close
+/// alert.
+class HostileSecureWeb : public FrontEndJourney {
+protected:
+    HostileSecureWeb()
+    {
+        environment.http.addAuthorities(FakeWebServer::certificate());
+        web.passOnTo(static_cast<quint16>(QUrl(house.webAddress()).port()));
+        EXPECT_EQ(environment.settings.useService(web.address()), std::nullopt);
+        environment.settings.domains.clear();
+    }
+
+    FakeWebServer web{FakeWebServer::Security::Secure};
+};
+
+TEST_F(HostileSecureWeb, ACutHomePageBoundsNoDeposit)
+{
+    // Its deposit maximum of 100,000,000 cut after "100".
+    web.script("/flash_home.php", {.body = "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(43, '#') + "100",
+                                   .manner = FakeWebServer::Answer::Manner::Cut});
+    logIn();
+    driver().click(u"deposit_btn"_s);
+    fill({{u"val_amount"_s, u"150000000"_s}, {u"val_time"_s, u"14:05"_s}});
+    choose(u"val_bnt_x"_s, u"Mandiri"_s);
+    driver().click(u"btn_transfer"_s);
+    EXPECT_EQ(alert(), "Connection failed.");
+    EXPECT_EQ(demo().pendingDeposit, 0);
+}
 
 } // namespace
 } // namespace holdem

@@ -43,18 +43,25 @@ void TableJourney::deal()
 {
     dealer().setDealing(true);
     ASSERT_TRUE(driver().waitFor([this] { return dealer().turn().has_value(); }, 30s));
+    look();
 }
 
 void TableJourney::awaitTurn(int seat)
 {
     ASSERT_TRUE(driver().waitFor([&] { return dealer().turn() == seat; }, 60s)) << "seat " << seat;
+    look();
 }
 
 void TableJourney::actAt(int seat, house::Action action)
 {
     awaitTurn(seat);
     ASSERT_FALSE(dealer().act(seat, action));
-    driver().settle();
+    look();
+}
+
+void TableJourney::look()
+{
+    driver().advance(environment.desktop.doubleClickInterval());
 }
 
 QStringList TableJourney::actions() const

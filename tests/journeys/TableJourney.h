@@ -27,6 +27,9 @@ protected:
     void awaitTurn(int seat);
     /// Waits for that seat's turn and acts for it in the house, then lets the client take the move in.
     void actAt(int seat, house::Action action);
+    /// Gives the viewer the moment that he takes to see the table before he clicks: each of the three above ends with
+    /// it, since the betting panel takes no click straight after it has turned between buttons and boxes.
+    void look();
 
     house::Dealer& dealer() { return house.dealer(kTable); }
     QString chipsAt(int seat) { return driver().textOf(u"dp%1.chipsTF"_s.arg(seat)); }

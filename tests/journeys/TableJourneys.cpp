@@ -124,12 +124,33 @@ TEST_F(HandJourney, ATickedBoxDoesNotOutliveItsHand)
 {
     headsUp();
     driver().click("callButton");
+    awaitTurn(2);
     driver().click("cb3");
     annActs(Action::fold());
     annActs(Action::raiseTo(5000));
     awaitTurn(kOwnSeat);
     EXPECT_THAT(actions(), ElementsAre("c 100"));
     EXPECT_EQ(driver().textOf("callButton"), "Call 4.8 K");
+}
+
+TEST_F(HandJourney, TwoQuickClicksOnCallCallOnceAndTickNoBox)
+{
+    headsUp();
+    const QPointF call = driver().find("callButton")->sceneBoundingRect().center();
+    const Milliseconds first = Clock::current().now();
+    driver().clickAt(call);
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("cb3"); }));
+    const Milliseconds boxesCame = Clock::current().now() - first;
+    ASSERT_LT(boxesCame, 80ms) << "the house moved the turn on too late for the second click";
+    driver().advance(80ms - boxesCame);
+    driver().clickAt(call); // two clicks, not one double click: the desktop paired them with nothing
+    driver().keepShot("table-boxes-after-two-clicks");
+    annActs(Action::raiseTo(600));
+    awaitTurn(kOwnSeat);
+    driver().advance(5s);
+    driver().keepShot("table-buttons-at-the-next-turn");
+    EXPECT_THAT(actions(), ElementsAre("c 100"));
+    EXPECT_EQ(driver().textOf("callButton"), "Call 400");
 }
 
 TEST_F(HandJourney, NothingIsSentOnceTheTurnHasRunOut)

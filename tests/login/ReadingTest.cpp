@@ -75,10 +75,18 @@ TEST(HomeData, ReadsItsFieldsByPosition)
     fields[38] = "80";
     fields[43] = "900";
     const HomeData home = HomeData::parse(fields.join(u'#'));
-    EXPECT_EQ(std::tuple(home.jackpot, home.secondJackpot, home.maxDepo), std::tuple(7000, 80, 900));
+    EXPECT_EQ(std::tuple(home.jackpot, home.secondJackpot, home.maxDepo), std::tuple(7000, 80, std::optional(900.0)));
     EXPECT_EQ(home.bcastat, "Coming-Soon");
     EXPECT_EQ(home.mandiristat, "");
     EXPECT_THAT(home.regbank, ElementsAre("BCA", ""));
+
+    // A page that names no maximum gives none, which is not a maximum of 0.
+    for (const char* missing : {"", " ", "many"}) {
+        fields[43] = missing;
+        EXPECT_FALSE(HomeData::parse(fields.join(u'#')).maxDepo) << missing;
+    }
+    fields.removeLast();
+    EXPECT_FALSE(HomeData::parse(fields.join(u'#')).maxDepo);
 }
 
 TEST(Carousel, GoesRoundTheEntriesThatHaveAName)

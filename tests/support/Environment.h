@@ -24,6 +24,7 @@ public:
     void exit() override { exited = true; }
     void setKeepAwake(bool awake) override { keptAwake = awake; }
     QString cpuArchitecture() const override { return architecture; }
+    Milliseconds doubleClickInterval() const override { return clickInterval; }
     void openInBrowser(const QUrl& address) override { opened.append(address); }
     void chooseFile(const QString&, const QStringList&, QObject*, std::function<void(const QString&)> chosen) override
     {
@@ -34,6 +35,7 @@ public:
     bool exited = false;
     bool keptAwake = false;
     QString architecture = u"x86"_s;
+    Milliseconds clickInterval = 400ms; ///< a desktop's usual setting
     QList<QUrl> opened;
     QString fileToChoose; ///< The answer of the next chooser only. Empty stands for a cancelled choice.
 };

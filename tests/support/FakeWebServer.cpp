@@ -1,8 +1,14 @@
 #include "support/FakeWebServer.h"
 
 #include "platform/core/Literals.h"
+#include "platform/core/Timer.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <memory>
@@ -32,6 +38,38 @@ std::optional<FakeWebServer::Request> parse(const QByteArray& bytes)
     return request;
 }
 
+struct Identity {
+    QByteArray certificate;
+    QByteArray key;
+};
+
+/// A certificate for 127.0.0.1 that vouches for itself, made once a run, so that no key lives in the sources.
+const Identity& identity()
+{
+    static const Identity made = [] {
+        QTemporaryDir folder;
+        const QString certificate = folder.filePath(u"certificate.pem"_s);
+        const QString key = folder.filePath(u"key.pem"_s);
+        const int status = QProcess::execute(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                                                            u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s, u"-days"_s,
+                                                            u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s,
+                                                            u"subjectAltName=IP:127.0.0.1"_s, u"-keyout"_s, key,
+                                                            u"-out"_s, certificate});
+        QFile certificateFile(certificate);
+        QFile keyFile(key);
+        if (status != 0 || !certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+            qFatal("openssl made no certificate for the secure web server.");
+        return Identity{certificateFile.readAll(), keyFile.readAll()};
+    }();
+    return made;
+}
+
+/// Writes a byte at each beat, for as long as its socket lives.
+struct Trickler : QObject {
+    using QObject::QObject;
+    Timer beat;
+};
+
 } // namespace
 
 QString FakeWebServer::Request::variable(const QString& name) const
@@ -40,19 +78,38 @@ QString FakeWebServer::Request::variable(const QString& name) const
     return form.queryItemValue(name, QUrl::FullyDecoded);
 }
 
-FakeWebServer::FakeWebServer()
+FakeWebServer::FakeWebServer(Security security)
 {
-    if (!server_.listen(QHostAddress::LocalHost))
+    if (security == Security::Secure) {
+        auto server = std::make_unique<QSslServer>();
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(QSslCertificate(identity().certificate));
+        configuration.setPrivateKey(QSslKey(identity().key, QSsl::Ec));
+        server->setSslConfiguration(configuration);
+        server_ = std::move(server);
+    } else {
+        server_ = std::make_unique<QTcpServer>();
+    }
+    if (!server_->listen(QHostAddress::LocalHost))
         qFatal("The fake web server could not listen.");
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection())
+    // A secure connection is handed over once its handshake is done.
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+        while (QTcpSocket* socket = server_->nextPendingConnection())
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(socket); });
     });
 }
 
+FakeWebServer::~FakeWebServer() = default;
+
+QByteArray FakeWebServer::certificate()
+{
+    return identity().certificate;
+}
+
 QString FakeWebServer::address(const QString& path) const
 {
-    return u"http://127.0.0.1:"_s + QString::number(server_.serverPort()) + path;
+    const bool secure = qobject_cast<QSslServer*>(server_.get()) != nullptr;
+    return (secure ? u"https://127.0.0.1:"_s : u"http://127.0.0.1:"_s) + QString::number(server_->serverPort()) + path;
 }
 
 std::vector<FakeWebServer::Request> FakeWebServer::requestsTo(const QByteArray& path) const
@@ -85,7 +142,17 @@ void FakeWebServer::serve(QTcpSocket* socket)
     case Answer::Manner::Stall:
         socket->write(answer.body);
         return;
+    case Answer::Manner::Cut:
+        socket->write(answer.body);
+        socket->flush();
+        socket->abort();
+        return;
+    case Answer::Manner::Trickle:
+        socket->write(answer.body);
+        trickle(socket);
+        return;
     case Answer::Manner::EndlessBody:
+    case Answer::Manner::EndlessStream:
     case Answer::Manner::EndlessHead:
         flood(socket, answer.manner);
         return;
@@ -107,12 +174,32 @@ void FakeWebServer::passOn(QTcpSocket* socket, const QByteArray& request)
     server->connectToHost(QHostAddress::LocalHost, *passOnTo_);
 }
 
+void FakeWebServer::trickle(QTcpSocket* socket)
+{
+    auto* trickler = new Trickler(socket);
+    trickler->beat.startRepeating(kTrickle, [socket] {
+        socket->write("x");
+        socket->flush();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, trickler, [trickler] { trickler->beat.stop(); });
+}
+
 void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)
 {
     constexpr qint64 kChunk = 256 * 1024;
-    const bool body = manner == Answer::Manner::EndlessBody;
-    const QByteArray piece = body ? QByteArray::number(kChunk, 16) + "\r\n" + QByteArray(kChunk, 'x') + "\r\n"
-                                  : QByteArray("X-Filler: " + QByteArray(100, 'x') + "\r\n").repeated(kChunk / 112);
+    // What opens the answer, and what is sent again and again after it.
+    const auto [head, piece] = [&]() -> std::pair<QByteArray, QByteArray> {
+        switch (manner) {
+        case Answer::Manner::EndlessBody:
+            return {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                    QByteArray::number(kChunk, 16) + "\r\n" + QByteArray(kChunk, 'x') + "\r\n"};
+        case Answer::Manner::EndlessStream:
+            return {"HTTP/1.1 200 OK\r\n\r\n", QByteArray(kChunk, 'x')};
+        default:
+            return {"HTTP/1.1 200 OK\r\n",
+                    QByteArray("X-Filler: " + QByteArray(100, 'x') + "\r\n").repeated(kChunk / 112)};
+        }
+    }();
     const auto sent = std::make_shared<qint64>(0);
     // Only a little is queued at a time, so what the kernel has taken is about what the client could read.
     const auto topUp = [socket, piece, sent] {
@@ -125,7 +212,7 @@ void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)
         topUp();
     });
     QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { ++floodsHungUp_; });
-    socket->write(body ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" : "HTTP/1.1 200 OK\r\n");
+    socket->write(head);
     topUp();
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "platform/core/Clock.h"
+
 #include <QHash>
 #include <QTcpServer>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace holdem {
 
 /// A web server on the loopback interface that answers each path as the test scripted it, and notes what it was asked.
-/// A path without a script answers 404, or is passed on to another server.
+/// A path without a script answers 404, or is passed on to another server. A secure one speaks https, with a
+/// certificate for 127.0.0.1 made for this run.
 class FakeWebServer {
 public:
     struct Request {
@@ -25,23 +29,32 @@ public:
 
     struct Answer {
         /// `Raw` sends `body` as it stands, without status or headers of its own, and hangs up; `Stall` does the same
-        /// but leaves the connection open.
-        /// `EndlessBody` sends the status and headers, then chunks of a chunked body; `EndlessHead` sends the status,
-        /// then header lines; either as fast as the client takes them, until it hangs up or `kMostFloodBytes` are out.
-        enum class Manner { Reply, Hang, HangUp, Raw, Stall, EndlessBody, EndlessHead };
+        /// but leaves the connection open; `Cut` drops the connection once it is sent, without the close alert of a
+        /// secure one, as a man in the middle may; `Trickle` sends a byte more every `kTrickle` of the program's clock.
+        /// `EndlessBody` sends the status and headers, then chunks of a chunked body; `EndlessStream` a body that runs
+        /// to the close; `EndlessHead` sends the status, then header lines; each as fast as the client takes them,
+        /// until it hangs up or `kMostFloodBytes` are out.
+        enum class Manner { Reply, Hang, HangUp, Raw, Stall, Cut, Trickle, EndlessBody, EndlessStream, EndlessHead };
 
         QByteArray body;
         int status = 200;
-        QByteArray header; ///< One further header line, such as "Set-Cookie: a=1".
+        QByteArray header; ///< Further header lines, such as "Set-Cookie: a=1", without the last line end.
         Manner manner = Manner::Reply;
     };
 
     /// Where a flood gives up, so that a client that never stops reading cannot take the machine down with it.
     static constexpr qint64 kMostFloodBytes = 256LL * 1024 * 1024;
+    static constexpr Milliseconds kTrickle = 5s;
 
-    FakeWebServer();
+    enum class Security { Plain, Secure };
 
-    /// "http://127.0.0.1:PORT", followed by `path`.
+    explicit FakeWebServer(Security security = Security::Plain);
+    ~FakeWebServer();
+
+    /// The certificate of every secure server, in PEM, for the client to trust.
+    static QByteArray certificate();
+
+    /// "http://127.0.0.1:PORT", or "https://" for a secure one, followed by `path`.
     QString address(const QString& path = {}) const;
 
     /// From now on a path without a script goes to the web server on this loopback port, and its answer comes back.
@@ -61,6 +74,7 @@ public:
 private:
     void serve(QTcpSocket* socket);
     void flood(QTcpSocket* socket, Answer::Manner manner);
+    void trickle(QTcpSocket* socket);
     void passOn(QTcpSocket* socket, const QByteArray& request);
 
     std::optional<quint16> passOnTo_;
@@ -69,7 +83,7 @@ private:
 
     QHash<QByteArray, Answer> answers_;
     std::vector<Request> requests_;
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
 };
 
 } // namespace holdem

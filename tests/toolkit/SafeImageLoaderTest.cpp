@@ -79,7 +79,12 @@ TEST_F(SafeImageLoaderTest, ALatePictureGivesTheDefaultAndAReplacedOneNeverShows
 {
     web.script("/late", {.manner = FakeWebServer::Answer::Manner::Hang});
     loader->load(web.address(u"/late"_s));
-    driver.advance(Http::kTimeout);
+    ASSERT_TRUE(waitUntil([&] { return web.requests().size() == 1; }));
+    clock.advance(Http::kTimeout - 1ms);
+    drainEvents();
+    EXPECT_THAT(completed, ElementsAre());
+    clock.advance(1ms);
+    drainEvents();
     EXPECT_THAT(completed, ElementsAre(kDefault));
 
     web.answer("/first", picture({1, 1}, "png"));

@@ -121,7 +121,7 @@ Refusal Cashier::checkDeposit(const DepositForm& form) const
     const auto exceeds = [&](Amount most) { return amount && static_cast<Amount>(*amount) > most; };
     const QString maximum = u"Maximum Deposit adalah "_s;
     return firstFailure({
-        {exceeds(maxDepo_), maximum + Comma(maxDepo_)},
+        {exceeds(*maxDepo_), maximum + Comma(*maxDepo_)},
         {terms_.firstdepo < 1 && exceeds(terms_.maxfdepo), maximum + Comma(terms_.maxfdepo)},
         {form.amount.isEmpty(), "isi Amount"},
         {!amount, kDepositErrors["0"]},
@@ -132,8 +132,29 @@ Refusal Cashier::checkDeposit(const DepositForm& form) const
     });
 }
 
+void Cashier::setMaxDeposit(std::optional<Amount> maxDepo)
+{
+    maxDepo_ = maxDepo;
+    if (waiting_ && maxDepo_) {
+        if (const Refusal refusal = deposit(*std::exchange(waiting_, std::nullopt)))
+            emit depositRefused(*refusal);
+    }
+}
+
+void Cashier::onMaxDepositMissing()
+{
+    if (std::exchange(waiting_, std::nullopt))
+        emit depositRefused(kConnectionFailed);
+}
+
 Refusal Cashier::deposit(const DepositForm& form)
 {
+    // A maximum that the home page has not given is no maximum of 0: the amount is judged once the page has come.
+    if (form.destination && !maxDepo_) {
+        waiting_ = form;
+        emit maxDepositWanted();
+        return std::nullopt;
+    }
     if (auto refusal = checkDeposit(form))
         return refusal;
 

@@ -31,7 +31,12 @@ public:
     Cashier(const Site& site, MenuSession& session, AccountData& data);
 
     const QList<Destination>& destinations() const { return terms_.destinations; }
-    void setMaxDeposit(Amount maxDepo) { maxDepo_ = maxDepo; }
+    /// The most that one deposit may be, as the home page gave it. A deposit that waits for it is judged now.
+    void setMaxDeposit(std::optional<Amount> maxDepo);
+    /// The home page, asked for again, has not given the maximum: a deposit that waits for it is refused.
+    void onMaxDepositMissing();
+    /// The form has closed: a deposit that waits for the maximum goes nowhere.
+    void dropWaitingDeposit() { waiting_.reset(); }
     /// Forgets what the server told about this player.
     void clear() { terms_ = {}; }
 
@@ -42,6 +47,8 @@ public:
     /// Asks whether an earlier deposit is still pending.
     void sendDeposit();
 
+    /// Tests the form and sends it. Without a maximum from the home page the form waits for the page, asked for again,
+    /// and its answer comes as `depositRefused` or through the server.
     [[nodiscard]] Refusal deposit(const DepositForm& form);
     [[nodiscard]] Refusal withdraw(const QString& amount, const QString& password);
     /// Gives coins to another player.
@@ -53,6 +60,8 @@ signals:
     /// A deposit has been taken, now or earlier; there is nothing more to fill in.
     void depositPending(const QString& text);
     void depositRefused(const QString& text);
+    /// A deposit waits for the home page to give its maximum.
+    void maxDepositWanted();
     void withdrawalAnswered(const QString& text, bool taken);
     void message(const QString& text);
     /// The server no longer trusts the session.
@@ -80,7 +89,8 @@ private:
     MenuSession& session_;
     AccountData& data_;
     Terms terms_;
-    Amount maxDepo_ = 0;
+    std::optional<Amount> maxDepo_;
+    std::optional<DepositForm> waiting_;
 };
 
 } // namespace holdem::login

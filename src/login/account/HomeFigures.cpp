@@ -10,8 +10,18 @@ constexpr Milliseconds kRefreshPeriod = 25s;
 HomeFigures::HomeFigures(HomeFeed& feed) : feed_(feed)
 {
     connect(&feed, &HomeFeed::arrived, this, [this] {
-        if (waiting_)
+        if (waiting_) {
             take();
+        } else if (!data_.maxDepo && feed_.data().maxDepo) {
+            data_.maxDepo = feed_.data().maxDepo;
+            emit changed();
+        }
+        if (std::exchange(askedMaxDeposit_, false) && !data_.maxDepo)
+            emit maxDepositMissing();
+    });
+    connect(&feed, &HomeFeed::failed, this, [this] {
+        if (std::exchange(askedMaxDeposit_, false))
+            emit maxDepositMissing();
     });
 }
 
@@ -26,6 +36,12 @@ void HomeFigures::take()
     waiting_ = !feed_.hasArrived();
     data_ = feed_.data();
     emit changed();
+}
+
+void HomeFigures::askMaxDeposit()
+{
+    askedMaxDeposit_ = true;
+    feed_.getHome();
 }
 
 void HomeFigures::refresh()

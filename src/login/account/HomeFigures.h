@@ -6,7 +6,7 @@
 namespace holdem::login {
 
 /// The part of the home data that the menu shows and uses. It is taken at each menu entry; after that only the first
-/// jackpot follows the back end.
+/// jackpot follows the back end, and the deposit maximum until a page has given it.
 class HomeFigures : public QObject {
     Q_OBJECT
 
@@ -15,9 +15,13 @@ public:
 
     void loadHome();
     const HomeData& data() const { return data_; }
+    /// Asks for the home page at once, for a deposit maximum that no page has given yet: `changed` follows with it,
+    /// or else `maxDepositMissing`.
+    void askMaxDeposit();
 
 signals:
     void changed();
+    void maxDepositMissing();
 
 private:
     void take();
@@ -26,6 +30,7 @@ private:
     HomeFeed& feed_;
     HomeData data_;
     bool waiting_ = false; ///< for the first reply, which had not come at the entry
+    bool askedMaxDeposit_ = false;
     Timer refresh_;
 };
 

@@ -5,7 +5,7 @@
 namespace holdem::login {
 
 DepositScreen::DepositScreen(Cashier& cashier, const Account& account)
-    : FormScreen(u"Deposit"_s, kFullSheet), destinations_(cashier.destinations())
+    : FormScreen(u"Deposit"_s, kFullSheet), cashier_(cashier), destinations_(cashier.destinations())
 {
     Column transfer{24, 236};
     Column from{286, 196};

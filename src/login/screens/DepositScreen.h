@@ -9,12 +9,14 @@ namespace holdem::login {
 class DepositScreen : public FormScreen {
 public:
     DepositScreen(Cashier& cashier, const Account& account);
+    ~DepositScreen() override { cashier_.dropWaitingDeposit(); }
 
 private:
     void addDestination(Column column);
     std::optional<Destination> chosenDestination() const;
     void showDestination(const Destination& destination);
 
+    Cashier& cashier_;
     const QList<Destination> destinations_; ///< as they were at the entry: the chooser counts in them
     ComboBox* val_bnt_x = nullptr;
     Text* val_acct_x = nullptr;

@@ -1,8 +1,11 @@
 #include "login/site/HomeFeed.h"
 
+#include "login/Checks.h"
 #include "login/site/PicturePaths.h"
 #include "platform/net/Http.h"
 #include "toolkit/SafeImageLoader.h"
+
+#include <cmath>
 
 namespace holdem::login {
 namespace {
@@ -44,6 +47,12 @@ std::vector<Mention> paymentsOf(const QStringList& fields, int first)
     return payments;
 }
 
+std::optional<Amount> givenAmount(const QString& field)
+{
+    const Amount amount = toNumber(field);
+    return isBlank(field) || std::isnan(amount) ? std::nullopt : std::optional(amount);
+}
+
 QString bankState(const QString& code)
 {
     static const QHash<QString, QString> states{
@@ -65,15 +74,17 @@ HomeData HomeData::parse(const QString& reply)
             .bcastat = bankState(fields.value(21)),
             .mandiristat = bankState(fields.value(23)),
             .regbank = (banks.contains(u',') ? banks : banks + u',').split(u','),
-            .maxDepo = toNumber(fields.value(43))};
+            .maxDepo = givenAmount(fields.value(43))};
 }
 
 void HomeFeed::getHome()
 {
     Http::current().post(site_.apath + u"/flash_home.php"_s, {{"subwebid", site_.configuration.subwebid}}, this,
                          [this](const HttpReply& reply) {
-                             if (!reply.body.isEmpty())
+                             if (reply.ok && !reply.body.isEmpty())
                                  onHomeLoadedx(reply.text());
+                             else
+                                 emit failed();
                          });
 }
 

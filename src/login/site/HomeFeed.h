@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace holdem::login {
@@ -31,8 +32,8 @@ struct HomeData {
     Amount secondJackpot = 0;
     QString bcastat; ///< "online" and the like, as is `mandiristat`
     QString mandiristat;
-    QStringList regbank; ///< the banks that a player may have an account with
-    Amount maxDepo = 0;
+    QStringList regbank;           ///< the banks that a player may have an account with
+    std::optional<Amount> maxDepo; ///< the most that one deposit may be; nothing when the page does not say
 
     static HomeData parse(const QString& reply);
 };
@@ -51,6 +52,8 @@ public:
 
 signals:
     void arrived();
+    /// A request brought no page; the last one stays.
+    void failed();
 
 private:
     void onHomeLoadedx(const QString& reply);

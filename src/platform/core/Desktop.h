@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 namespace holdem {
@@ -20,6 +21,8 @@ public:
     virtual void setKeepAwake(bool awake) = 0;
     /// "ARM", or "x86" for everything else.
     virtual QString cpuArchitecture() const = 0;
+    /// The longest pause between the two clicks of a double click that the user has set.
+    virtual std::chrono::milliseconds doubleClickInterval() const = 0;
 
     /// Shows an address in the system's browser, unchecked: go through `Http`, which lets only web addresses pass.
     virtual void openInBrowser(const QUrl& address) = 0;

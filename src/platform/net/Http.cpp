@@ -6,25 +6,20 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Timer.h"
 
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QNetworkProxyFactory>
-#include <QSslSocket>
+#include <QSocketNotifier>
 #include <QUuid>
 
-#include <charconv>
+#include <curl/curl.h>
 
-// Qt's own HTTP client reads a server's headers in a thread of its own, a byte at a time, until the server pauses, and
-// limits them only once they have ended; a server that never ends them keeps that thread reading, deaf to an abort,
-// and its memory growing. So the program speaks HTTP/1.1 itself, on a socket of its own thread, and reads no faster
-// than it checks.
+#include <algorithm>
+
+// The exchange itself is libcurl's, driven from the window's event loop through its socket interface: curl says which
+// sockets to watch and when to wake it, and reads and writes only when told that it can.
 
 namespace holdem {
 namespace {
 
-/// What the socket may hold unread; the kernel holds the rest, and the server waits.
-constexpr qint64 kReadSlice = 64 * 1024;
-constexpr int kMostRedirects = 10;
 /// What the back end has always been shown of the client; some servers refuse a request that names no agent.
 constexpr char kUserAgent[] = "Mozilla/5.0";
 
@@ -52,231 +47,109 @@ QNetworkProxy proxyFor(const QUrl& url)
     return QNetworkProxy::NoProxy;
 }
 
-/// A whole number written in the given base with nothing around it; nothing when it is none or too long for 60 bits.
-std::optional<qint64> parseCount(QByteArrayView digits, int base)
+/// The proxy's address as curl takes it; empty for a connection straight to the server.
+QByteArray curlAddress(const QNetworkProxy& proxy)
 {
-    constexpr qsizetype kMostDigits = 15;
-    qint64 count = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), count, base);
-    if (digits.isEmpty() || digits.size() > kMostDigits || error != std::errc() || end != digits.end() ||
-        digits.front() == '-' || digits.front() == '+')
-        return std::nullopt;
-    return count;
+    if (!isWebProxy(proxy) && proxy.type() != QNetworkProxy::Socks5Proxy)
+        return {};
+    QUrl address;
+    address.setScheme(isWebProxy(proxy) ? u"http"_s : u"socks5h"_s);
+    address.setHost(proxy.hostName());
+    address.setPort(proxy.port());
+    return address.toEncoded();
 }
 
-/// One HTTP/1.1 answer, read as its bytes arrive. It keeps the head's fields and at most `mostBody` bytes of the body,
-/// and fails as soon as the answer proves broken or longer than that.
-class Answer {
+} // namespace
+
+/// libcurl's multi handle, one for the program, so that requests share its connections and its cookies, and the event
+/// loop's socket notifiers and one timer on the program's clock that drive it.
+class Http::Engine : public QObject {
 public:
-    explicit Answer(qint64 mostBody) : mostBody_(mostBody) {}
-
-    void take(QByteArrayView bytes)
+    Engine()
     {
-        while (!bytes.isEmpty() && failure_.isEmpty() && stage_ != Stage::Complete) {
-            if (stage_ == Stage::Data)
-                takeData(bytes);
-            else if (const auto line = takeLine(bytes))
-                readLine(*line);
-        }
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &Engine::watch);
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &Engine::wakeIn);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+        share_ = curl_share_init();
+        // Cookies live here, in memory, and end with the program.
+        for (const curl_lock_data data : {CURL_LOCK_DATA_COOKIE, CURL_LOCK_DATA_DNS, CURL_LOCK_DATA_SSL_SESSION})
+            curl_share_setopt(share_, CURLSHOPT_SHARE, data);
     }
 
-    /// The server has closed the connection. Only an answer that runs to the close ends well here.
-    void close()
+    ~Engine() override
     {
-        if (stage_ == Stage::Data && left_ < 0)
-            stage_ = Stage::Complete;
-        else if (stage_ != Stage::Complete && failure_.isEmpty())
-            failure_ = "ended early";
+        curl_multi_cleanup(multi_);
+        curl_share_cleanup(share_);
+        curl_global_cleanup();
     }
 
-    bool isComplete() const { return stage_ == Stage::Complete; }
-    /// Why the answer is of no use; empty while it is not known to be so.
-    const QByteArray& failure() const { return failure_; }
-    int status() const { return status_; }
-    QByteArray takeBody() { return std::move(body_); }
+    Q_DISABLE_COPY_MOVE(Engine)
 
-    /// The values of the field, a lower-case name, in the order they came.
-    QList<QByteArray> fields(QByteArrayView name) const
-    {
-        QList<QByteArray> values;
-        for (const auto& [key, value] : fields_) {
-            if (key == name)
-                values.append(value);
-        }
-        return values;
-    }
+    CURLM* multi() const { return multi_; }
+    CURLSH* share() const { return share_; }
 
 private:
-    enum class Stage { Status, Fields, Data, ChunkSize, ChunkEnd, Trailer, Complete };
-
-    /// The next whole line without its line end; nothing while it is still coming.
-    std::optional<QByteArray> takeLine(QByteArrayView& bytes)
-    {
-        const qsizetype end = bytes.indexOf('\n');
-        const QByteArrayView part = bytes.first(end < 0 ? bytes.size() : end + 1);
-        bytes = bytes.sliced(part.size());
-        framing_ += part.size();
-        // The head, each chunk's size line and the trailer may each be as long as a head may be.
-        if (framing_ > Http::kMostHeadBytes) {
-            failure_ = "has too long a head";
-            return std::nullopt;
+    /// The notifiers of one socket that curl watches.
+    struct Watcher : QObject {
+        Watcher(curl_socket_t socket, Engine& engine)
+            : QObject(&engine), reading(socket, QSocketNotifier::Read, this),
+              writing(socket, QSocketNotifier::Write, this)
+        {
+            connect(&reading, &QSocketNotifier::activated, &engine,
+                    [&engine, socket] { engine.act(socket, CURL_CSELECT_IN); });
+            connect(&writing, &QSocketNotifier::activated, &engine,
+                    [&engine, socket] { engine.act(socket, CURL_CSELECT_OUT); });
         }
-        line_ += part;
-        if (end < 0)
-            return std::nullopt;
-        QByteArray line = std::exchange(line_, {});
-        line.chop(line.endsWith("\r\n") ? 2 : 1);
-        return line;
+
+        QSocketNotifier reading;
+        QSocketNotifier writing;
+    };
+
+    static int watch(CURL*, curl_socket_t socket, int what, void* engine, void* watcher)
+    {
+        auto& self = *static_cast<Engine*>(engine);
+        auto* watching = static_cast<Watcher*>(watcher);
+        if (what == CURL_POLL_REMOVE) {
+            // Curl may say so from inside a notifier's own signal.
+            if (watching) {
+                watching->reading.setEnabled(false);
+                watching->writing.setEnabled(false);
+                watching->deleteLater();
+            }
+            return 0;
+        }
+        if (!watching) {
+            watching = new Watcher(socket, self);
+            curl_multi_assign(self.multi_, socket, watching);
+        }
+        watching->reading.setEnabled((what & CURL_POLL_IN) != 0);
+        watching->writing.setEnabled((what & CURL_POLL_OUT) != 0);
+        return 0;
     }
 
-    void readLine(const QByteArray& line)
+    static int wakeIn(CURLM*, long milliseconds, void* engine)
     {
-        switch (stage_) {
-        case Stage::Status:
-            readStatus(line);
-            break;
-        case Stage::Fields:
-            if (line.isEmpty())
-                startBody();
-            else
-                readField(line);
-            break;
-        case Stage::ChunkSize:
-            readChunkSize(line);
-            break;
-        case Stage::ChunkEnd:
-            if (!line.isEmpty())
-                failure_ = "has a broken chunk";
-            stage_ = Stage::ChunkSize;
-            framing_ = 0;
-            break;
-        case Stage::Trailer:
-            if (line.isEmpty())
-                stage_ = Stage::Complete;
-            break;
-        case Stage::Data:
-        case Stage::Complete:
-            break;
+        auto& self = *static_cast<Engine*>(engine);
+        self.alarm_.stop();
+        if (milliseconds == 0) {
+            // At once, but not from inside curl; and a frozen clock would never get there.
+            QMetaObject::invokeMethod(
+                &self, [&self] { self.act(CURL_SOCKET_TIMEOUT, 0); }, Qt::QueuedConnection);
+        } else if (milliseconds > 0) {
+            self.alarm_.startOnce(Milliseconds(milliseconds), [&self] { self.act(CURL_SOCKET_TIMEOUT, 0); });
         }
+        return 0;
     }
 
-    void readStatus(const QByteArray& line)
-    {
-        const QByteArrayList words = line.split(' ');
-        const auto status = parseCount(words.value(1), 10);
-        if (!line.startsWith("HTTP/1.") || !status || *status < 100 || *status > 599) {
-            failure_ = "has no status";
-            return;
-        }
-        status_ = static_cast<int>(*status);
-        stage_ = Stage::Fields;
-    }
+    void act(curl_socket_t socket, int events);
 
-    void readField(const QByteArray& line)
-    {
-        const qsizetype colon = line.indexOf(':');
-        // A line that goes on the one before it is obsolete, and may be refused. A stray line end or zero byte inside a
-        // value could end a line of a later request that carries it back, as a cookie does.
-        if (colon <= 0 || line.front() == ' ' || line.front() == '\t' || line.contains('\r') || line.contains('\0')) {
-            failure_ = "has a broken field";
-            return;
-        }
-        fields_.emplace_back(line.first(colon).trimmed().toLower(), line.sliced(colon + 1).trimmed());
-    }
-
-    void startBody()
-    {
-        // An interim answer is followed by the real one.
-        if (status_ < 200) {
-            fields_.clear();
-            framing_ = 0;
-            stage_ = Stage::Status;
-            return;
-        }
-        if (status_ == 204 || status_ == 304) {
-            stage_ = Stage::Complete;
-            return;
-        }
-        const QList<QByteArray> codings = fields("transfer-encoding");
-        if (!codings.isEmpty()) {
-            // Nothing but chunks was asked for; a body in any further coding would be taken for the answer itself.
-            if (codings.size() != 1 || codings.front().toLower() != "chunked")
-                failure_ = "has an unknown coding";
-            chunked_ = true;
-            stage_ = Stage::ChunkSize;
-            framing_ = 0;
-            return;
-        }
-        const QList<QByteArray> lengths = fields("content-length");
-        stage_ = Stage::Data;
-        if (lengths.isEmpty())
-            return;
-        const auto length = parseCount(lengths.first(), 10);
-        if (!length || lengths.count(lengths.first()) != lengths.size())
-            failure_ = "has a broken length";
-        else
-            expect(*length);
-        if (failure_.isEmpty() && left_ == 0)
-            stage_ = Stage::Complete;
-    }
-
-    void readChunkSize(const QByteArray& line)
-    {
-        const qsizetype extension = line.indexOf(';');
-        const auto size = parseCount(QByteArrayView(line).first(extension < 0 ? line.size() : extension).trimmed(), 16);
-        if (!size) {
-            failure_ = "has a broken chunk";
-        } else if (*size == 0) {
-            stage_ = Stage::Trailer;
-        } else {
-            expect(*size);
-            stage_ = Stage::Data;
-        }
-    }
-
-    /// The next `count` bytes are body.
-    void expect(qint64 count)
-    {
-        if (count > mostBody_ - body_.size())
-            failure_ = "is too long";
-        left_ = count;
-    }
-
-    void takeData(QByteArrayView& bytes)
-    {
-        const qint64 count = left_ < 0 ? bytes.size() : std::min<qint64>(left_, bytes.size());
-        if (count > mostBody_ - body_.size()) {
-            failure_ = "is too long";
-            return;
-        }
-        body_ += bytes.first(count);
-        bytes = bytes.sliced(count);
-        if (left_ < 0)
-            return;
-        left_ -= count;
-        if (left_ > 0)
-            return;
-        if (!chunked_) {
-            stage_ = Stage::Complete;
-        } else {
-            stage_ = Stage::ChunkEnd;
-            framing_ = 0;
-        }
-    }
-
-    qint64 mostBody_;
-    Stage stage_ = Stage::Status;
-    QByteArray failure_;
-    QByteArray line_;
-    qint64 framing_ = 0;
-    int status_ = 0;
-    bool chunked_ = false;
-    std::vector<std::pair<QByteArray, QByteArray>> fields_;
-    qint64 left_ = -1; ///< Of the length or the chunk; -1 while the body runs to the close.
-    QByteArray body_;
+    CURLM* multi_ = nullptr;
+    CURLSH* share_ = nullptr;
+    Timer alarm_;
 };
-
-} // namespace
 
 /// What a request puts on the wire.
 struct Http::Outgoing {
@@ -285,9 +158,10 @@ struct Http::Outgoing {
     QByteArray type;
     QByteArray body;
     Progress progress;
+    bool form = false; ///< It carries variables, in its address or its body.
 };
 
-/// One request from its start to its end. It is a child of the request's owner.
+/// One request from its start to its end, redirections included. It is a child of the request's owner.
 class Http::Transfer : public QObject {
 public:
     Transfer(Http& http, QObject* owner, Done done) : QObject(owner), http_(http), done_(std::move(done))
@@ -298,8 +172,14 @@ public:
     ~Transfer() override
     {
         std::erase(http_.transfers_, this);
-        closeConnection();
+        if (easy_) {
+            curl_multi_remove_handle(http_.engine_->multi(), easy_);
+            curl_easy_cleanup(easy_);
+        }
+        curl_slist_free_all(fields_);
     }
+
+    Q_DISABLE_COPY_MOVE(Transfer)
 
     void refuse()
     {
@@ -310,164 +190,216 @@ public:
     void start(Outgoing outgoing, qint64 mostBytes)
     {
         outgoing_ = std::move(outgoing);
+        verb_ = outgoing_.verb;
         mostBytes_ = mostBytes;
+        easy_ = curl_easy_init();
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_ERRORBUFFER, error_);
+        set(CURLOPT_SHARE, http_.engine_->share());
+        set(CURLOPT_COOKIEFILE, "");
+        // The address as the program resolved it, without the parts that are not sent.
+        set(CURLOPT_URL, outgoing_.url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment).toEncoded().constData());
+        set(CURLOPT_PATH_AS_IS, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, static_cast<long>(kMostRedirects));
+        set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_2TLS));
+        set(CURLOPT_USERAGENT, kUserAgent);
+        // A length past the cap is refused as soon as it is announced.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes_));
+        set(CURLOPT_WRITEFUNCTION, &Transfer::takeBody);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_HEADERFUNCTION, &Transfer::takeHeadLine);
+        set(CURLOPT_HEADERDATA, this);
+        // A proxy's answer to the tunnel is no answer to the request.
+        set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        if (!http_.authorities_.isEmpty()) {
+            curl_blob authorities{.data = http_.authorities_.data(),
+                                  .len = static_cast<size_t>(http_.authorities_.size()),
+                                  .flags = CURL_BLOB_COPY};
+            set(CURLOPT_CAINFO_BLOB, &authorities);
+        }
+        // Chosen here, for the address, from the settings of the program or else of the system; an empty one keeps
+        // curl from choosing one by itself.
+        const QNetworkProxy proxy = proxyFor(outgoing_.url);
+        set(CURLOPT_PROXY, curlAddress(proxy).constData());
+        if (!proxy.user().isEmpty()) {
+            set(CURLOPT_PROXYUSERNAME, proxy.user().toUtf8().constData());
+            set(CURLOPT_PROXYPASSWORD, proxy.password().toUtf8().constData());
+        }
+
+        // Curl would wait a second for a go-ahead that few servers send.
+        addField("Expect:");
+        addField("Cache-Control: no-cache");
+        if (!outgoing_.type.isEmpty())
+            addField("Content-Type: " + outgoing_.type);
+        set(CURLOPT_HTTPHEADER, fields_);
+        if (outgoing_.verb == "POST") {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(outgoing_.body.size()));
+            set(CURLOPT_POSTFIELDS, outgoing_.body.constData());
+        }
+        // Curl sends a request again on a new connection when a kept one proves closed before any answer, which it
+        // takes for closed before the request came; a form goes on a connection of its own, which is never so.
+        if (outgoing_.form)
+            set(CURLOPT_FRESH_CONNECT, 1L);
+        if (outgoing_.progress) {
+            set(CURLOPT_NOPROGRESS, 0L);
+            set(CURLOPT_XFERINFOFUNCTION, &Transfer::noteProgress);
+            set(CURLOPT_XFERINFODATA, this);
+        }
+
         deadline_.startOnce(kTimeout, [this] { fail("timed out"); });
-        // Started from the event loop, because a socket reports some failures inside the call that opens it.
-        QMetaObject::invokeMethod(
-            this, [this] { open(); }, Qt::QueuedConnection);
+        if (curl_multi_add_handle(http_.engine_->multi(), easy_) != CURLM_OK)
+            refuse();
+    }
+
+    /// Curl is done with the transfer.
+    void ended(CURLcode result)
+    {
+        if (result != CURLE_OK)
+            return fail(!failure_.isEmpty() ? failure_ : QByteArray(*error_ ? error_ : curl_easy_strerror(result)));
+        if (const long status = this->status(); status / 100 != 2)
+            return fail("failed with status " + QByteArray::number(status));
+        finish({.ok = true, .body = std::move(body_)});
     }
 
 private:
-    void open()
+    template <class Value>
+    void set(CURLoption option, Value value)
     {
-        closeConnection();
-        answer_.emplace(mostBytes_);
-        const QUrl& url = outgoing_.url;
-        const bool secure = url.scheme() == u"https";
-        auto* socket = secure ? new QSslSocket : new QTcpSocket;
-        socket_ = socket;
-        socket->setReadBufferSize(kReadSlice);
-        connect(socket, &QTcpSocket::readyRead, this, [this] { read(); });
-        connect(socket, &QTcpSocket::bytesWritten, this, &Transfer::sent);
-        connect(socket, &QTcpSocket::disconnected, this, &Transfer::closed);
-        connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-            if (error == QAbstractSocket::RemoteHostClosedError)
-                closed();
-            else
-                fail("failed: " + socket_->errorString().toUtf8());
-        });
-        const quint16 port = static_cast<quint16>(url.port(secure ? 443 : 80));
-        // Chosen here, for the address, because a socket left to choose would not tell the proxy settings which kind of
-        // address it is for, and would tunnel a plain address through a web proxy, which many refuse.
-        const QNetworkProxy proxy = proxyFor(url);
-        webProxy_ = !secure && isWebProxy(proxy) ? std::optional(proxy) : std::nullopt;
-        socket->setProxy(webProxy_ ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy);
-        if (auto* tls = qobject_cast<QSslSocket*>(socket)) {
-            connect(tls, &QSslSocket::encrypted, this, &Transfer::ask);
-            tls->connectToHostEncrypted(url.host(), port);
-        } else {
-            connect(socket, &QTcpSocket::connected, this, &Transfer::ask);
-            if (webProxy_)
-                socket->connectToHost(webProxy_->hostName(), webProxy_->port());
-            else
-                socket->connectToHost(url.host(), port);
+        curl_easy_setopt(easy_, option, value);
+    }
+
+    void addField(const QByteArray& field) { fields_ = curl_slist_append(fields_, field.constData()); }
+
+    long status() const
+    {
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        return status;
+    }
+
+    /// The values of a field of the answer being read, in the order they came.
+    QList<QByteArray> fields(const char* name) const
+    {
+        QList<QByteArray> values;
+        curl_header* header = nullptr;
+        for (size_t index = 0;
+             curl_easy_header(easy_, name, index, CURLH_HEADER, -1, &header) == CURLHE_OK && index < header->amount;
+             ++index)
+            values.append(header->value);
+        return values;
+    }
+
+    /// Stops the transfer from inside one of curl's calls, by what it returns.
+    size_t stop(const QByteArray& reason)
+    {
+        failure_ = reason;
+        return 0;
+    }
+
+    static size_t takeBody(char* bytes, size_t, size_t count, void* transfer)
+    {
+        auto& self = *static_cast<Transfer*>(transfer);
+        const qint64 size = self.body_.size() + static_cast<qint64>(count);
+        if (size > self.mostBytes_)
+            return self.stop("is too long");
+        // Room doubles as the body grows, but never past the cap, so that a body near it takes no twice its size.
+        if (size > self.body_.capacity())
+            self.body_.reserve(std::min(std::max(size, 2 * self.body_.capacity()), self.mostBytes_));
+        self.body_.append(bytes, static_cast<qsizetype>(count));
+        return count;
+    }
+
+    static size_t takeHeadLine(char* bytes, size_t, size_t count, void* transfer)
+    {
+        auto& self = *static_cast<Transfer*>(transfer);
+        const QByteArrayView line(bytes, static_cast<qsizetype>(count));
+        // Once the answer's head has passed, only its trailer can follow.
+        if (!self.answered_ && line.startsWith("HTTP/")) {
+            self.inHead_ = true;
+            self.headBytes_ = 0;
+            self.framedByClose_ = line.startsWith("HTTP/1.");
         }
-    }
-
-    void ask()
-    {
-        const QUrl& url = outgoing_.url;
-        QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-        if (!target.startsWith('/'))
-            target.prepend('/');
-        const QByteArray authority = url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toUtf8();
-        // A web proxy is given the whole address.
-        if (webProxy_)
-            target.prepend(url.scheme().toLatin1() + "://" + authority);
-        QByteArray head = outgoing_.verb + ' ' + target + " HTTP/1.1\r\nHost: " + authority +
-                          "\r\nConnection: close\r\nCache-Control: no-cache\r\nUser-Agent: " + kUserAgent + "\r\n";
-        if (webProxy_ && !webProxy_->user().isEmpty()) {
-            head += "Proxy-Authorization: Basic " +
-                    (webProxy_->user() + u':' + webProxy_->password()).toUtf8().toBase64() + "\r\n";
+        self.headBytes_ += line.size();
+        if (self.headBytes_ > kMostHeadBytes)
+            return self.stop("has too long a head");
+        // A line that goes on the one before it is obsolete, and may be refused. A stray line end or zero byte inside
+        // a value could end a line of a later request that carries it back, as a cookie does.
+        const QByteArrayView text = line.chopped(line.endsWith("\r\n") ? 2 : line.endsWith('\n') ? 1 : 0);
+        if (text.startsWith(' ') || text.startsWith('\t') || text.contains('\r') || text.contains('\0'))
+            return self.stop("has a broken field");
+        if (line.trimmed().isEmpty() && std::exchange(self.inHead_, false)) {
+            // What follows is a body, or a trailer with a bound of its own.
+            self.headBytes_ = 0;
+            if (const QByteArray failure = self.checkHead(); !failure.isEmpty())
+                return self.stop(failure);
         }
-        if (!outgoing_.type.isEmpty())
-            head += "Content-Type: " + outgoing_.type + "\r\n";
-        if (outgoing_.verb != "GET")
-            head += "Content-Length: " + QByteArray::number(outgoing_.body.size()) + "\r\n";
-        QByteArrayList cookies;
-        for (const QNetworkCookie& cookie : http_.cookies_->cookiesForUrl(url))
-            cookies.append(cookie.toRawForm(QNetworkCookie::NameAndValueOnly));
-        if (!cookies.isEmpty())
-            head += "Cookie: " + cookies.join("; ") + "\r\n";
-        head += "\r\n";
-        headBytes_ = head.size();
-        written_ = 0;
-        socket_->write(head + outgoing_.body);
+        return count;
     }
 
-    void sent(qint64 bytes)
+    /// Why the answer whose head has just ended is of no use; empty when it is read on.
+    QByteArray checkHead()
     {
-        written_ += bytes;
-        const qint64 total = outgoing_.body.size();
-        const qint64 body = std::clamp<qint64>(written_ - headBytes_, 0, total);
-        if (outgoing_.progress && body > 0)
-            outgoing_.progress(body, total);
-    }
-
-    /// False when the answer has ended, and with it this connection or the whole transfer.
-    bool read()
-    {
-        // No more than the socket holds, so that the server waits while the answer is checked.
-        while (socket_->bytesAvailable() > 0) {
-            answer_->take(socket_->read(kReadSlice));
-            if (!answer_->failure().isEmpty()) {
-                fail(answer_->failure());
-                return false;
+        const long status = this->status();
+        if (status < 200)
+            return {}; // an interim answer, and the real one follows
+        char* address = nullptr;
+        curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &address);
+        const QUrl current = QUrl::fromEncoded(address);
+        const bool secure = current.scheme() == u"https";
+        if (status / 100 == 3) {
+            const QList<QByteArray> location = fields("Location");
+            if (location.isEmpty())
+                return "failed with status " + QByteArray::number(status);
+            // Its cookies would be sent in the clear.
+            if (secure && current.resolved(QUrl::fromEncoded(location.first())).scheme() != u"https")
+                return "is redirected to no safe address";
+            // These would have the form sent again, which may move money once more; the others make it a GET.
+            if (status == 307 || status == 308) {
+                if (verb_ != "GET")
+                    return "is redirected with its form";
+            } else {
+                verb_ = "GET";
             }
-            if (answer_->isComplete()) {
-                answered();
-                return false;
-            }
+            return {};
         }
-        return true;
+        if (status / 100 != 2)
+            return "failed with status " + QByteArray::number(status);
+        // Nothing but chunks was asked for, and lengths that disagree leave the end to be guessed.
+        const QList<QByteArray> codings = fields("Transfer-Encoding");
+        const QList<QByteArray> lengths = fields("Content-Length");
+        if (!codings.isEmpty() && (codings.size() != 1 || codings.first().toLower() != "chunked"))
+            return "has an unknown coding";
+        if (!lengths.isEmpty() && lengths.count(lengths.first()) != lengths.size())
+            return "has a broken length";
+        // Only the close ends such a body, and over https whoever is on the way can close it early.
+        if (secure && framedByClose_ && status != 204 && codings.isEmpty() && lengths.isEmpty())
+            return "has no proven end";
+        answered_ = true;
+        return {};
     }
 
-    void closed()
+    static int noteProgress(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
     {
-        if (!read())
-            return;
-        answer_->close();
-        if (answer_->isComplete())
-            answered();
-        else
-            fail(answer_->failure());
-    }
-
-    void answered()
-    {
-        closeConnection();
-        const QUrl& url = outgoing_.url;
-        for (const QByteArray& field : answer_->fields("set-cookie"))
-            http_.cookies_->setCookiesFromUrl(QNetworkCookie::parseCookies(field), url);
-
-        const int status = answer_->status();
-        const QList<QByteArray> location = answer_->fields("location");
-        if (status / 100 == 3 && !location.isEmpty())
-            return redirect(status, url.resolved(QUrl::fromEncoded(location.first())));
-        if (status / 100 == 2)
-            finish({.ok = true, .body = answer_->takeBody()});
-        else
-            fail("failed with status " + QByteArray::number(status));
-    }
-
-    void redirect(int status, const QUrl& target)
-    {
-        if (++redirects_ > kMostRedirects)
-            return fail("is redirected too often");
-        const bool web = target.scheme() == u"http" || target.scheme() == u"https";
-        if (!target.isValid() || !web || target.host().isEmpty() ||
-            (outgoing_.url.scheme() == u"https" && target.scheme() == u"http"))
-            return fail("is redirected to no safe address");
-        if (status == 307 || status == 308) {
-            // These would have the form sent again, which may move money once more.
-            if (outgoing_.verb != "GET")
-                return fail("is redirected with its form");
-        } else {
-            outgoing_ = {.verb = "GET", .progress = std::move(outgoing_.progress)};
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (sent > self.sent_ && !std::exchange(self.progressDue_, true)) {
+            // Told from the event loop, since the caller may end the transfer.
+            QMetaObject::invokeMethod(
+                &self, [&self] { self.reportProgress(); }, Qt::QueuedConnection);
         }
-        outgoing_.url = target;
-        open();
+        self.sent_ = std::max<qint64>(self.sent_, sent);
+        return 0;
     }
 
-    void closeConnection()
+    void reportProgress()
     {
-        if (!socket_)
-            return;
-        QTcpSocket* socket = std::exchange(socket_, nullptr);
-        socket->disconnect(this);
-        socket->abort();
-        // The socket may be in the middle of the signal that led here.
-        socket->deleteLater();
+        progressDue_ = false;
+        if (sent_ > reported_) {
+            reported_ = sent_;
+            outgoing_.progress(std::min<qint64>(sent_, outgoing_.body.size()), outgoing_.body.size());
+        }
     }
 
     void fail(const QByteArray& reason)
@@ -478,6 +410,12 @@ private:
 
     void finish(const HttpReply& reply)
     {
+        if (outgoing_.progress) {
+            const QPointer<Transfer> alive = this;
+            reportProgress();
+            if (!alive)
+                return;
+        }
         // Gone before the call, which may well end the owner.
         const Done done = std::move(done_);
         delete this;
@@ -488,17 +426,38 @@ private:
     Http& http_;
     Done done_;
     Outgoing outgoing_;
+    QByteArray verb_; ///< Of the redirection being followed.
     qint64 mostBytes_ = 0;
-    int redirects_ = 0;
-    QTcpSocket* socket_ = nullptr;
-    std::optional<QNetworkProxy> webProxy_; ///< The web proxy that this connection hands the address to, if any.
-    std::optional<Answer> answer_;
+    CURL* easy_ = nullptr;
+    curl_slist* fields_ = nullptr;
+    char error_[CURL_ERROR_SIZE] = {};
+    QByteArray failure_; ///< Why a callback stopped the transfer.
+    bool inHead_ = false;
+    bool answered_ = false; ///< The head of the answer that counts has been read.
     qint64 headBytes_ = 0;
-    qint64 written_ = 0;
+    bool framedByClose_ = false; ///< Unless its head says otherwise.
+    QByteArray body_;
+    qint64 sent_ = 0; ///< Of the request's body, on the wire.
+    qint64 reported_ = 0;
+    bool progressDue_ = false;
     Timer deadline_;
 };
 
-Http::Http() : cookies_(std::make_unique<QNetworkCookieJar>()) {}
+void Http::Engine::act(curl_socket_t socket, int events)
+{
+    int running = 0;
+    curl_multi_socket_action(multi_, socket, events, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->ended(message->data.result);
+    }
+}
+
+Http::Http() : engine_(std::make_unique<Engine>()) {}
 
 Http::~Http()
 {
@@ -513,12 +472,13 @@ HttpCall Http::get(const QString& address, const Form& form, QObject* owner, Don
         const QString own = url->query(QUrl::FullyEncoded);
         url->setQuery((own.isEmpty() ? own : own + u'&') + QString::fromLatin1(encodeForm(form)));
     }
-    return HttpCall(send(url, {.verb = "GET"}, kMostFormReplyBytes, owner, std::move(done)));
+    return HttpCall(send(url, {.verb = "GET", .form = !form.empty()}, kMostFormReplyBytes, owner, std::move(done)));
 }
 
 HttpCall Http::post(const QString& address, const Form& form, QObject* owner, Done done)
 {
-    Outgoing outgoing{.verb = "POST", .type = "application/x-www-form-urlencoded", .body = encodeForm(form)};
+    Outgoing outgoing{
+        .verb = "POST", .type = "application/x-www-form-urlencoded", .body = encodeForm(form), .form = true};
     return HttpCall(send(resolve(address), std::move(outgoing), kMostFormReplyBytes, owner, std::move(done)));
 }
 
@@ -526,7 +486,7 @@ HttpCall Http::upload(const QString& address, const Form& form, const File& file
                       Done done)
 {
     const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
-    Outgoing outgoing{.verb = "POST", .type = "multipart/form-data; boundary=" + boundary};
+    Outgoing outgoing{.verb = "POST", .type = "multipart/form-data; boundary=" + boundary, .form = true};
     for (const auto& [name, value] : form)
         outgoing.body += partHeader(boundary, name) + "\r\n\r\n" + value.toUtf8() + "\r\n";
     outgoing.body += partHeader(boundary, file.part) + "; filename=\"" + QUrl::toPercentEncoding(file.fileName, " ") +

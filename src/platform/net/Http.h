@@ -12,8 +12,6 @@
 #include <memory>
 #include <optional>
 
-class QNetworkCookieJar;
-
 namespace holdem {
 
 /// How a request ended. An error status, a time-out and a refused address are all failures, with an empty body.
@@ -39,11 +37,16 @@ private:
     QPointer<QObject> transfer_;
 };
 
-/// The program's way to the web: http and https only, one cookie jar for the run, no cache.
+/// The program's way to the web: http and https only, one cookie store for the run and never on disk, no cache.
 ///
-/// Each request has a connection of its own, closed when its answer ends. An answer is read as it arrives and kept
-/// only up to its cap; once it passes its cap, or the whole exchange passes `kTimeout`, the connection is dropped at
-/// once and nothing more of it is read.
+/// Requests share connections, kept open between them, and speak HTTP/2 where a server offers it. An answer is read as
+/// it arrives and kept only up to its cap; once it passes its cap, or the whole exchange passes `kTimeout`, the
+/// connection is dropped at once and nothing more of it is read. An answer counts only when its end is proven: over
+/// https one that neither a length, a last chunk nor HTTP/2's framing ends is a failure, since a close of the
+/// connection is all that ends it, and anyone on the way can close it early.
+///
+/// At most `kMostRedirects` redirections are followed, never from https to http. A request takes the way that the
+/// proxy settings give for its address, and its redirections go the same way.
 ///
 /// Every request ends in exactly one call of `done`, never from inside the call that made it, unless its `owner` ends
 /// first, which cancels it. A request without an owner runs to its end; `done` may be empty.
@@ -64,6 +67,7 @@ public:
     static constexpr qint64 kMostFormReplyBytes = 4 * 1024 * 1024;
     /// The status line and headers of an answer, and so too its trailer.
     static constexpr qint64 kMostHeadBytes = 64 * 1024;
+    static constexpr int kMostRedirects = 10;
 
     Http();
     ~Http();
@@ -84,16 +88,22 @@ public:
     /// The absolute form of an address; nothing when it is empty or no web address.
     std::optional<QUrl> resolve(const QString& address) const;
 
+    /// Trusts the certificate authorities of `pem` for https besides the system's: for a back end whose certificate a
+    /// private authority signs.
+    void addAuthorities(const QByteArray& pem) { authorities_ += pem; }
+
     int requestsInFlight() const { return static_cast<int>(transfers_.size()); }
 
 private:
+    class Engine;
     class Transfer;
     struct Outgoing;
 
     Transfer* send(const std::optional<QUrl>& url, Outgoing outgoing, qint64 mostBytes, QObject* owner, Done done);
 
     QString serviceBase_;
-    std::unique_ptr<QNetworkCookieJar> cookies_;
+    QByteArray authorities_;
+    std::unique_ptr<Engine> engine_;
     std::vector<Transfer*> transfers_;
 };
 

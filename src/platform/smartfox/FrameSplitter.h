@@ -19,6 +19,9 @@ public:
     /// Whether `next` has met a frame over the limit. The stream cannot be read any further.
     bool overflowed() const { return overflowed_; }
 
+    /// The memory that input not yet taken as frames holds, the room it was read into included.
+    qsizetype held() const { return buffer_.capacity(); }
+
 private:
     QByteArray buffer_;
     qsizetype frameStart_ = 0;

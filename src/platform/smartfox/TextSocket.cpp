@@ -100,6 +100,8 @@ void TextSocket::handOnSlice()
         } else {
             if (splitter_.overflowed() || ended_)
                 breakOff();
+            else
+                emit buffered();
             return;
         }
     }

@@ -37,10 +37,15 @@ public:
     /// Sends one text, leaving out any zero byte in it. Dropped when the socket is not open.
     void send(const QString& text);
 
+    /// The memory that input waiting for the end of its frame holds.
+    qint64 held() const { return splitter_.held(); }
+
 signals:
     void opened();
     void failed();
     void received(const QString& text);
+    /// All input that had arrived is read, and what of it does not end a frame is `held`.
+    void buffered();
     /// The peer or the network ended the connection, or a frame was over the limit.
     void lost();
 

@@ -1,7 +1,7 @@
 #include "poker/commonUI/CommonUIView.h"
 
 #include "poker/core/CommonUIControl.h"
-#include "poker/lobby/asset/CollapseHeader.h"
+#include "toolkit/frame/CollapseHeader.h"
 
 namespace holdem {
 

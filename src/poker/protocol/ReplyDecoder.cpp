@@ -30,34 +30,40 @@ std::optional<Message> bare(const Value&)
     return Message(Record{});
 }
 
-struct Route {
-    QStringView command;
-    std::optional<Message> (*decode)(const Value& reply);
-};
+/// For a reply that is known and means nothing to this client.
+std::optional<Message> dropped(const Value&)
+{
+    return std::nullopt;
+}
+
+constexpr ReplyShape kWhole = ReplyShape::WholeList;
+constexpr ReplyShape kObject = ReplyShape::Object;
 
 /// Every row of a command is run, in order. The server also sends commands that are of no use to this client and so
-/// have no row: logOK, usersWaiting, showJackpot, initTourney, and the gift replies but for the two at the end.
-constexpr Route kRoutes[] = {
+/// have no row: usersWaiting, showJackpot, initTourney, and the gift replies but for the two at the end. logOK has a
+/// row all the same, so that a reply named by it is known as an object and dropped.
+constexpr ReplyRoute kRoutes[] = {
     // The account and the lobby
-    {u"cekLog", decoded<loginHandler>},
-    {u"logKO", decoded<loginRefusalHandler>},
-    {u"logData", decoded<dataHandler>},
-    {u"logData", decoded<pendingDepositHandler>},
-    {u"displayRoomList", decoded<roomListHandler>},
-    {u"displayRoom", decoded<roomHandler>},
+    {u"logOK", dropped, kObject},
+    {u"cekLog", decoded<loginHandler>, kObject},
+    {u"logKO", decoded<loginRefusalHandler>, kObject},
+    {u"logData", decoded<dataHandler>, kObject},
+    {u"logData", decoded<pendingDepositHandler>, kObject},
+    {u"displayRoomList", decoded<roomListHandler>, kObject},
+    {u"displayRoom", decoded<roomHandler>, kObject},
     {u"showMsg", decoded<onShowMessage>},
     {u"pointsUpdate", decoded<onPointsUpdate>},
     {u"tm", decoded<onTM>},
     {u"setmod", decoded<onSetMod>},
-    {u"getChat", decoded<getChatHandler>},
+    {u"getChat", decoded<getChatHandler>, kWhole},
     {u"createRoomRes", decoded<onCreateRoomRes>},
     {u"roomPass", decoded<onRoomPass>},
     {u"roomPicked", decoded<onRoomPicked>},
-    {u"roomInfo", decoded<onRoomInfo>},
-    {u"roomInfo2", decoded<onRoomInfo2>},
+    {u"roomInfo", decoded<onRoomInfo>, kWhole},
+    {u"roomInfo2", decoded<onRoomInfo2>, kWhole},
     {u"nopc", decoded<onNOPC>},
-    {u"getServer", decoded<serverListHandler>},
-    {u"eventInfo", decoded<onEventInfo>},
+    {u"getServer", decoded<serverListHandler>, kWhole},
+    {u"eventInfo", decoded<onEventInfo>, kWhole},
 
     // The table
     {u"sitStructure", decoded<onInitGameRoom>},
@@ -74,7 +80,7 @@ constexpr Route kRoutes[] = {
     {u"boughtJackpot", decoded<onBoughtJackpot>},
     {u"bC", decoded<onBlindChange>},
     {u"updateTable", decoded<onUpdateTable>},
-    {u"usersInRoom", decoded<onUsersInRoom>},
+    {u"usersInRoom", decoded<onUsersInRoom>, kWhole},
 
     // The hand
     {u"turnChanged", decoded<onTurnChanged>},
@@ -129,42 +135,61 @@ constexpr Route kRoutes[] = {
     {u"buyGiftTooExpensive", decoded<onBuyGiftTooExpensive>},
 };
 
-bool comesAsObject(QStringView command)
+constexpr bool sameCommand(QStringView one, QStringView other)
 {
-    static constexpr QStringView commands[] = {u"logOK", u"cekLog",          u"logData",
-                                               u"logKO", u"displayRoomList", u"displayRoom"};
-    return std::ranges::find(commands, command) != std::end(commands);
+    if (one.size() != other.size())
+        return false;
+    for (qsizetype index = 0; index < one.size(); ++index) {
+        if (one[index] != other[index])
+            return false;
+    }
+    return true;
 }
 
-/// Replies that are read whole: the lobby's lists of rooms, servers and players, the account with its friends, and the
-/// replies that come as objects, which name no command at element 0 and so are read whole in any case.
-bool readsWhole(QStringView command)
+constexpr bool eachCommandHasOneShape()
 {
-    static constexpr QStringView commands[] = {u"getChat",   u"roomInfo",    u"roomInfo2",   u"getServer",
-                                               u"eventInfo", u"usersInRoom", u"usersWaiting"};
-    return comesAsObject(command) || std::ranges::find(commands, command) != std::end(commands);
+    for (const ReplyRoute& one : kRoutes) {
+        for (const ReplyRoute& other : kRoutes) {
+            if (sameCommand(one.command, other.command) && one.shape != other.shape)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(eachCommandHasOneShape(), "the rows of one command say one shape");
+
+/// The shape that the command's rows say; a list about a table for a command without a row.
+ReplyShape shapeOf(QStringView command)
+{
+    const auto* route = std::ranges::find(kRoutes, command, &ReplyRoute::command);
+    return route == std::end(kRoutes) ? ReplyShape::TableList : route->shape;
 }
 
 } // namespace
 
+std::span<const ReplyRoute> replyRoutes()
+{
+    return kRoutes;
+}
+
 std::optional<qsizetype> replyValueBound(QStringView command)
 {
-    return readsWhole(command) ? std::nullopt : std::optional(kMostTableValues);
+    return shapeOf(command) == ReplyShape::TableList ? std::optional(kMostTableValues) : std::nullopt;
 }
 
 QString replyCommand(const Value& reply)
 {
-    if (QString named = reply["_cmd"].toText(); comesAsObject(named))
+    if (QString named = reply["_cmd"].toText(); shapeOf(named) == ReplyShape::Object)
         return named;
     const QString first = reply[0].toText();
-    return comesAsObject(first) ? QString() : first;
+    return shapeOf(first) == ReplyShape::Object ? QString() : first;
 }
 
 std::vector<Message> decodeReply(const Value& reply)
 {
     const QString command = replyCommand(reply);
     std::vector<Message> messages;
-    for (const Route& route : kRoutes) {
+    for (const ReplyRoute& route : kRoutes) {
         if (route.command != command)
             continue;
         if (auto message = route.decode(reply))

@@ -52,6 +52,19 @@ ViewerBet TableModel::viewerBet() const
     return viewerCanBet() ? ViewerBet::PreAction : ViewerBet::None;
 }
 
+TurnPlay TableModel::playAtTurn(std::optional<PreAction> chosen) const
+{
+    using enum PreAction;
+    const PokerUser* own = viewerUser();
+    // A stack not yet known is not an empty one; with none left, he answers the server himself.
+    if (!chosen || !own || own->nChips <= 0)
+        return TurnPlay::Decide;
+    const bool facingBet = nCallAmt != 0;
+    if (chosen == Check && facingBet)
+        return TurnPlay::Decide;
+    return chosen == CheckFold && facingBet ? TurnPlay::Fold : TurnPlay::Call;
+}
+
 bool TableModel::isDealtIn(const PokerUser& player) const
 {
     // One who is joining sat down after the deal; one who took his seat back plays on in the hand.
@@ -188,7 +201,8 @@ void TableModel::keepPots(int count)
 PokerUser* TableModel::restack(int seat, Amount chips)
 {
     PokerUser* player = getUserBySit(seat);
-    if (player)
+    // A stack told again is no change: a win told twice is still the win that it was.
+    if (player && player->nChips != chips)
         player->nOldChips = std::exchange(player->nChips, chips);
     return player;
 }

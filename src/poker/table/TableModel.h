@@ -29,6 +29,16 @@ enum class ViewerBet {
     Act,       ///< His turn: he bets, or the pre-action that he chose bets for him.
 };
 
+/// What the viewer may choose to do when his turn comes, in the order of the boxes.
+enum class PreAction { Check, CallAny, CheckFold };
+
+/// What the viewer's turn does with the pre-action that he chose.
+enum class TurnPlay {
+    Decide, ///< The buttons come up for him.
+    Call,   ///< The pre-action calls, or checks with nothing to call.
+    Fold,
+};
+
 /// The state of the joined table. The table controller makes one for every table and is its writer; the screen and
 /// the popups read it. An update for an empty seat changes nothing.
 struct TableModel {
@@ -57,6 +67,8 @@ struct TableModel {
     /// The one rule for the viewer's part in the betting: the betting panel, its pre-action boxes and its glow show
     /// it, and an action of the viewer goes out only at `ViewerBet::Act`.
     ViewerBet viewerBet() const;
+    /// At his turn, what the pre-action that he chose does. The choice is spent at the turn, whatever it does.
+    TurnPlay playAtTurn(std::optional<PreAction> chosen) const;
     bool checkUserInRoom(const QString& qid) const { return aUsersInRoom.contains(qid); }
     bool isUserMuted(const QString& qid) const { return aBlockedUsers.contains(qid); }
     // 0 for someone who has no seat.
@@ -151,7 +163,7 @@ private:
     /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in nor
     /// out of chips, and against at least one other such player.
     bool viewerCanBet() const;
-    /// Gives the player at the seat a new stack, remembering the old one. Null for an empty seat.
+    /// Gives the player at the seat a new stack, remembering the old one when it differs. Null for an empty seat.
     PokerUser* restack(int seat, Amount chips);
 };
 

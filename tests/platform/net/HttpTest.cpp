@@ -8,6 +8,7 @@
 #include <QNetworkProxyFactory>
 
 #include <optional>
+#include <span>
 
 namespace holdem {
 namespace {
@@ -27,6 +28,23 @@ struct HttpTest : testing::Test, Environment {
         const size_t before = replies.size();
         EXPECT_TRUE(waitUntil([&] { return replies.size() > before; }));
         return replies.empty() ? HttpReply() : replies.back();
+    }
+
+    struct Answered {
+        QByteArray answer;
+        std::optional<QByteArray> body; ///< Nothing when the request fails.
+    };
+
+    /// Has the server send each answer as it stands, ended in the manner given, and checks what a page request gets.
+    void expectReplies(FakeWebServer& server, Manner manner, std::span<const Answered> cases)
+    {
+        for (const Answered& c : cases) {
+            server.script("/raw", {.body = c.answer, .manner = manner});
+            http.get(server.address(u"/raw"_s), {}, &owner, keep());
+            const HttpReply reply = nextReply();
+            EXPECT_EQ(reply.ok, c.body.has_value()) << c.answer.left(200).toStdString();
+            EXPECT_EQ(reply.body, c.body.value_or("")) << c.answer.left(200).toStdString();
+        }
     }
 
     FakeWebServer web;
@@ -71,13 +89,9 @@ TEST_F(HttpTest, AnythingButASuccessStatusIsAFailureWithoutABody)
 
 TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
 {
-    struct Case {
-        QByteArray answer; ///< Sent as it stands, and then the connection is closed.
-        std::optional<QByteArray> body;
-    };
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
-    const Case cases[] = {
+    const Answered cases[] = {
         {chunked + "5\r\nhello\r\n0\r\n\r\n", "hello"},
         {chunked + "5;x=1\r\nhello\r\n6\r\n world\r\n0\r\nT: 1\r\n\r\n", "hello world"},
         {ok + "Content-Length: 3\r\n\r\nabcdef", "abc"},
@@ -104,20 +118,18 @@ TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
         {"ICY 200 OK\r\n\r\n", std::nullopt},
         {"HTTP/1.1 2000 OK\r\n\r\n", std::nullopt},
         {ok + "A: " + QByteArray(Http::kMostHeadBytes, 'a') + "\r\n\r\n", std::nullopt},
+        // A trailer is no second head, whatever its lines look like.
+        {chunked + "5\r\nhello\r\n0\r\n" + ("HTTP/1.1: " + QByteArray(1000, 'a') + "\r\n").repeated(70) + "\r\n",
+         std::nullopt},
         {"", std::nullopt},
     };
-    for (const Case& c : cases) {
-        web.script("/raw", {.body = c.answer, .manner = Manner::Raw});
-        http.get(u"/raw"_s, {}, &owner, keep());
-        const HttpReply reply = nextReply();
-        EXPECT_EQ(reply.ok, c.body.has_value()) << c.answer.left(200).toStdString();
-        EXPECT_EQ(reply.body, c.body.value_or("")) << c.answer.left(200).toStdString();
-    }
+    // Each is followed by the close of the connection.
+    expectReplies(web, Manner::Raw, cases);
 }
 
 TEST_F(HttpTest, ARedirectIsFollowedOnlyWhereItIsSafe)
 {
-    web.script("/old", {.status = 302, .header = "Location: /new"});
+    web.script("/old", {.body = "moved", .status = 302, .header = "Location: /new"});
     web.answer("/new", "here");
     web.script("/again", {.status = 307, .header = "Location: /new"});
     web.script("/loop", {.status = 301, .header = "Location: /loop"});
@@ -149,6 +161,30 @@ TEST_F(HttpTest, ARequestWhoseConnectionDropsIsNotSentAgain)
     EXPECT_FALSE(nextReply().ok);
     drainEvents();
     EXPECT_EQ(web.requests().size(), 2U);
+
+    // Nor when it went on a connection kept from an earlier answer, which a client may take for closed by the server
+    // before the request came, and so safe to send again.
+    web.script("/page", {.body = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", .manner = Manner::Stall});
+    const std::function<void()> forms[] = {
+        [&] {
+            http.get(u"/withdraw"_s, {{u"amount"_s, u"500"_s}}, &owner, keep());
+        },
+        [&] {
+            http.post(u"/withdraw"_s, {{u"amount"_s, u"500"_s}}, &owner, keep());
+        },
+        [&] { http.post(u"/withdraw"_s, {}, &owner, keep()); },
+        [&] {
+            http.upload(u"/withdraw"_s, {}, {u"as3"_s, u"a.jpg"_s, "jpeg"}, &owner, {}, keep());
+        },
+    };
+    for (const auto& send : forms) {
+        http.get(u"/page"_s, {}, &owner, keep());
+        EXPECT_TRUE(nextReply().ok);
+        send();
+        EXPECT_FALSE(nextReply().ok);
+    }
+    drainEvents();
+    EXPECT_EQ(web.requestsTo("/withdraw").size(), 2U + std::size(forms));
 }
 
 TEST_F(HttpTest, ASilentServerTimesOutUnlessTheRequestIsCancelledFirst)
@@ -175,17 +211,32 @@ TEST_F(HttpTest, TheDeadlineCoversTheWholeTransfer)
 {
     web.script("/head", {.body = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n", .manner = Manner::Stall});
     web.script("/body", {.body = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n12345", .manner = Manner::Stall});
+    // A byte now and then keeps the connection busy, but not the request alive.
+    web.script("/trickle", {.body = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", .manner = Manner::Trickle});
     http.get(u"/head"_s, {}, &owner, keep());
     http.download(u"/body"_s, 10, &owner, keep());
-    ASSERT_TRUE(waitUntil([&] { return web.requests().size() == 2; }));
+    http.get(u"/trickle"_s, {}, &owner, keep());
+    ASSERT_TRUE(waitUntil([&] { return web.requests().size() == 3; }));
     drainEvents();
-    clock.advance(29'999ms);
-    drainEvents();
+    for (Milliseconds waited = 0ms; waited < Http::kTimeout - 1ms; waited += FakeWebServer::kTrickle) {
+        clock.advance(std::min(FakeWebServer::kTrickle, Http::kTimeout - 1ms - waited));
+        drainEvents();
+    }
     EXPECT_TRUE(replies.empty());
     clock.advance(1ms);
     drainEvents();
-    ASSERT_EQ(replies.size(), 2U);
-    EXPECT_FALSE(replies[0].ok || replies[1].ok);
+    ASSERT_EQ(replies.size(), 3U);
+    EXPECT_FALSE(replies[0].ok || replies[1].ok || replies[2].ok);
+}
+
+TEST_F(HttpTest, ALengthPastTheCapIsRefusedBeforeTheBodyComes)
+{
+    web.script("/page", {.body = "HTTP/1.1 200 OK\r\nContent-Length: 4194305\r\n\r\nabc", .manner = Manner::Stall});
+    web.script("/picture", {.body = "HTTP/1.1 200 OK\r\nContent-Length: 1001\r\n\r\n", .manner = Manner::Stall});
+    http.get(u"/page"_s, {}, &owner, keep());
+    http.download(u"/picture"_s, 1000, &owner, keep());
+    EXPECT_TRUE(waitUntil([&] { return replies.size() == 2; }));
+    EXPECT_FALSE(replies.at(0).ok || replies.at(1).ok);
 }
 
 TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
@@ -199,6 +250,8 @@ TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
     };
     const Case cases[] = {{"endless body of a page", Manner::EndlessBody, false},
                           {"endless body of a picture", Manner::EndlessBody, true},
+                          {"endless unframed body of a page", Manner::EndlessStream, false},
+                          {"endless unframed body of a picture", Manner::EndlessStream, true},
                           {"endless head of a page", Manner::EndlessHead, false},
                           {"endless head of a picture", Manner::EndlessHead, true}};
     for (const Case& c : cases) {
@@ -248,6 +301,48 @@ TEST_F(HttpTest, AnUploadCarriesItsVariablesAndFileAndReportsProgress)
                     "Content-Type: application/octet-stream\r\n\r\n" +
                     content + "\r\n" + line + "--\r\n");
     EXPECT_EQ(lastSent, request.body.size());
+}
+
+/// With a web server that speaks https, whose certificate the program trusts.
+struct HttpsTest : HttpTest {
+    HttpsTest() { http.addAuthorities(FakeWebServer::certificate()); }
+
+    FakeWebServer secure{FakeWebServer::Security::Secure};
+};
+
+TEST_F(HttpsTest, AnAnswerIsTakenOnlyWhenItsEndIsProven)
+{
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const Answered cases[] = {
+        {ok + "Content-Length: 24\r\n\r\nmaximumDeposit=100000000", "maximumDeposit=100000000"},
+        {chunked + "18\r\nmaximumDeposit=100000000\r\n0\r\n\r\n", "maximumDeposit=100000000"},
+        {"HTTP/1.1 204 No Content\r\n\r\n", ""},
+        // Cut short by whoever can drop the connection.
+        {ok + "\r\nmaximumDeposit=100", std::nullopt},
+        {"HTTP/1.0 200 OK\r\n\r\nmaximumDeposit=100", std::nullopt},
+        {ok + "Content-Length: 24\r\n\r\nmaximumDeposit=100", std::nullopt},
+        {chunked + "18\r\nmaximumDeposit=100", std::nullopt},
+        {chunked + "18\r\nmaximumDeposit=100000000\r\n", std::nullopt},
+    };
+    // Each is followed by a drop of the connection without the close alert, as a man in the middle may.
+    expectReplies(secure, Manner::Cut, cases);
+}
+
+TEST_F(HttpsTest, ASecureRequestIsNeverRedirectedToAPlainAddress)
+{
+    secure.script("/login", {.status = 302, .header = "Set-Cookie: session=7\r\nLocation: /account"});
+    secure.script("/account", {.status = 302, .header = "Location: " + web.address(u"/account"_s).toUtf8()});
+    secure.script("/secure", {.status = 301, .header = "Location: /safe"});
+    secure.answer("/safe", "safe");
+    web.answer("/account", "in the clear");
+
+    http.get(secure.address(u"/login"_s), {}, &owner, keep());
+    EXPECT_FALSE(nextReply().ok);
+    http.get(secure.address(u"/secure"_s), {}, &owner, keep());
+    EXPECT_EQ(nextReply().body, "safe");
+    EXPECT_EQ(secure.requestsTo("/safe").at(0).headers["cookie"], "session=7");
+    EXPECT_EQ(web.requests().size(), 0U);
 }
 
 /// Names a web proxy for the addresses of each scheme, as the system's settings may, for as long as it lives.

@@ -7,6 +7,7 @@
 #include "poker/protocol/decoders/Reading.h"
 #include "support/Environment.h"
 
+#include <map>
 #include <numeric>
 
 namespace holdem {
@@ -101,8 +102,8 @@ TEST(ReplyDecoder, TakesAsManyPotsAsTheCountNamesAndTheListHolds)
     }
 }
 
-/// The value as the JSON form writes it. A reply's own list comes as an object with its elements under "0", "1" and so
-/// on, as JSON has no list with named keys; a list inside it is an array.
+/// The value as the JSON form writes it. A reply's own list, and a collection inside it with named keys, comes as an
+/// object with its elements under "0", "1" and so on, as JSON has no list with named keys; a plain list is an array.
 QString jsonOf(const Value& value, bool reply = false)
 {
     switch (value.kind()) {
@@ -117,16 +118,17 @@ QString jsonOf(const Value& value, bool reply = false)
     case Value::Kind::Collection:
         break;
     }
+    const bool keyed = reply || !value.fields().empty();
     QStringList members;
     for (qsizetype index = 0; index < value.size(); ++index) {
-        if (reply && value[index].isPresent())
+        if (keyed && value[index].isPresent())
             members << u"\"%1\":%2"_s.arg(index).arg(jsonOf(value[index]));
-        else if (!reply)
+        else if (!keyed)
             members << jsonOf(value[index]);
     }
     for (const auto& [key, field] : value.fields())
         members << u"\"%1\":%2"_s.arg(key, jsonOf(field));
-    return reply ? '{' + members.join(',') + '}' : '[' + members.join(',') + ']';
+    return keyed ? '{' + members.join(',') + '}' : '[' + members.join(',') + ']';
 }
 
 /// The reply as the client reads it from each form of frame that can carry it. The string form carries only a flat
@@ -281,12 +283,95 @@ TEST(ReplyDecoder, ReadsAFullTableMessageAlikeWithinTheCodecsBound)
     }
 }
 
-TEST(ReplyDecoder, LetsTheCodecReadTheLobbysListsWhole)
+TEST(ReplyDecoder, LetsTheCodecReadEachReplyAsItsCommandsRowSays)
 {
-    for (const char* command : {"logData", "displayRoomList", "displayRoom", "logOK", "roomInfo", "roomInfo2",
-                                "getServer", "eventInfo", "usersInRoom", "usersWaiting"})
-        EXPECT_FALSE(replyValueBound(QString::fromLatin1(command))) << command;
-    EXPECT_TRUE(replyValueBound(u"noSuchCommand"));
+    const Environment environment;
+    std::map<QString, ReplyShape> commands;
+    for (const ReplyRoute& route : replyRoutes())
+        commands.emplace(route.command.toString(), route.shape);
+    // Commands without a row, among them one that the server sends.
+    for (const char* command : {"usersWaiting", "noSuchCommand"})
+        commands.emplace(QString::fromLatin1(command), ReplyShape::TableList);
+
+    // Far more values than a table can use, in the data object form; the codec reads every form to the same bound.
+    const Value many = positions(int(replies::kMostTableValues) + 50);
+    const auto read = [](const Value& reply, const smartfox::ResponseBound& bound) {
+        const smartfox::Frame frame = smartfox::readFrame(smartfox::writeExtensionResponse(reply), bound);
+        const auto* response = std::get_if<smartfox::ExtensionResponse>(&frame);
+        return response ? response->data : Value();
+    };
+    for (const auto& [command, shape] : commands) {
+        const Value reply = shape == ReplyShape::Object ? Value::object({{"_cmd", command}, {"rooms", many}})
+                                                        : Value(many).setElement(0, command);
+        const Value whole = read(reply, {});
+        EXPECT_EQ(read(reply, replyValueBound) == whole, shape != ReplyShape::TableList) << qPrintable(command);
+        EXPECT_EQ(replyCommand(whole), command);
+    }
+}
+
+TEST(ReplyDecoder, ReadsEveryEntryOfALobbyListFarLongerThanATableCanUse)
+{
+    const Environment environment;
+    constexpr int kEntries = int(replies::kMostTableValues) + 50;
+    QStringList numbers;
+    Value texts = Value::list();
+    Value rooms = Value::list();
+    Value players = Value::list();
+    for (int entry = 0; entry < kEntries; ++entry) {
+        numbers << QString::number(entry);
+        texts.append(numbers.last());
+        rooms.append(numbers.last() + ',' + numbers.last() + QString(20, u','));
+        players.append(Value::object({{"fullName", numbers.last()}, {"chips", entry}, {"pic_url", "p.jpg"}}));
+    }
+    Value flatPlayers = words("roomInfo r x");
+    for (const QString& number : numbers)
+        flatPlayers.append(number);
+    const auto users = [](const QList<ListedUser>& list) {
+        QStringList names;
+        for (const ListedUser& user : list)
+            names << user.name;
+        return names;
+    };
+
+    struct Case {
+        Value reply;
+        std::function<QStringList(const Value& reply)> entries; ///< Those of the list that the record holds.
+    };
+    const Case cases[] = {
+        {Value::object({{"_cmd", "displayRoomList"}, {"rooms", rooms}, {"cost", Value::list()}}),
+         [](const Value& reply) {
+             QStringList names;
+             for (const RoomItemPtr& room : only<RDisplayRoomList>(reply).rooms)
+                 names << room->roomName;
+             return names;
+         }},
+        {Value::list({"getServer", texts, texts, texts, texts, texts}),
+         [](const Value& reply) { return only<RServerList>(reply).onuser; }},
+        {Value::list({"usersInRoom", "r", texts}),
+         [&users](const Value& reply) { return users(only<RGetUsersInRoom>(reply).userList); }},
+        {flatPlayers, [](const Value& reply) { return only<RRoomInfo>(reply).aPlayerList; }},
+        {Value::list({"roomInfo2", "r", Value::object({{"players", players}})}),
+         [](const Value& reply) {
+             QStringList names;
+             for (const RRoomInfo2::Player& player : only<RRoomInfo2>(reply).aPlayerList)
+                 names << player.fullName;
+             return names;
+         }},
+        {words("eventInfo").set("_userList", texts).set("_poinList", texts),
+         [](const Value& reply) { return only<REventInfo>(reply).eventPoinList; }},
+    };
+    for (const Case& row : cases) {
+        for (const auto& [form, reply] : inEveryForm(row.reply, replyValueBound)) {
+            SCOPED_TRACE(testing::Message() << qPrintable(replyCommand(row.reply)) << " as " << qPrintable(form));
+            const QStringList entries = row.entries(reply);
+            EXPECT_TRUE(entries == numbers) << entries.size() << " of " << kEntries << " entries";
+        }
+    }
+
+    // The state of the lobby's chat after a history longer than a table's message.
+    const Value chat = Value(texts).setElement(0, "getChat").set("_stat", 1).set("_pop", 2);
+    for (const auto& [form, reply] : inEveryForm(chat, replyValueBound))
+        EXPECT_THAT(only<RGetChat>(reply), FieldsAre(1, 2)) << qPrintable(form);
 }
 
 /// What a server, or a player whose values it passes on, can put in the place of a seat or of a pot.

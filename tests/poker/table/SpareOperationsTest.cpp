@@ -34,11 +34,6 @@ TEST_F(SpareOperationsTest, AClearedSeatIsFreeUnlessItIsTheViewers)
     seats.clearSit(0);
     EXPECT_FALSE(driver.isShown(u"dp0.player"_s));
     EXPECT_FALSE(driver.isShown(u"dp0.playerSit"_s));
-
-    const QStringList before = driver.texts(u"seats"_s);
-    for (const int index : {kSeatCount, kNoSeat})
-        seats.clearSit(index);
-    EXPECT_EQ(driver.texts(u"seats"_s), before);
 }
 
 TEST_F(SpareOperationsTest, ACardPutAwayInFlightStaysAwayAndOneBoardCardCanBeHidden)

@@ -95,8 +95,12 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
     const RCall called{0, 20, 980};
     PokerUser back = player("ann", 0);
     back.reSit = u"1"_s;
-    /// A message of the server, or the viewer's click on the node of that name.
-    using Step = std::variant<Message, const char*>;
+    /// A click that comes at once after what came before, too soon for the viewer to have seen it.
+    struct AtOnce {
+        const char* node;
+    };
+    /// A message of the server, or the viewer's click on the node of that name, once he has seen the panel.
+    using Step = std::variant<Message, const char*, AtOnce>;
     const struct {
         const char* road;
         std::vector<Step> steps; ///< after the start of a hand
@@ -135,6 +139,26 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         {"a pre-action chosen before he left", {bobs, "cb3", RUserLost{0}, RSitJoined{back}, call, his}, "buttons"},
         {"a pre-action chosen in the last hand", {bobs, "cb3", RClear{}, RTurnChanged{.sit = 6}, call, his}, "buttons"},
         {"his turn with no chips left", {bobs, "cb3", RUpdateChips{{{.sit = 0, .chips = 0}}}, call, his}, "buttons"},
+        {"a pre-action is spent at a turn where it could not act",
+         {bobs, "cb3", RUpdateChips{{{.sit = 0, .chips = 0}}}, call, his, RUpdateChips{{{.sit = 0, .chips = 1'000}}},
+          "callButton", called, RRaiseOption{40, 80, 980}, his},
+         "buttons",
+         {"c 20"}},
+        {"his chosen pre-action with a stack not yet known",
+         {RUpdateChips{{{.sit = 0, .chips = kNaN}}}, bobs, "cb3", call, his},
+         "away",
+         {"c 20"}},
+        {"the second click of a double click on Call lands on a box",
+         {call, his, "callButton", called, bobs, AtOnce{"cb3"}, RCall{4, 20, 980}, RRaiseOption{40, 80, 980}, his},
+         "buttons",
+         {"c 20"}},
+        {"a click meant for a box lands on a button as his turn comes",
+         {bobs, call, his, AtOnce{"foldButton"}},
+         "buttons"},
+        {"a box ticked once the panel has turned",
+         {call, his, "callButton", called, bobs, "cb3", call, his},
+         "away",
+         {"c 20", "c 20"}},
         {"the winners are known", {bobs, RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}}, "away"},
         {"a win without a showdown", {bobs, RDefaultWinners{.sit = 6, .chips = 1'040}}, "away"},
         {"the table is cleared", {bobs, RClear{}}, "away"},
@@ -159,10 +183,14 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         open(players);
         receive(RTurnChanged{.sit = 4});
         for (const Step& step : steps) {
-            if (const auto* message = std::get_if<Message>(&step))
+            if (const auto* message = std::get_if<Message>(&step)) {
                 receive(*message);
-            else
+            } else if (const auto* click = std::get_if<AtOnce>(&step)) {
+                driver.click(click->node);
+            } else {
+                seePanel();
                 driver.click(std::get<const char*>(step));
+            }
         }
         EXPECT_STREQ(panel(), shown);
         server.settle();
@@ -333,14 +361,19 @@ TEST_F(TableTest, AViewerListedAtTwoSeatsHasHisCardsAtTheOneHeHas)
 TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
 {
     open();
-    receive(RWinners{
+    const RWinners winners{
         .pot = kNoPot,
         .winningHand = "60909090404",
         .winningHands = {{.sit = 0, .chips = 1'500, .fee = 5}, {.sit = 6}, {.sit = 4, .chips = 1'400, .fee = 7}},
         .curJackpot = 12'000,
-        .winJackpot = {"0", "0:short", "0:1:77:250000", "1:bob:9"}});
-    EXPECT_EQ(driver.textOf("winbg0"), "Full House 500 Fee (5)");
-    EXPECT_EQ(driver.textOf("winbg4"), "Full House 400 Fee (7)");
+        .winJackpot = {"0", "0:short", "0:1:77:250000", "1:bob:9"}};
+    // The same message again tells of the same win, also once the stacks have been told again.
+    for (const Message& step : std::initializer_list<Message>{winners, winners, RUpdateChips{{{0, 1'500}}}, winners}) {
+        receive(step);
+        EXPECT_EQ(driver.textOf("winbg0"), "Full House 500 Fee (5)");
+        EXPECT_EQ(driver.textOf("winbg4"), "Full House 400 Fee (7)");
+        EXPECT_EQ(driver.textOf("dp0.chipsTF"), "1500");
+    }
     EXPECT_EQ(driver.textOf("mcCongrat"), "JACKPOT WINNER   1:77 250,000");
     EXPECT_EQ(driver.textOf("mcJackpot.jackpotTf"), "12,000");
     driver.keepShot("table-congrat");

@@ -42,12 +42,17 @@ struct TableTest : ControllerTest {
         receive(RInitGameRoom{.aUsers = players});
     }
 
-    /// The viewer's turn comes, with `option`: what to call and, for a raise option, how much may be bet.
+    /// The viewer's turn comes, with `option`: what to call and, for a raise option, how much may be bet. He looks at
+    /// the buttons before he clicks.
     void offerTurn(const Message& option)
     {
         receive(option);
         receive(RMarkTurn{.sit = 0, .time = 20});
+        seePanel();
     }
+
+    /// Waits as long as the betting panel holds clicks back after it has turned between boxes and buttons.
+    void seePanel() { driver.advance(desktop.doubleClickInterval()); }
 
     EmoLibrary emoticons;
     GiftLibrary gifts;

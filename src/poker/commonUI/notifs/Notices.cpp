@@ -3,9 +3,9 @@
 #include "platform/core/Settings.h"
 #include "platform/scene/Shape.h"
 #include "poker/commonUI/asset/FriendArt.h"
-#include "poker/lobby/asset/DrawFrame.h"
 #include "toolkit/SafeImageLoader.h"
 #include "toolkit/format/StringUtility.h"
+#include "toolkit/frame/DrawFrame.h"
 #include "toolkit/text/HtmlTextBox.h"
 
 namespace holdem {

@@ -5,9 +5,9 @@
 #include "poker/commonUI/asset/FriendArt.h"
 #include "poker/commonUI/panel/FriendList.h"
 #include "poker/commonUI/panel/ListActionItem.h"
-#include "poker/lobby/asset/CollapseHeader.h"
-#include "poker/lobby/asset/DrawFrame.h"
 #include "toolkit/SafeImageLoader.h"
+#include "toolkit/frame/CollapseHeader.h"
+#include "toolkit/frame/DrawFrame.h"
 #include "toolkit/scroll/ScrollSystem.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "poker/lobby/LobbyEntries.h"
-#include "poker/lobby/asset/DrawFrame.h"
+#include "toolkit/frame/DrawFrame.h"
 
 namespace holdem {
 

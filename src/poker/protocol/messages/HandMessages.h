@@ -112,7 +112,7 @@ struct RRiver {
 
 struct RMakePot {
     int numPots = 0;    ///< As the server names it; `pots` may hold fewer.
-    QList<Amount> pots; ///< The main pot first.
+    QList<Amount> pots; ///< The main pot first; no more than a table has.
 };
 
 struct RLastPot {};
@@ -168,8 +168,8 @@ struct RReplayHoles {
 };
 
 struct RReplayPots {
-    int numPots = 0; ///< As the server names it; `pots` may hold fewer.
-    QList<Amount> pots;
+    int numPots = 0;    ///< As the server names it; `pots` may hold fewer.
+    QList<Amount> pots; ///< No more than a table has.
 };
 
 /// The seats that still hold cards.

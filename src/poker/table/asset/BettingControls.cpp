@@ -1,6 +1,7 @@
 #include "poker/table/asset/BettingControls.h"
 
 #include "platform/controls/Button.h"
+#include "platform/core/Desktop.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Tween.h"
@@ -29,7 +30,8 @@ BettingControls::BettingControls()
       calltxt_(callButton_->add<Text>(u"calltxt"_s, QString(), kCallStyle)),
       valTxt_(
           callButton_->add<Text>(u"valTxt"_s, QString(), kCallStyle, QRectF(6, 28, 108, 20), Text::Overflow::Shrink)),
-      slider_(betButtons_->add<SliderControl>(u"slider"_s))
+      slider_(betButtons_->add<SliderControl>(u"slider"_s)),
+      clickGuard_(add<Shape>(u"clickGuard"_s, kFoldButton | kRaiseButton))
 {
     auto* foldButton = betButtons_->addChild(std::make_unique<Button>(u"Fold"_s, kFoldButton, ButtonKind::Fold), 0);
     foldButton->setObjectName(u"foldButton"_s);
@@ -41,6 +43,7 @@ BettingControls::BettingControls()
     flasher_->setFilters({.blur = 25});
     flasher_->setPointerEnabled(false);
     frameButtons();
+    clickGuard_->hide();
 
     connect(foldButton, &Node::clicked, this, [this] {
         if (claimAction())
@@ -110,6 +113,8 @@ void BettingControls::setCallButton(bool check, Amount amount)
 
 void BettingControls::showPreBet(bool boxes)
 {
+    if (std::exchange(boxes_, boxes) != boxes)
+        holdClicks();
     prebetControls_->setVisible(boxes);
     betButtons_->setVisible(!boxes);
     if (!boxes) {
@@ -129,18 +134,28 @@ void BettingControls::triggerFlash()
     tween(flasher_, {.alpha = 0}, {.time = 0.4, .delay = 0.8, .ease = Ease::OutSine});
 }
 
-void BettingControls::takeTurn(Amount callAmount)
+void BettingControls::holdClicks()
 {
-    using enum PrebetControl::Action;
-    const auto action = prebetControls_->action();
+    // The second click of a double click on Call would tick the box that takes its place as the turn moves on, and a
+    // click meant for a box would act on the button that comes up with the viewer's turn.
+    clickGuard_->show();
+    clickGuardTime_.startOnce(Desktop::current().doubleClickInterval(), [this] { clickGuard_->hide(); });
+}
+
+void BettingControls::takeTurn(TurnPlay play)
+{
     prebetControls_->clearChecks();
-    const bool facingBet = callAmount != 0;
-    if (!action || (action == Check && facingBet))
+    switch (play) {
+    case TurnPlay::Decide:
         showPreBet(false);
-    else if (action == CheckFold && facingBet)
-        emit foldPressed();
-    else
+        break;
+    case TurnPlay::Call:
         emit callPressed();
+        break;
+    case TurnPlay::Fold:
+        emit foldPressed();
+        break;
+    }
 }
 
 bool BettingControls::claimAction()

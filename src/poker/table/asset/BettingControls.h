@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/core/Convert.h"
+#include "platform/core/Timer.h"
 #include "platform/scene/Node.h"
+#include "poker/table/TableModel.h"
 
 namespace holdem {
 
@@ -13,7 +15,8 @@ class SliderControl;
 class Text;
 
 /// Where the viewer acts: Fold, Call or Check, and Raise with its slider; between turns, the pre-action boxes.
-/// The buttons report one action for each option that the server has offered.
+/// The buttons report one action for each option that the server has offered. When the panel turns from the one to
+/// the other, it takes no click for as long as a double click lasts: such a click was aimed at what lay there before.
 class BettingControls : public Node {
     Q_OBJECT
 
@@ -25,8 +28,8 @@ public:
     void showCallOption(Amount callAmount);
     /// Shows the pre-action boxes, or else the buttons, with a flash.
     void showPreBet(bool boxes);
-    /// The viewer's turn has come: carries out the ticked box, or shows the buttons.
-    void takeTurn(Amount callAmount);
+    /// The viewer's turn has come: carries out what the ticked box does there, or shows the buttons. The box is spent.
+    void takeTurn(TurnPlay play);
     /// Forgets what belonged to the last hand: the ticked box, and the buttons with their amounts.
     void reset();
 
@@ -42,6 +45,8 @@ private:
     /// Fits the glow to the buttons that the option shows.
     void frameButtons();
     void triggerFlash();
+    /// Lets no click through until the desktop's double click has had its time.
+    void holdClicks();
     bool claimAction();
     void onRaiseButton();
 
@@ -53,9 +58,12 @@ private:
     Text* calltxt_;
     Text* valTxt_;
     SliderControl* slider_;
+    Node* clickGuard_;
+    Timer clickGuardTime_;
     QString calltext_;
     QString cektext_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.
+    bool boxes_ = true;     ///< The boxes show, not the buttons.
 };
 
 } // namespace holdem

@@ -33,8 +33,7 @@ void CheckGroup::addBox(const QString& name, const QRectF& rect)
 
 PrebetControl::PrebetControl()
 {
-    // The buttons take these places without warning, and a click meant for a box should then cost little:
-    // Check/Fold lies where Fold appears, and Check where Raise does, whose first click sends nothing.
+    // Check/Fold lies where Fold appears and Call Any where Call does, so that the panel keeps its places.
     for (int index = 0; const QString& name : {u"cb1"_s, u"cb3"_s, u"cb4"_s}) {
         const QRectF plate(132 * (2 - index), 0, 120, 54);
         add<Shape>({}, plate, theme::kWell, theme::kControlRadius, QPen(theme::kOutline));
@@ -49,9 +48,9 @@ void PrebetControl::setLabels(const QString& check, const QString& callAny, cons
         box(index++).setLabel(label);
 }
 
-std::optional<PrebetControl::Action> PrebetControl::action() const
+std::optional<PreAction> PrebetControl::action() const
 {
-    return whichChecked() ? std::optional(static_cast<Action>(*whichChecked())) : std::nullopt;
+    return whichChecked() ? std::optional(static_cast<PreAction>(*whichChecked())) : std::nullopt;
 }
 
 BetjackControl::BetjackControl()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Node.h"
+#include "poker/table/TableModel.h"
 
 #include <optional>
 
@@ -33,12 +34,10 @@ private:
 /// The three pre-action boxes: what to do when the viewer's turn comes.
 class PrebetControl : public CheckGroup {
 public:
-    enum class Action { Check, CallAny, CheckFold };
-
     PrebetControl();
 
     void setLabels(const QString& check, const QString& callAny, const QString& checkFold);
-    std::optional<Action> action() const;
+    std::optional<PreAction> action() const;
 };
 
 /// The three sizes of the jackpot side bet.

@@ -163,7 +163,7 @@ void HandFlow::onMakePot(const RMakePot& pots)
 
 void HandFlow::takePots(const QList<Amount>& amounts, void (TableView::*show)(int))
 {
-    const int count = int(std::min<qsizetype>(amounts.size(), kPotCount));
+    const int count = int(amounts.size());
     // A pot that the server no longer names has gone into those before it.
     model().keepPots(count);
     view().dropPotsFrom(count);

@@ -72,8 +72,6 @@ void ChickletController::resetSitActions()
 
 void ChickletController::clearSit(int index)
 {
-    if (!seatIndex(index))
-        return;
     Chicklet& widget = *seats_[index];
     widget.updateChips(0);
     if (model_.isViewerSeat(index))

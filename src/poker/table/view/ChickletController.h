@@ -35,7 +35,7 @@ public:
     /// Brings the name back and hides the win panel.
     void resetSitAction(int index);
     void resetSitActions();
-    /// Empties the seat: blank if it is the viewer's, free to be taken otherwise. Any other number empties nothing.
+    /// Empties the seat: blank if it is the viewer's, free to be taken otherwise.
     void clearSit(int index);
 
 signals:

@@ -53,8 +53,8 @@ public:
     /// The betting panel shows what the model's `viewerBet` leaves the viewer to do: nothing, the pre-action boxes, or
     /// at his turn the buttons.
     void showViewerBet();
-    /// A turn has been marked. At the viewer's own, the pre-action box that he ticked bets for him, inside this call,
-    /// or else the buttons come up with their glow.
+    /// A turn has been marked. At the viewer's own, the model's `playAtTurn` says what the box that he ticked does:
+    /// it bets for him, inside this call, or else the buttons come up with their glow. Either way the tick is spent.
     void handleBetting();
     void setRaiseOption();
     void setCallOption();

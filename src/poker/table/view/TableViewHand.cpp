@@ -113,12 +113,8 @@ void TableView::showViewerBet()
 void TableView::handleBetting()
 {
     showViewerBet();
-    if (!table_ || table_->ptModel->viewerBet() != ViewerBet::Act)
-        return;
-    if (table_->ptModel->viewerUser()->nChips > 0)
-        betControls_->takeTurn(table_->ptModel->nCallAmt);
-    else
-        betControls_->showPreBet(false);
+    if (table_ && table_->ptModel->viewerBet() == ViewerBet::Act)
+        betControls_->takeTurn(table_->ptModel->playAtTurn(betControls_->prebetControls().action()));
 }
 
 void TableView::setRaiseOption()
@@ -248,7 +244,7 @@ void TableView::replayPot(int id)
 
 void TableView::dropPotsFrom(int id)
 {
-    for (int pot = std::max(id, 0); table_ && pot < kPotCount; ++pot)
+    for (int pot = id; table_ && pot < kPotCount; ++pot)
         table_->chipCtrl.dissolvePot(pot);
 }
 

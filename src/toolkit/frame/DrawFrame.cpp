@@ -1,4 +1,4 @@
-#include "poker/lobby/asset/DrawFrame.h"
+#include "toolkit/frame/DrawFrame.h"
 
 #include "platform/controls/Button.h"
 #include "toolkit/draw/Box.h"

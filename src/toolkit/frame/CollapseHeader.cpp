@@ -1,4 +1,4 @@
-#include "poker/lobby/asset/CollapseHeader.h"
+#include "toolkit/frame/CollapseHeader.h"
 
 #include "platform/scene/Tween.h"
 #include "toolkit/draw/Box.h"

@@ -1,0 +1,254 @@
+#include "house/web/WebFront.h"
+
+#include <QLocalSocket>
+#include <QTcpSocket>
+
+#include <http_parser.h>
+#include <limits>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace holdem::house {
+namespace {
+
+/// What is read from one side at a time.
+constexpr qint64 kPiece = 16 * 1024;
+/// What may wait to be written to either side before reading from the other stops.
+constexpr qint64 kBacklog = 256 * 1024;
+/// The bytes of one request as sent, its chunks' framing included.
+constexpr qint64 kMaxRequest = WebFront::kMaxHead + WebFront::kMaxBody;
+
+constexpr int kMalformed = 400;
+constexpr int kBodyTooLarge = 413;
+constexpr int kHeadTooLarge = 431;
+
+} // namespace
+
+/// A visitor's connection, relayed to the server's end of a socket pair while its requests keep within bounds.
+class WebRelay final : public QObject {
+public:
+    WebRelay(QTcpSocket* visitor, QLocalSocket* server, WebFront& front)
+        : QObject(&front), front_(front), visitor_(visitor), server_(server)
+    {
+        visitor_->setParent(this);
+        server_->setParent(this);
+        // Input waits in the network while the other side is slow to take it, so neither side's bytes pile up here.
+        visitor_->setReadBufferSize(kPiece);
+        server_->setReadBufferSize(kBacklog);
+        http_parser_init(&parser_, HTTP_REQUEST);
+        parser_.data = this;
+
+        connect(visitor_, &QTcpSocket::readyRead, this, [this] { refusal_ ? discard() : passRequests(); });
+        connect(server_, &QLocalSocket::bytesWritten, this, &WebRelay::passRequests);
+        connect(server_, &QLocalSocket::readyRead, this, &WebRelay::passAnswers);
+        connect(visitor_, &QTcpSocket::bytesWritten, this, [this] {
+            if (refusal_)
+                return finishRefusal();
+            passAnswers();
+            passRequests();
+        });
+        connect(server_, &QLocalSocket::disconnected, this, &WebRelay::serverEnded);
+        connect(visitor_, &QTcpSocket::disconnected, this, &WebRelay::end);
+    }
+
+    /// Ends both sides at once.
+    void end()
+    {
+        if (std::exchange(ended_, true))
+            return;
+        finished_ = true;
+        front_.forget(*this);
+        visitor_->disconnect(this);
+        server_->disconnect(this);
+        visitor_->abort();
+        server_->abort();
+        deleteLater();
+    }
+
+private:
+    static WebRelay& of(http_parser* parser) { return *static_cast<WebRelay*>(parser->data); }
+
+    static int onHeadersComplete(http_parser* parser)
+    {
+        const bool lengthKnown = parser->content_length != std::numeric_limits<uint64_t>::max();
+        return lengthKnown && parser->content_length > uint64_t(WebFront::kMaxBody) ? of(parser).stop(kBodyTooLarge)
+                                                                                    : 0;
+    }
+
+    static int onBody(http_parser* parser, const char*, size_t length)
+    {
+        WebRelay& relay = of(parser);
+        relay.body_ += qint64(length);
+        return relay.body_ > WebFront::kMaxBody ? relay.stop(kBodyTooLarge) : 0;
+    }
+
+    static int onMessageComplete(http_parser* parser)
+    {
+        // Paused, so that the relay learns where the request ended and counts the next one from there.
+        of(parser).body_ = 0;
+        http_parser_pause(parser, 1);
+        return 0;
+    }
+
+    /// Makes the parser fail with this refusal.
+    int stop(int status)
+    {
+        refusal_ = status;
+        return -1;
+    }
+
+    void passRequests()
+    {
+        while (!refusal_ && !finished_ && visitor_->bytesAvailable() > 0 && server_->bytesToWrite() < kBacklog &&
+               visitor_->bytesToWrite() < kBacklog) {
+            const QByteArray bytes = visitor_->read(kPiece);
+            const qsizetype passed = parse(bytes);
+            if (refusal_)
+                return refuse();
+            server_->write(bytes.first(passed));
+            front_.weigh(*this, request_);
+        }
+    }
+
+    /// Reads the bytes into the parser and returns how many of them the requests take. Sets `refusal_` when a request
+    /// is past its bounds or no request at all.
+    qsizetype parse(const QByteArray& bytes)
+    {
+        static constexpr http_parser_settings settings = {
+            .on_headers_complete = onHeadersComplete, .on_body = onBody, .on_message_complete = onMessageComplete};
+        qsizetype parsed = 0;
+        while (parsed < bytes.size() && !refusal_) {
+            const auto taken = qsizetype(
+                http_parser_execute(&parser_, &settings, bytes.data() + parsed, size_t(bytes.size() - parsed)));
+            parsed += taken;
+            request_ += taken;
+            const auto error = HTTP_PARSER_ERRNO(&parser_);
+            if (request_ > kMaxRequest) {
+                refusal_ = kBodyTooLarge;
+            } else if (error == HPE_PAUSED) { // a request ended
+                request_ = 0;
+                if (parser_.upgrade) // the server speaks nothing else, so what follows is read as requests again
+                    restart();
+                else
+                    http_parser_pause(&parser_, 0);
+            } else if (error == HPE_CLOSED_CONNECTION) { // the visitor asked to close after the last request
+                finished_ = true;
+                break;
+            } else if (error == HPE_HEADER_OVERFLOW) {
+                refusal_ = kHeadTooLarge;
+            } else if (error != HPE_OK || taken == 0) {
+                refusal_ = refusal_ ? refusal_ : kMalformed;
+            }
+        }
+        return parsed;
+    }
+
+    void restart()
+    {
+        http_parser_init(&parser_, HTTP_REQUEST);
+        parser_.data = this;
+    }
+
+    void passAnswers()
+    {
+        while (server_->bytesAvailable() > 0 && visitor_->bytesToWrite() < kBacklog)
+            visitor_->write(server_->read(kPiece));
+    }
+
+    /// Answers the request itself and ends the connection: what the server has not answered yet is dropped with it.
+    void refuse()
+    {
+        front_.forget(*this);
+        server_->disconnect(this);
+        server_->abort();
+        visitor_->write("HTTP/1.1 " + QByteArray::number(refusal_) + ' ' + http_status_str(http_status(refusal_)) +
+                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        discard();
+    }
+
+    /// Once the refusal has gone out, says that nothing else follows, and leaves the visitor to close. A connection
+    /// closed with input unread is reset, and a reset would take the refusal with it before the visitor could read it.
+    void finishRefusal()
+    {
+        if (visitor_->bytesToWrite() == 0)
+            ::shutdown(int(visitor_->socketDescriptor()), SHUT_WR);
+    }
+
+    /// Reads what the visitor goes on sending after a refusal, and drops it. Past a request's worth it is cut off.
+    void discard()
+    {
+        discarded_ += visitor_->skip(visitor_->bytesAvailable());
+        if (discarded_ > kMaxRequest)
+            end();
+    }
+
+    void serverEnded()
+    {
+        visitor_->write(server_->readAll());
+        visitor_->disconnectFromHost();
+    }
+
+    WebFront& front_;
+    QTcpSocket* visitor_;
+    QLocalSocket* server_;
+    http_parser parser_{};
+    qint64 request_ = 0; ///< The bytes read since the last request ended.
+    qint64 body_ = 0;
+    int refusal_ = 0;       ///< The status of the refusal, once a request is refused.
+    qint64 discarded_ = 0;  ///< What came after the refusal.
+    bool finished_ = false; ///< The visitor has sent the last request it may, or the relay has ended.
+    bool ended_ = false;
+};
+
+WebFront::WebFront(QObject* parent) : QTcpServer(parent)
+{
+    http_parser_set_max_header_size(uint32_t(kMaxHead));
+}
+
+void WebFront::weigh(WebRelay& relay, qint64 unfinished)
+{
+    unfinishedTotal_ += unfinished - std::exchange(unfinished_[&relay], unfinished);
+    while (unfinishedTotal_ > kUnfinishedBudget) {
+        const auto heaviest = std::ranges::max_element(unfinished_, {}, &decltype(unfinished_)::value_type::second);
+        heaviest->first->end();
+    }
+}
+
+void WebFront::forget(WebRelay& relay)
+{
+    if (const auto weighed = unfinished_.find(&relay); weighed != unfinished_.end()) {
+        unfinishedTotal_ -= weighed->second;
+        unfinished_.erase(weighed);
+    }
+}
+
+void WebFront::incomingConnection(qintptr descriptor)
+{
+    auto* visitor = new QTcpSocket;
+    if (!visitor->setSocketDescriptor(descriptor)) {
+        ::close(int(descriptor));
+        delete visitor;
+        return;
+    }
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        delete visitor;
+        return;
+    }
+    auto* server = new QLocalSocket;
+    auto* handed = new QTcpSocket;
+    const bool ours = server->setSocketDescriptor(ends[0]);
+    if (!ours || !handed->setSocketDescriptor(ends[1])) {
+        if (!ours)
+            ::close(ends[0]);
+        ::close(ends[1]);
+        delete handed;
+        delete server;
+        delete visitor;
+        return;
+    }
+    new WebRelay(visitor, server, *this);
+    addPendingConnection(handed);
+}
+
+} // namespace holdem::house

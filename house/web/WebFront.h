@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTcpServer>
+
+#include <unordered_map>
+
+namespace holdem::house {
+
+class WebRelay;
+
+/// The web port's listener, which reads every request before Qt's HTTP server does and passes on only what keeps within
+/// bounds: that server keeps whatever a request brings, an endless head or body included.
+///
+/// Each connection is read and counted here, with the parser that Qt's server is built on, so that both part the bytes
+/// into the same requests, and relayed over a socket pair of its own; the server is handed the pair's other end in
+/// place of the connection. A request whose head or body runs past its bound is answered with a refusal, and its
+/// connection ends. The server has no port of its own, so nothing reaches it another way.
+///
+/// What the server holds of requests not yet whole is bounded over all connections together, as the game server
+/// bounds its frames: past the budget, the connection that has passed on the most of its unfinished request is closed.
+class WebFront final : public QTcpServer {
+public:
+    static constexpr qint64 kMaxHead = 64 * 1024;
+    static constexpr qint64 kMaxBody = 1024 * 1024;
+    static constexpr qint64 kUnfinishedBudget = 32 * 1024 * 1024;
+
+    explicit WebFront(QObject* parent = nullptr);
+
+    /// Notes what a relay has passed on of the request it is reading, and closes the heaviest relays while all of
+    /// them have passed on too much.
+    void weigh(WebRelay& relay, qint64 unfinished);
+    /// Forgets a relay that ends.
+    void forget(WebRelay& relay);
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    std::unordered_map<WebRelay*, qint64> unfinished_;
+    qint64 unfinishedTotal_ = 0;
+};
+
+} // namespace holdem::house
