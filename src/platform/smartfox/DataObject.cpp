@@ -221,13 +221,12 @@ private:
     {
         Open element = std::move(open_.back());
         open_.pop_back();
-        std::optional<Value> value;
-        if (element.kind == Kind::Var)
-            value = readVar(element.type, element.text);
-        else if (element.kind == Kind::Collection && !(value = collect(element.members, element.children)))
-            return false;
-        if (!value)
+        if (element.kind == Kind::Other)
             return true;
+        std::optional<Value> value = element.kind == Kind::Var ? readVar(element.type, element.text)
+                                                               : collect(element.members, element.children);
+        if (!value)
+            return false;
         if (open_.empty()) {
             read_ = std::move(value);
             return true;

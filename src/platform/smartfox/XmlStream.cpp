@@ -72,13 +72,15 @@ private:
 
     void start(const char* name, const char* const* pairs)
     {
-        int count = 0;
+        qsizetype count = 0;
         while (pairs[2 * count])
             ++count;
         attributesInAll_ += count;
-        const QString* known = nullptr;
         if (++depth_ > kMaxXmlDepth || ++elements_ > kMaxXmlElements || count > kMaxXmlAttributes ||
-            attributesInAll_ > kMaxXmlAttributesInAll || !(known = know(name)))
+            attributesInAll_ > kMaxXmlAttributesInAll)
+            return finish(XmlEnd::Refused);
+        const QString* known = know(name);
+        if (!known)
             return finish(XmlEnd::Refused);
         attributes_.clear();
         for (const char* const* pair = pairs; *pair; pair += 2) {
