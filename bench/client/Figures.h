@@ -15,6 +15,7 @@ double longLineMs();
 double tableRssMib();
 double burstStallMs();
 double fatFrameMs();
+double hostileFrameMs();
 double soakGrowthMib();
 
 double messagesPerSecond();

@@ -66,6 +66,11 @@ void RemoteHouse::sendFatFrame(int kind)
     ask(u"fat %1"_s.arg(kind));
 }
 
+void RemoteHouse::sendHostileFrame(int kind)
+{
+    ask(u"hostile %1"_s.arg(kind));
+}
+
 RemoteHouse::Recording RemoteHouse::record(int hands)
 {
     const QStringList words = ask(u"record %1"_s.arg(hands));

@@ -50,6 +50,8 @@ public:
     void say(qsizetype letters);
     /// Sends the viewer one of six large frames, then the chat line "fat KIND" from seat 0.
     void sendFatFrame(int kind);
+    /// Sends the viewer one of the frames of `hostile::frames`, then the chat line "hostile KIND" from seat 0.
+    void sendHostileFrame(int kind);
     /// Plays hands, and from then on sends one player's messages of them to whoever connects to the port.
     Recording record(int hands);
 

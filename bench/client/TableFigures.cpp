@@ -5,6 +5,7 @@
 #include "poker/client/PokerController.h"
 #include "poker/client/PokerLoader.h"
 #include "poker/friends/QshimModel.h"
+#include "support/HostileFrames.h"
 
 #include <QAbstractEventDispatcher>
 
@@ -190,31 +191,48 @@ double burstStallMs()
     return *std::ranges::max_element(turns);
 }
 
-double fatFrameMs()
+namespace {
+
+/// The longest turn of the event loop while the house sends each of that many frames, each followed by a chat line
+/// "NAME KIND", which the client shows once it has read the frame.
+double slowestTurnOverFrames(const QString& name, int frames, void (RemoteHouse::*send)(int kind))
 {
-    constexpr int kFrames = 6;
     Rig rig({});
     rig.enterLobby();
     rig.takeSeat(u"playing"_s, kBuyIn);
     rig.step();
 
     double slowest = 0;
-    for (int kind = 0; kind < kFrames; ++kind) {
+    for (int kind = 0; kind < frames; ++kind) {
         const double memory = residentMib();
-        rig.house().sendFatFrame(kind);
-        const QString after = u"fat %1"_s.arg(kind);
+        (rig.house().*send)(kind);
+        const QString after = u"%1 %2"_s.arg(name).arg(kind);
         Samples turns;
         while (rig.driver().textOf(u"curChat"_s) != after) {
             require(turns.size() < 100'000, u"the frame's chat line never arrived"_s);
             turns.push_back(timeOf([] { QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); }));
         }
+        const double peak = residentMib() - memory;
         rig.step(5s);
-        note(QString::asprintf("frame %d: %zu turns, %.0f ms in all, the slowest %.1f ms, %.1f MiB more", kind,
-                               turns.size(), std::accumulate(turns.begin(), turns.end(), 0.0),
-                               *std::ranges::max_element(turns), residentMib() - memory));
+        note(QString::asprintf("frame %d: %zu turns, %.0f ms in all, the slowest %.1f ms, %.1f MiB more once read, "
+                               "%.1f MiB more 5 s later",
+                               kind, turns.size(), std::accumulate(turns.begin(), turns.end(), 0.0),
+                               *std::ranges::max_element(turns), peak, residentMib() - memory));
         slowest = std::max(slowest, *std::ranges::max_element(turns));
     }
     return slowest;
+}
+
+} // namespace
+
+double fatFrameMs()
+{
+    return slowestTurnOverFrames(u"fat"_s, 6, &RemoteHouse::sendFatFrame);
+}
+
+double hostileFrameMs()
+{
+    return slowestTurnOverFrames(u"hostile"_s, int(hostile::frames().size()), &RemoteHouse::sendHostileFrame);
 }
 
 double soakGrowthMib()

@@ -34,6 +34,7 @@ constexpr Figure kFigures[] = {
     {"table_rss_mib", 1, tableRssMib},
     {"burst_stall_ms", 3, burstStallMs},
     {"fat_frame_ms", 3, fatFrameMs},
+    {"hostile_frame_ms", 3, hostileFrameMs},
     {"soak_growth_mib", 1, soakGrowthMib},
 };
 

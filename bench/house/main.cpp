@@ -6,6 +6,7 @@
 #include "house/table/HousePlayers.h"
 #include "house/table/Messages.h"
 #include "support/Environment.h"
+#include "support/HostileFrames.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -61,7 +62,9 @@ public:
         else if (command == u"say")
             say(argument.toInt());
         else if (command == u"fat")
-            sendFatFrame(argument.toInt());
+            sendToViewer(u"fat"_s, argument.toInt(), fatFrame(argument.toInt()));
+        else if (command == u"hostile")
+            sendToViewer(u"hostile"_s, argument.toInt(), hostile::frames()[argument.toUInt()].text());
         else if (command != u"look" && command != u"hold")
             qFatal("unknown command");
         return state();
@@ -141,22 +144,21 @@ private:
         }
     }
 
-    /// Sends the viewer one of the large frames that a server may send at a table, then a chat line "fat N" from
-    /// seat 0, which the client shows once it has read the frame. Each frame is of one to four megabytes, under the
-    /// frame limit.
-    void sendFatFrame(int kind) const
+    /// Sends the viewer the frame, then a chat line "NAME KIND" from seat 0, which the client shows once it has read
+    /// the frame.
+    void sendToViewer(const QString& name, int kind, const QString& frame) const
     {
         const std::vector<Session*> sessions = house_.sessions(u"demo"_s);
         const auto viewer =
             std::ranges::find_if(sessions, [this](Session* session) { return session->table() == &table_; });
         if (viewer == sessions.end())
             qFatal("the viewer is not at the table");
-        const QString frame = fatFrame(kind);
-        std::cerr << "frame " << kind << ": " << frame.toUtf8().size() << " bytes" << std::endl;
+        std::cerr << qPrintable(name) << " frame " << kind << ": " << frame.toUtf8().size() << " bytes" << std::endl;
         (*viewer)->socket().send(frame);
-        table_.say(housePlayer(house_.backend(), 0), u"fat %1"_s.arg(kind));
+        table_.say(housePlayer(house_.backend(), 0), u"%1 %2"_s.arg(name).arg(kind));
     }
 
+    /// One of the large frames that a server may send at a table, of one to four megabytes, under the frame limit.
     QString fatFrame(int kind) const
     {
         const QString room = QString::number(table_.info().roomId());

@@ -9,6 +9,7 @@
 #include "platform/smartfox/Codec.h"
 #include "platform/smartfox/FrameSplitter.h"
 #include "support/FakeWebServer.h"
+#include "support/HostileFrames.h"
 #include "support/Memory.h"
 #include "toolkit/format/StringUtility.h"
 
@@ -360,6 +361,16 @@ const Row kRows[] = {
      Screen::LongChatLine},
 };
 
+/// The rows above, and one for each frame of a shape that costs a reader far more than its bytes unless it bounds
+/// what it reads: the client drops it, at once, as it drops any frame that it cannot read.
+std::vector<Row> rows()
+{
+    std::vector<Row> rows(std::begin(kRows), std::end(kRows));
+    for (const hostile::Frame& shape : hostile::frames())
+        rows.push_back({shape.name, [&shape](HostileJourney& journey) { journey.inject(frame(shape.text())); }});
+    return rows;
+}
+
 TEST_P(HostileJourney, LeavesTheClientAnsweringAndTheScreenRight)
 {
     const Row& row = GetParam();
@@ -465,8 +476,39 @@ TEST_F(Hostile, SeatingTheViewerTwiceMovesHim)
     driver().keepShot(u"hostile-SeatingTheViewerTwice"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Peer, HostileJourney, testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Peer, HostileJourney, testing::ValuesIn(rows()),
                          [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
+
+/// A peer that has not logged in sends the house's game port a frame of a shape that costs a reader far more than its
+/// bytes: the house drops it, and its pages and its tables go on answering.
+class HostileToTheHouse : public Hostile, public testing::WithParamInterface<hostile::Frame> {};
+
+TEST_P(HostileToTheHouse, DropsTheFrameAndGoesOnAnswering)
+{
+    constexpr int kOwnSeat = 7;
+    goToTable();
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, house.gamePort());
+    ASSERT_TRUE(peer.waitForConnected());
+    const QByteArray attack = frame(GetParam().text());
+    const double memory = residentMib();
+    forgetPeakMemory();
+
+    peer.write(attack);
+    ASSERT_TRUE(driver().waitFor([&] { return peer.bytesToWrite() == 0; }));
+    std::optional<HttpReply> page;
+    Http::current().get(house.webAddress() + u"/flash_txh.php"_s, {}, nullptr,
+                        [&page](const HttpReply& reply) { page = reply; });
+    // The viewer's request to sit comes through the same port, and is answered.
+    sit(kOwnSeat, 2'000);
+    ASSERT_TRUE(driver().waitFor([&] { return page.has_value(); }));
+    EXPECT_TRUE(page->ok);
+    EXPECT_EQ(peer.state(), QAbstractSocket::ConnectedState) << "a frame that cannot be read is only dropped";
+    EXPECT_LT(peakResidentMib(), 2 * memory) << "MiB before: " << memory;
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, HostileToTheHouse, testing::ValuesIn(hostile::frames()),
+                         [](const testing::TestParamInfo<hostile::Frame>& shape) { return shape.param.name; });
 
 using SeatlessViewer = Hostile;
 using Watcher = Hostile;

@@ -1,10 +1,10 @@
 #include "platform/core/Value.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Literals.h"
 #include "platform/core/Overloaded.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -37,12 +37,13 @@ Value Value::object(std::initializer_list<Field> fields)
     return value;
 }
 
-Value Value::fromJson(const QJsonValue& json, qsizetype most)
+Value Value::fromJson(const QJsonValue& json)
 {
-    return convertJson(json, most);
+    qsizetype left = std::numeric_limits<qsizetype>::max();
+    return fromJson(json, left);
 }
 
-Value Value::convertJson(const QJsonValue& json, qsizetype& left)
+Value Value::fromJson(const QJsonValue& json, qsizetype& left)
 {
     switch (json.type()) {
     case QJsonValue::Null:
@@ -59,7 +60,7 @@ Value Value::convertJson(const QJsonValue& json, qsizetype& left)
         elements.reserve(std::min(array.size(), left));
         for (qsizetype index = 0; index < array.size() && left > 0; ++index) {
             --left;
-            elements.push_back(convertJson(array.at(index), left));
+            elements.push_back(fromJson(array.at(index), left));
         }
         return list(std::move(elements));
     }
@@ -68,7 +69,7 @@ Value Value::convertJson(const QJsonValue& json, qsizetype& left)
         const QJsonObject members = json.toObject();
         for (auto member = members.begin(); member != members.end() && left > 0; ++member) {
             --left;
-            value.ownCollection().fields.emplace_back(member.key(), convertJson(member.value(), left));
+            value.ownCollection().fields.emplace_back(member.key(), fromJson(member.value(), left));
         }
         return value;
     }
@@ -80,10 +81,10 @@ Value Value::convertJson(const QJsonValue& json, qsizetype& left)
 
 Value Value::parseJson(const QByteArray& bytes)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    if (document.isNull())
+    const auto document = readJson(bytes);
+    if (!document)
         return {};
-    return fromJson(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+    return fromJson(document->isArray() ? QJsonValue(document->array()) : QJsonValue(document->object()));
 }
 
 Value::Kind Value::kind() const

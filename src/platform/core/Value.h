@@ -37,10 +37,11 @@ public:
 
     static Value list(std::vector<Value> elements = {});
     static Value object(std::initializer_list<Field> fields = {});
-    /// Builds no more than `most` values below the one it returns, depth first in the order of the document, and an
-    /// object's members in the order of their keys; the rest is left out.
-    static Value fromJson(const QJsonValue& json, qsizetype most = std::numeric_limits<qsizetype>::max());
-    /// Absent when the bytes are not a JSON object or array.
+    static Value fromJson(const QJsonValue& json);
+    /// Builds no more than `left` values below the one it returns, depth first in the order of the document, and an
+    /// object's members in the order of their keys, and takes those it builds from `left`; the rest is left out.
+    static Value fromJson(const QJsonValue& json, qsizetype& left);
+    /// Absent when the bytes are not a JSON object or array, or pass a limit of `readJson`.
     static Value parseJson(const QByteArray& bytes);
 
     Kind kind() const;
@@ -83,7 +84,6 @@ public:
 private:
     struct Collection;
 
-    static Value convertJson(const QJsonValue& json, qsizetype& left);
     const Value& element(qsizetype index) const;
     Collection& ownCollection();
 

@@ -1,10 +1,10 @@
 #include "platform/smartfox/Codec.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Literals.h"
 #include "platform/smartfox/DataObject.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringTokenizer>
 
@@ -84,6 +84,8 @@ Frame readStringFrame(QStringView text, const ResponseBound& bound)
             break;
         values.emplace_back(value.toString());
     }
+    if (budget.overflowed())
+        return UnknownFrame{};
     return ExtensionResponse{Value::list(std::move(values)), ResponseForm::String};
 }
 
@@ -99,17 +101,25 @@ Value withElements(const Value& object)
     return reply;
 }
 
-/// The document is parsed whole before the bound can apply, but only what the bound leaves becomes values.
+/// The document is parsed whole before the bound can apply, once it is known to be within the reader's limits, but
+/// only what the bound leaves becomes values.
 Frame readJsonFrame(const QString& text, const ResponseBound& bound)
 {
-    const QJsonDocument message = QJsonDocument::fromJson(text.toUtf8());
-    const QJsonValue data = message[u"b"][u"o"];
-    if (message[u"t"].toString() != u"xt" || !(data.isArray() || data.isObject()))
+    const auto message = readJson(text.toUtf8());
+    if (!message)
+        return UnknownFrame{};
+    const QJsonValue data = (*message)[u"b"][u"o"];
+    if ((*message)[u"t"].toString() != u"xt" || !(data.isArray() || data.isObject()))
         return UnknownFrame{};
     ValueBudget budget(bound);
     if (const QJsonValue command = data.isArray() ? data[0] : data[u"0"]; !command.isUndefined())
         budget.setCommand(command.toString());
-    return ExtensionResponse{withElements(Value::fromJson(data, budget.room())), ResponseForm::Json};
+    const qsizetype room = budget.room();
+    qsizetype left = room;
+    Value reply = Value::fromJson(data, left);
+    if (!budget.take(room - left) && budget.overflowed())
+        return UnknownFrame{};
+    return ExtensionResponse{withElements(reply), ResponseForm::Json};
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 
 #include "platform/core/Literals.h"
 
-#include <QXmlStreamReader>
-
 #include <algorithm>
+#include <limits>
 
 namespace holdem::smartfox {
 namespace {
@@ -134,107 +133,120 @@ std::optional<Value> readMember(ValueBudget& budget, int depth, QStringView key,
     return value;
 }
 
-/// Reads a data object through the XML reader straight into values. No element tree is built: one of many small
-/// elements takes many times its bytes, and returns them to the heap in pieces too small to give back.
-class StreamReader {
-public:
-    /// The reader reads UTF-8, into which it would turn a text itself.
-    StreamReader(const QByteArray& document, const ResponseBound& bound) : reader_(document), budget_(bound)
-    {
-        reader_.setNamespaceProcessing(false);
-    }
+/// Whether the key names a field wherever it stands, being no index of any list.
+bool isName(const QString& key)
+{
+    return !listIndex(key, std::numeric_limits<qsizetype>::max());
+}
 
-    std::optional<Value> read()
+/// Reads a data object from the XML reader's stream straight into values. No element tree is built: one of many small
+/// elements takes many times its bytes, and returns them to the heap in pieces too small to give back.
+class StreamReader final : public XmlHandler {
+public:
+    explicit StreamReader(const ResponseBound& bound) : budget_(bound) {}
+
+    std::optional<Value> read(QByteArrayView document)
     {
-        while (reader_.readNext() != QXmlStreamReader::StartElement) {
-            if (reader_.atEnd() || reader_.isDTD())
+        const XmlEnd end = readXmlStream(document, *this);
+        if (refused_ || budget_.overflowed() || end == XmlEnd::Refused)
+            return std::nullopt;
+        // Where the bound stopped the reading, the elements still open end as they stand.
+        while (!open_.empty()) {
+            if (!close())
                 return std::nullopt;
         }
-        return reader_.name() == u"dataObj" ? readMembers(1) : std::nullopt;
+        return std::move(read_);
+    }
+
+    bool startElement(const QString& name, const XmlAttributes& attributes) override
+    {
+        if (open_.empty()) {
+            refused_ = name != u"dataObj";
+            open_.push_back({.kind = Kind::Collection});
+            return !refused_;
+        }
+        // Every element takes its room, a value or not, so that no part of a document is read past the bound.
+        if (!budget_.take())
+            return false;
+        Open& parent = open_.back();
+        const bool nested = name == u"obj";
+        if (parent.kind != Kind::Collection || !(nested || name == u"var")) {
+            // Counted among the children, as any element is, and its text is not read.
+            parent.children += parent.kind == Kind::Collection;
+            open_.push_back({.kind = Kind::Other});
+            return true;
+        }
+        ++parent.children;
+        Open member{.kind = nested ? Kind::Collection : Kind::Var,
+                    .key = text(attributes.value(nested ? "o"_L1 : "n"_L1)),
+                    .type = text(attributes.value("t"_L1))};
+        if (isName(member.key) && ++parent.names > kMaxFields)
+            return refuse();
+        if (nested && namesCommand(member))
+            budget_.setCommand({});
+        open_.push_back(std::move(member));
+        return true;
+    }
+
+    bool endElement() override { return close() || refuse(); }
+
+    void characters(std::string_view piece) override
+    {
+        if (open_.back().kind == Kind::Var)
+            open_.back().text += text(piece);
     }
 
 private:
-    /// Whether the reader may read the element whose start tag it has just read. Every element takes its room, a value
-    /// or not, so that no part of a document is read past the bound.
-    bool enter(int depth)
-    {
-        stopped_ = stopped_ || !budget_.take();
-        return depth <= kMaxXmlDepth;
-    }
+    enum class Kind { Collection, Var, Other };
 
-    /// The members of the element whose start tag the reader has just read, at that depth.
-    std::optional<Value> readMembers(int depth)
-    {
-        std::vector<Member> members;
-        qsizetype childCount = 0;
-        while (!stopped_) {
-            switch (reader_.readNext()) {
-            case QXmlStreamReader::StartElement: {
-                if (!enter(depth + 1))
-                    return std::nullopt;
-                if (stopped_)
-                    break;
-                ++childCount;
-                const QStringView name = reader_.name();
-                const bool nested = name == u"obj";
-                if (!nested && name != u"var") {
-                    if (!readText(depth + 1))
-                        return std::nullopt;
-                    break;
-                }
-                const QXmlStreamAttributes attributes = reader_.attributes();
-                QString key = attributes.value(nested ? "o"_L1 : "n"_L1).toString();
-                const QString type = attributes.value("t"_L1).toString();
-                auto value = readMember(budget_, depth, key, nested,
-                                        [&] { return nested ? readMembers(depth + 1) : readVarText(type, depth + 1); });
-                if (!value)
-                    return std::nullopt;
-                members.push_back({std::move(key), std::move(*value)});
-                break;
-            }
-            case QXmlStreamReader::Characters:
-            case QXmlStreamReader::Comment:
-            case QXmlStreamReader::ProcessingInstruction:
-                break;
-            default:
-                return reader_.isEndElement() ? collect(members, childCount) : std::nullopt;
-            }
-        }
-        return collect(members, childCount);
-    }
-
-    std::optional<Value> readVarText(const QString& type, int depth)
-    {
-        const auto text = readText(depth);
-        return text ? std::optional(readVar(type, *text)) : std::nullopt;
-    }
-
-    /// The text of the element whose start tag the reader has just read, without that of the elements in it.
-    std::optional<QString> readText(int depth)
-    {
+    /// An element that is being read.
+    struct Open {
+        Kind kind;
+        QString key;
+        QString type;
         QString text;
-        while (!stopped_) {
-            switch (reader_.readNext()) {
-            case QXmlStreamReader::StartElement:
-                if (!enter(depth + 1) || (!stopped_ && !readText(depth + 1)))
-                    return std::nullopt;
-                break;
-            case QXmlStreamReader::Characters:
-                text += reader_.text();
-                break;
-            case QXmlStreamReader::Comment:
-            case QXmlStreamReader::ProcessingInstruction:
-                break;
-            default:
-                return reader_.isEndElement() ? std::optional(text) : std::nullopt;
-            }
+        std::vector<Member> members;
+        qsizetype children = 0;
+        size_t names = 0; ///< members whose key can only name a field
+    };
+
+    static QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+    /// Whether the member, in the collection that is open, is element 0 of the response, which names its command.
+    bool namesCommand(const Open& member) const { return open_.size() == 1 && member.key == kCommandKey; }
+
+    /// Ends the innermost open element, and puts its value in the collection around it; false when the collection
+    /// cannot be read.
+    bool close()
+    {
+        Open element = std::move(open_.back());
+        open_.pop_back();
+        if (element.kind == Kind::Other)
+            return true;
+        std::optional<Value> value = element.kind == Kind::Var ? readVar(element.type, element.text)
+                                                               : collect(element.members, element.children);
+        if (!value)
+            return false;
+        if (open_.empty()) {
+            read_ = std::move(value);
+            return true;
         }
-        return text;
+        if (namesCommand(element))
+            budget_.setCommand(value->toText());
+        open_.back().members.push_back({std::move(element.key), std::move(*value)});
+        return true;
     }
 
-    QXmlStreamReader reader_;
+    bool refuse()
+    {
+        refused_ = true;
+        return false;
+    }
+
     ValueBudget budget_;
-    bool stopped_ = false; ///< The bound is reached, and the rest of the document is not read.
+    std::vector<Open> open_;
+    std::optional<Value> read_;
+    bool refused_ = false; ///< The document can be read no further, or holds more than a collection may.
 };
 
 /// Reads a data object in the form that the server and this client write, in one pass over the text:
@@ -245,6 +257,10 @@ private:
 class QuickReader {
 public:
     QuickReader(QStringView document, const ResponseBound& bound) : rest_(document), budget_(bound) {}
+
+    /// Whether the document, as far as it was read, is in this reader's form but holds more than a response may.
+    /// The XML reader would find the same.
+    bool refused() const { return refused_; }
 
     std::optional<Value> read()
     {
@@ -266,6 +282,7 @@ private:
         if (depth >= kMaxXmlDepth)
             return std::nullopt;
         std::vector<Member> members;
+        size_t names = 0;
         while (!opensWith(u"</")) {
             const bool nested = take(u"<obj");
             if (!nested && !take(u"<var"))
@@ -275,9 +292,13 @@ private:
                 return std::nullopt;
             // Counted once its start tag is whole, where the XML reader counts it.
             stopped_ = !budget_.take();
+            if (budget_.overflowed())
+                return refuse();
             if (stopped_)
                 break;
             QString key = nested ? attributes->o : attributes->n;
+            if (isName(key) && ++names > kMaxFields)
+                return refuse();
             auto value = readMember(budget_, depth, key, nested,
                                     [&] { return nested ? readObject(depth) : readVar(attributes->t); });
             if (!value)
@@ -286,7 +307,14 @@ private:
             if (stopped_)
                 break;
         }
-        return collect(members, std::ssize(members));
+        auto collection = collect(members, std::ssize(members));
+        return collection ? collection : refuse();
+    }
+
+    std::nullopt_t refuse()
+    {
+        refused_ = true;
+        return std::nullopt;
     }
 
     std::optional<Value> readObject(int depth)
@@ -401,6 +429,7 @@ private:
     QStringView rest_;
     ValueBudget budget_;
     bool stopped_ = false; ///< The bound is reached, and the rest of the document is not read.
+    bool refused_ = false;
 };
 
 } // namespace
@@ -414,9 +443,10 @@ QString writeDataObject(const Value& collection)
 
 std::optional<Value> readDataObject(QStringView document, const ResponseBound& bound)
 {
-    if (auto quick = QuickReader(document, bound).read())
-        return quick;
-    return StreamReader(document.toUtf8(), bound).read();
+    QuickReader quick(document, bound);
+    if (auto read = quick.read(); read || quick.refused())
+        return read;
+    return StreamReader(bound).read(document.toUtf8());
 }
 
 QString writeVariables(const Variables& variables)

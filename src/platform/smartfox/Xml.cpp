@@ -2,8 +2,6 @@
 
 #include "platform/core/Literals.h"
 
-#include <QXmlStreamReader>
-
 #include <algorithm>
 
 namespace holdem::smartfox {
@@ -15,30 +13,39 @@ bool isForbidden(QChar character)
     return code < 0x20 ? code != u'\t' && code != u'\n' && code != u'\r' : code >= 0xFFFE;
 }
 
-/// Reads the element whose start tag the reader is at.
-bool readElement(QXmlStreamReader& reader, XmlElement& element, int depth)
-{
-    if (depth > kMaxXmlDepth)
-        return false;
-    element.name = reader.qualifiedName().toString();
-    element.attributes = reader.attributes();
-    while (true) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!readElement(reader, element.children.emplace_back(), depth + 1))
-                return false;
-            break;
-        case QXmlStreamReader::Characters:
-            element.text += reader.text();
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            break;
-        default:
-            return reader.isEndElement();
-        }
+/// Builds the tree of elements as the stream gives them.
+class TreeBuilder final : public XmlHandler {
+public:
+    std::optional<XmlElement> take() { return elements_ > kMaxXmlTreeElements ? std::nullopt : std::move(root_); }
+
+    bool startElement(const QString& name, const XmlAttributes& attributes) override
+    {
+        if (++elements_ > kMaxXmlTreeElements)
+            return false;
+        // Only the innermost open element has children added, so the others stay where they are.
+        XmlElement& element = open_.empty() ? root_.emplace() : open_.back()->children.emplace_back();
+        element.name = name;
+        for (const auto& [key, value] : attributes)
+            element.attributes.append(*key, fromUtf8(value));
+        open_.push_back(&element);
+        return true;
     }
-}
+
+    bool endElement() override
+    {
+        open_.pop_back();
+        return true;
+    }
+
+    void characters(std::string_view text) override { open_.back()->text += fromUtf8(text); }
+
+private:
+    static QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+    std::optional<XmlElement> root_;
+    std::vector<XmlElement*> open_;
+    qsizetype elements_ = 0;
+};
 
 } // namespace
 
@@ -64,16 +71,10 @@ const XmlElement& XmlElement::child(const char* childName) const
 
 std::optional<XmlElement> readXml(const QString& document)
 {
-    QXmlStreamReader reader(document);
-    reader.setNamespaceProcessing(false);
-    while (reader.readNext() != QXmlStreamReader::StartElement) {
-        if (reader.atEnd() || reader.isDTD())
-            return std::nullopt;
-    }
-    XmlElement root;
-    if (!readElement(reader, root, 1))
+    TreeBuilder builder;
+    if (readXmlStream(document.toUtf8(), builder) != XmlEnd::Whole)
         return std::nullopt;
-    return root;
+    return builder.take();
 }
 
 QString escapeXml(QStringView text)

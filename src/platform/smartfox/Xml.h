@@ -3,6 +3,7 @@
 // The XML that the game server's frames are made of: bounded reading, and the two ways to write a text.
 
 #include "platform/core/XmlEntities.h"
+#include "platform/smartfox/XmlStream.h"
 
 #include <QString>
 #include <QXmlStreamAttributes>
@@ -26,9 +27,12 @@ struct XmlElement {
     std::vector<XmlElement> children;
 };
 
-inline constexpr int kMaxXmlDepth = 32;
+/// Elements of a document read into a tree, where each takes a hundred bytes and more. A room list of hundreds of rooms
+/// with their variables has some thousands.
+inline constexpr qsizetype kMaxXmlTreeElements = 32'768;
 
-/// The root element; nothing for a document that is ill-formed, has a DTD or nests deeper than `kMaxXmlDepth`.
+/// The root element; nothing for a document that is ill-formed, has a DTD, has more than `kMaxXmlTreeElements` or
+/// passes a limit of `readXmlStream`.
 std::optional<XmlElement> readXml(const QString& document);
 
 // Both writers leave out the control characters that XML cannot carry, the zero byte among them.

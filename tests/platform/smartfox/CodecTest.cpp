@@ -1,8 +1,10 @@
 #include "platform/smartfox/Codec.h"
 #include "platform/smartfox/DataObject.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Literals.h"
 #include "platform/smartfox/FrameSplitter.h"
+#include "support/HostileFrames.h"
 #include "support/Memory.h"
 #include "support/Printers.h"
 
@@ -281,6 +283,115 @@ TEST(Codec, DropsWhatItCannotReadSafely)
     };
     for (const QString& frame : frames)
         EXPECT_TRUE(std::holds_alternative<UnknownFrame>(readFrame(frame))) << qPrintable(frame.left(100));
+}
+
+using Form = QString (*)(const QString&);
+constexpr Form kXmlForms[] = {hostile::inSystemBody, hostile::inResponseBody, hostile::inDataObject,
+                              hostile::inEscapedDataObject};
+
+TEST(Codec, DropsAFramePastALimitOfItsShapeAtTheCostOfItsBytes)
+{
+    using namespace hostile;
+    const struct {
+        QString name;
+        QString markup;
+        bool values = false; ///< Values are values only in a data object, and markup that reads elsewhere.
+    } shapes[] = {
+        {"40,000 attributes", manyAttributes(40'000)},
+        {"340,000 attributes", manyAttributes(340'000)},
+        {"990,000 elements", u"<a/>"_s.repeated(990'000)},
+        {"2,000 names", namedElements(2'000)},
+        {"100,000 named values, the command last", dataObjectValues(100'000, u"k%1") + "<var n='0' t='s'>x</var>",
+         true},
+    };
+    std::vector<std::pair<QString, QString>> frames;
+    for (const auto& [name, markup, values] : shapes) {
+        for (int form = values ? 2 : 0; form < std::ssize(kXmlForms); ++form) {
+            // Escaped, the largest would pass the frame's limit, which ends the connection before it is read.
+            if (const QString frame = kXmlForms[form](markup); frame.size() < FrameSplitter::kMaxFrameSize)
+                frames.emplace_back(name + u" in XML form "_s + QString::number(form), frame);
+        }
+    }
+    frames.emplace_back(u"1,950 lists nested 1,000 deep"_s, inJson('[' + nestedLists(1'950, 1'000) + ']'));
+    frames.emplace_back(u"the same in an object"_s,
+                        inJson(R"({"_cmd":"zzzz","a":[)" + nestedLists(1'950, 1'000) + "]}"));
+    frames.emplace_back(u"2,000,000 texts"_s, "%xt%whole%" + u"1%"_s.repeated(2'000'000));
+
+    for (const auto& [name, frame] : frames) {
+        const double frameMib = double(frame.size() * sizeof(QChar)) / (1024 * 1024);
+        forgetPeakMemory();
+        const double before = peakResidentMib();
+        EXPECT_TRUE(std::holds_alternative<UnknownFrame>(readFrame(frame))) << qPrintable(name);
+#ifndef __SANITIZE_ADDRESS__
+        EXPECT_LT(peakResidentMib() - before, 2 * frameMib + 4) << qPrintable(name);
+#endif
+    }
+}
+
+TEST(Codec, ReadsAFrameJustWithinEachLimit)
+{
+    using namespace hostile;
+    const QString oneDeep = u"<obj t='o' o='a'>"_s;
+    // A system message takes two elements and five names of its own.
+    const QString withinInXml[] = {
+        manyAttributes(kMaxXmlAttributes),
+        u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
+        namedElements(kMaxXmlNames - 5),
+        "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
+        "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
+            "]]></c>",
+    };
+    const QString pastInXml[] = {
+        manyAttributes(kMaxXmlAttributes + 1),
+        u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
+        namedElements(kMaxXmlNames - 4),
+        "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
+        "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",
+    };
+    for (const QString& markup : withinInXml)
+        EXPECT_TRUE(std::holds_alternative<SystemMessage>(readFrame(inSystemBody(markup))))
+            << qPrintable(markup.left(50));
+    for (const QString& markup : pastInXml)
+        EXPECT_TRUE(std::holds_alternative<UnknownFrame>(readFrame(inSystemBody(markup))))
+            << qPrintable(markup.left(50));
+
+    // A data object nests one level below the frame's own two.
+    const auto nestedObject = [&](int depth) {
+        return responseFrame(oneDeep.repeated(depth) + u"</obj>"_s.repeated(depth));
+    };
+    const auto nestedJson = [](int depth) { return inJson(u"["_s.repeated(depth) + u"]"_s.repeated(depth)); };
+    // The JSON frame's object, its body and the list in it are three collections.
+    const auto emptyJsonLists = [](int count) { return inJson('[' + u"[],"_s.repeated(count).chopped(1) + ']'); };
+    const auto commented = [](const QString& members) { return responseFrame("<!-- -->" + members); };
+    const struct {
+        const char* name;
+        QString within;
+        QString past;
+        qsizetype values; ///< at every depth, when it is read, or 0 for none that counts
+    } limits[] = {
+        {"nesting in XML", nestedObject(kMaxXmlDepth - 1), nestedObject(kMaxXmlDepth), 0},
+        {"attributes of a document", inDataObject(u"<e a='' b='' c=''/>"_s.repeated(kMaxXmlAttributesInAll / 3)),
+         inDataObject(u"<e a='' b='' c=''/>"_s.repeated(kMaxXmlAttributesInAll / 3 + 1)), 0},
+        {"nesting in JSON", nestedJson(kMaxJsonDepth - 2), nestedJson(kMaxJsonDepth - 1), 0},
+        {"collections in JSON", emptyJsonLists(kMaxJsonCollections - 3), emptyJsonLists(kMaxJsonCollections - 2),
+         kMaxJsonCollections - 3},
+        {"values in the string form", "%xt%whole%" + u"1%"_s.repeated(kMaxResponseValues - 1),
+         "%xt%whole%" + u"1%"_s.repeated(kMaxResponseValues), kMaxResponseValues},
+        {"values in JSON", inJson("[\"whole\"" + u",1"_s.repeated(kMaxResponseValues - 1) + ']'),
+         inJson("[\"whole\"" + u",1"_s.repeated(kMaxResponseValues) + ']'), kMaxResponseValues},
+        {"values in a data object", responseFrame(dataObjectValues(kMaxResponseValues)),
+         responseFrame(dataObjectValues(kMaxResponseValues + 1)), kMaxResponseValues},
+        {"values in a data object that only the XML reader reads", commented(dataObjectValues(kMaxResponseValues)),
+         commented(dataObjectValues(kMaxResponseValues + 1)), kMaxResponseValues},
+    };
+    for (const auto& [name, within, past, values] : limits) {
+        const ExtensionResponse read = responseOf(within);
+        EXPECT_TRUE(read.data.isCollection()) << name;
+        if (values > 0) {
+            EXPECT_EQ(read.data.size() + std::ssize(read.data.fields()), values) << name;
+        }
+        EXPECT_TRUE(std::holds_alternative<UnknownFrame>(readFrame(past))) << name;
+    }
 }
 
 } // namespace
