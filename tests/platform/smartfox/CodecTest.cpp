@@ -318,9 +318,9 @@ TEST(Codec, DropsAFramePastALimitOfItsShapeAtTheCostOfItsBytes)
     frames.emplace_back(u"2,000,000 texts"_s, "%xt%whole%" + u"1%"_s.repeated(2'000'000));
 
     for (const auto& [name, frame] : frames) {
-        const double frameMib = double(frame.size() * sizeof(QChar)) / (1024 * 1024);
+        [[maybe_unused]] const double frameMib = double(frame.size() * sizeof(QChar)) / (1024 * 1024);
         forgetPeakMemory();
-        const double before = peakResidentMib();
+        [[maybe_unused]] const double before = peakResidentMib();
         EXPECT_TRUE(std::holds_alternative<UnknownFrame>(readFrame(frame))) << qPrintable(name);
 #ifndef __SANITIZE_ADDRESS__
         EXPECT_LT(peakResidentMib() - before, 2 * frameMib + 4) << qPrintable(name);
