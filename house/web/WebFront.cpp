@@ -236,7 +236,8 @@ void WebFront::incomingConnection(qintptr descriptor)
         return;
     }
     auto* server = new QLocalSocket;
-    auto* handed = new QTcpSocket;
+    // Owned as the listener owns the sockets it makes itself, and so gone with it even while still open.
+    auto* handed = new QTcpSocket(this);
     const bool ours = server->setSocketDescriptor(ends[0]);
     if (!ours || !handed->setSocketDescriptor(ends[1])) {
         if (!ours)
