@@ -741,11 +741,13 @@ TEST_P(HostileWeb, CutsOffAnEndlessAnswerAndGoesOn)
     forgetPeakMemory();
 
     web.script(row.path, {.manner = row.manner});
+    const size_t asked = web.requestsTo(row.path).size();
     start();
     EXPECT_TRUE(driver().waitFor([&] { return web.floodsHungUp() == 1; })) << "the client hangs up";
     // Past the deadline of any request, so that a retry by a timer would show.
     driver().advance(Http::kTimeout + 1s);
-    EXPECT_EQ(web.floodsHungUp(), 1) << "and does not ask again";
+    driver().settle();
+    EXPECT_EQ(web.requestsTo(row.path).size(), asked + 1) << "and does not ask again";
     EXPECT_LT(web.floodedBytes(), Http::kMostFormReplyBytes + kSocketBuffers);
     if (kMemoryTells) {
         EXPECT_LT(peakResidentMib() - memory, kMostGrowthMib) << "MiB before: " << memory;

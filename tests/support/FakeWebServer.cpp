@@ -94,8 +94,10 @@ FakeWebServer::FakeWebServer(Security security)
         qFatal("The fake web server could not listen.");
     // A secure connection is handed over once its handshake is done.
     QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
-        while (QTcpSocket* socket = server_->nextPendingConnection())
+        while (QTcpSocket* socket = server_->nextPendingConnection()) {
+            ++connectionsAccepted_;
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(socket); });
+        }
     });
 }
 
@@ -132,10 +134,10 @@ void FakeWebServer::serve(QTcpSocket* socket)
     const Answer answer = answers_.value(request->path, {.body = "Not found", .status = 404});
     switch (answer.manner) {
     case Answer::Manner::Reply:
-        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\nConnection: close\r\n" +
+        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\n" +
                       (answer.header.isEmpty() ? QByteArray() : answer.header + "\r\n") +
                       "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
-        break;
+        return;
     case Answer::Manner::Raw:
         socket->write(answer.body);
         break;

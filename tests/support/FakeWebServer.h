@@ -28,12 +28,13 @@ public:
     };
 
     struct Answer {
-        /// `Raw` sends `body` as it stands, without status or headers of its own, and hangs up; `Stall` does the same
-        /// but leaves the connection open; `Cut` drops the connection once it is sent, without the close alert of a
-        /// secure one, as a man in the middle may; `Trickle` sends a byte more every `kTrickle` of the program's clock.
-        /// `EndlessBody` sends the status and headers, then chunks of a chunked body; `EndlessStream` a body that runs
-        /// to the close; `EndlessHead` sends the status, then header lines; each as fast as the client takes them,
-        /// until it hangs up or `kMostFloodBytes` are out.
+        /// `Reply` frames `body` by its length and keeps the connection for the next request. `Raw` sends `body` as it
+        /// stands, without status or headers of its own, and hangs up; `Stall` does the same but leaves the connection
+        /// open; `Cut` drops the connection once it is sent, without the close alert of a secure one, as a man in the
+        /// middle may; `Trickle` sends a byte more every `kTrickle` of the program's clock. `EndlessBody` sends the
+        /// status and headers, then chunks of a chunked body; `EndlessStream` a body that runs to the close;
+        /// `EndlessHead` sends the status, then header lines; each as fast as the client takes them, until it hangs up
+        /// or `kMostFloodBytes` are out.
         enum class Manner { Reply, Hang, HangUp, Raw, Stall, Cut, Trickle, EndlessBody, EndlessStream, EndlessHead };
 
         QByteArray body;
@@ -65,6 +66,8 @@ public:
 
     const std::vector<Request>& requests() const { return requests_; }
     std::vector<Request> requestsTo(const QByteArray& path) const;
+    /// How many connections the server has taken.
+    int connectionsAccepted() const { return connectionsAccepted_; }
 
     /// The bytes of every flood that the system has taken from this server so far.
     qint64 floodedBytes() const { return floodedBytes_; }
@@ -80,6 +83,7 @@ private:
     std::optional<quint16> passOnTo_;
     qint64 floodedBytes_ = 0;
     int floodsHungUp_ = 0;
+    int connectionsAccepted_ = 0;
 
     QHash<QByteArray, Answer> answers_;
     std::vector<Request> requests_;

@@ -197,6 +197,9 @@ public:
         set(CURLOPT_ERRORBUFFER, error_);
         set(CURLOPT_SHARE, http_.engine_->share());
         set(CURLOPT_COOKIEFILE, "");
+        // Curl looks names up on a thread of its own; a transfer ended during a lookup leaves it to finish there, so
+        // that the window never waits for a slow name server.
+        set(CURLOPT_QUICK_EXIT, 1L);
         // The address as the program resolved it, without the parts that are not sent.
         set(CURLOPT_URL, outgoing_.url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment).toEncoded().constData());
         set(CURLOPT_PATH_AS_IS, 1L);

@@ -74,6 +74,21 @@ TEST_F(HttpTest, FormsAreFullyEncodedAndRepliesUntrimmed)
     EXPECT_EQ(web.requests()[1].headers["user-agent"], "Mozilla/5.0");
 }
 
+TEST_F(HttpTest, RequestsOneAfterAnotherShareAConnectionThatNoneAsksToClose)
+{
+    web.answer("/page", "one");
+    web.answer("/picture", "two");
+    http.get(u"/page"_s, {}, &owner, keep());
+    EXPECT_EQ(nextReply().body, "one");
+    http.download(u"/picture"_s, 10, &owner, keep());
+    EXPECT_EQ(nextReply().body, "two");
+
+    EXPECT_EQ(web.connectionsAccepted(), 1);
+    ASSERT_EQ(web.requests().size(), 2U);
+    for (const FakeWebServer::Request& request : web.requests())
+        EXPECT_NE(request.headers.value("connection").toLower(), "close") << request.path.toStdString();
+}
+
 TEST_F(HttpTest, AnythingButASuccessStatusIsAFailureWithoutABody)
 {
     web.script("/broken", {.body = "oops", .status = 500});
