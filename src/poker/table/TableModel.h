@@ -107,8 +107,10 @@ struct TableModel {
     void setPlayerStatus(int seat, const QString& status);
     void setHoleCards(int seat, const CardData& first, const CardData& second);
     void updatePlayerAction(int seat, Amount chips, Amount bet, const QString& status);
-    void updateWinner(int seat, Amount chips, const CardData& first, const CardData& second,
+    /// The player at the seat has won the pot, which leaves him `chips`: his `lastWin` says what it brought him.
+    void updateWinner(int seat, int pot, Amount chips, const CardData& first, const CardData& second,
                       const QStringList& handCards, const QString& handWording);
+    /// As `updateWinner`, for a win of everything when all the others have folded.
     void updateDefaultWinner(int seat, Amount chips, const QList<Amount>& potsWon);
     void updateUserTotal(int seat, Amount chips, Amount total);
     /// Also writes the room's record, so the lobby sees the new blinds. The buy-in limits stay.
@@ -163,8 +165,10 @@ private:
     /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in nor
     /// out of chips, and against at least one other such player.
     bool viewerCanBet() const;
-    /// Gives the player at the seat a new stack, remembering the old one when it differs. Null for an empty seat.
+    /// Gives the player at the seat a new stack. Null for an empty seat.
     PokerUser* restack(int seat, Amount chips);
+    /// Gives the winner of the pot his new stack and records what the win brought him.
+    PokerUser* takeWin(int seat, int pot, Amount chips);
 };
 
 } // namespace holdem

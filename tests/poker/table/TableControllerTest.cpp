@@ -381,6 +381,42 @@ TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
     EXPECT_FALSE(driver.isShown("mcCongrat"));
 }
 
+TEST_F(TableTest, AWinShowsWhatItsOwnPotBrought)
+{
+    const auto pot = [](int id, QList<RWinners::Winner> winners) {
+        return RWinners{.pot = id, .winningHand = "60909090404", .winningHands = winners};
+    };
+    const struct {
+        const char* road;
+        std::vector<RWinners> steps;
+        QStringList shown; ///< the win panels of ann and of bob
+    } roads[] = {
+        {"a side pot that leaves the stack where the main pot left it",
+         {pot(0, {{.sit = 0, .chips = 1'500}}), pot(1, {{.sit = 0, .chips = 1'500, .fee = 1}})},
+         {"Full House 0 Fee (1)", ""}},
+        {"tied winners of a side pot of one chip",
+         {pot(0, {{.sit = 0, .chips = 1'500}, {.sit = 4, .chips = 1'200}}),
+          pot(1, {{.sit = 0, .chips = 1'501}, {.sit = 4, .chips = 1'200}})},
+         {"Full House 1 Fee (0)", "Full House 0 Fee (0)"}},
+        {"a side pot told twice",
+         {pot(0, {{.sit = 0, .chips = 1'500}}), pot(1, {{.sit = 0, .chips = 1'600}}),
+          pot(1, {{.sit = 0, .chips = 1'600}})},
+         {"Full House 100 Fee (0)", ""}},
+        {"the main pot told again after a side pot",
+         {pot(0, {{.sit = 0, .chips = 1'500}}), pot(1, {{.sit = 0, .chips = 1'600}}),
+          pot(0, {{.sit = 0, .chips = 1'600}})},
+         {"Full House 0 Fee (0)", ""}},
+    };
+    for (const auto& [road, steps, shown] : roads) {
+        SCOPED_TRACE(road);
+        open();
+        receive(RTurnChanged{.sit = 4});
+        for (const RWinners& step : steps)
+            receive(step);
+        EXPECT_EQ(QStringList({driver.textOf("winbg0"), driver.textOf("winbg4")}), shown);
+    }
+}
+
 TEST_F(TableTest, AJackpotOfNoNumberIsShownAsNothingWon)
 {
     open();

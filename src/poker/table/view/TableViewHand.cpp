@@ -288,7 +288,7 @@ void TableView::payWinner(const PokerUser& winner, const QString& action, int po
     updateUserTotal(winner.nSit);
     table_->chickletCtrl.setPlayerAction(winner.nSit, action);
     if (pot != kNoPot)
-        table_->chipCtrl.payoutChips(winner.nSit, pot, winner.nChips - winner.nOldChips);
+        table_->chipCtrl.payoutChips(winner.nSit, pot, winner.won());
 }
 
 void TableView::showWinbg(int seat, const QString& hand, Amount amount, Amount fee)
