@@ -57,9 +57,9 @@ TurnPlay TableModel::playAtTurn(std::optional<PreAction> chosen) const
     using enum PreAction;
     const PokerUser* own = viewerUser();
     // A stack not yet known is not an empty one; with none left, he answers the server himself.
-    if (!chosen || !own || own->nChips <= 0)
+    if (!chosen || !own || own->nChips <= 0 || !nCallAmt)
         return TurnPlay::Decide;
-    const bool facingBet = nCallAmt != 0;
+    const bool facingBet = *nCallAmt != 0;
     if (chosen == Check && facingBet)
         return TurnPlay::Decide;
     return chosen == CheckFold && facingBet ? TurnPlay::Fold : TurnPlay::Call;
@@ -136,25 +136,32 @@ void TableModel::resetModel()
     aPots.clear();
     clearHoleCards();
     board = {};
-    nMinBet = nMaxBet = nCallAmt = 0;
+    nMinBet = nMaxBet = 0;
+    nCallAmt.reset();
     nCurrentTurn = nLastTurn = kNoSeat;
     bBetting = true;
 }
 
 void TableModel::markTurn(int seat)
 {
+    if (!isViewerSeat(seat))
+        nCallAmt.reset();
     nCurrentTurn = nLastTurn = seat;
     bBetting = true;
 }
 
 void TableModel::endTurnOf(int seat)
 {
-    if (nCurrentTurn == seat)
-        nCurrentTurn = kNoSeat;
+    if (nCurrentTurn != seat)
+        return;
+    if (isViewerSeat(seat))
+        nCallAmt.reset();
+    nCurrentTurn = kNoSeat;
 }
 
 void TableModel::endBetting()
 {
+    nCallAmt.reset();
     nCurrentTurn = kNoSeat;
     bBetting = false;
 }

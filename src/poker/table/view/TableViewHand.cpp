@@ -122,13 +122,13 @@ void TableView::setRaiseOption()
     if (!table_)
         return;
     const TableModel& model = *table_->ptModel;
-    betControls_->showRaiseOption(model.nMinBet, model.nMaxBet, model.nCallAmt, model.nBigblind);
+    betControls_->showRaiseOption(model.nMinBet, model.nMaxBet, model.nCallAmt.value_or(0), model.nBigblind);
 }
 
 void TableView::setCallOption()
 {
     if (table_)
-        betControls_->showCallOption(table_->ptModel->nCallAmt);
+        betControls_->showCallOption(table_->ptModel->nCallAmt.value_or(0));
 }
 
 void TableView::clearPreAction()
