@@ -100,7 +100,7 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         const char* node;
     };
     /// A message of the server, or the viewer's click on the node of that name, once he has seen the panel.
-    using Step = std::variant<Message, const char*, AtOnce>;
+    using Step = std::variant<Message, const char*, AtOnce, Milliseconds>;
     const struct {
         const char* road;
         std::vector<Step> steps; ///< after the start of a hand
@@ -155,6 +155,19 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         {"a click meant for a box lands on a button as his turn comes",
          {bobs, call, his, AtOnce{"foldButton"}},
          "buttons"},
+        {"a box ticked as the boxes come back a while after his turn",
+         {call, his, "callButton", called, 2'000ms, bobs, AtOnce{"cb3"}, RCall{4, 20, 980}, call, his},
+         "away",
+         {"c 20", "c 20"}},
+        {"a box ticked as a hand begins a while after his turn",
+         {call, his, "callButton", RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}, 2'000ms,
+          RTurnChanged{.sit = 6}, AtOnce{"cb3"}, call, his},
+         "away",
+         {"c 20", "c 20"}},
+        {"a button clicked as his turn comes a while after the boxes went",
+         {bobs, RAllin{4, 1'000, 0}, RFold{6}, 2'000ms, call, his, AtOnce{"callButton"}},
+         "away",
+         {"c 20"}},
         {"a box ticked once the panel has turned",
          {call, his, "callButton", called, bobs, "cb3", call, his},
          "away",
@@ -201,6 +214,8 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
                 receive(*message);
             } else if (const auto* click = std::get_if<AtOnce>(&step)) {
                 driver.click(click->node);
+            } else if (const auto* pause = std::get_if<Milliseconds>(&step)) {
+                driver.advance(*pause);
             } else {
                 seePanel();
                 driver.click(std::get<const char*>(step));

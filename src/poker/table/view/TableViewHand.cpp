@@ -104,17 +104,18 @@ void TableView::stopClockAt(int seat)
 void TableView::showViewerBet()
 {
     const ViewerBet bet = table_ ? table_->ptModel->viewerBet() : ViewerBet::None;
-    betControls_->setVisible(bet != ViewerBet::None);
-    // At his turn the buttons stay as the turn brought them up.
+    // The face first, then the sight: a panel that comes back with its other face has not turned before his eyes. At
+    // his turn the buttons stay as the turn brought them up.
     if (bet == ViewerBet::PreAction)
         betControls_->showPreBet(true);
+    betControls_->setVisible(bet != ViewerBet::None);
 }
 
 void TableView::handleBetting()
 {
-    showViewerBet();
     if (table_ && table_->ptModel->viewerBet() == ViewerBet::Act)
         betControls_->takeTurn(table_->ptModel->playAtTurn(betControls_->prebetControls().action()));
+    showViewerBet();
 }
 
 void TableView::setRaiseOption()
