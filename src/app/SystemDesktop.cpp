@@ -10,8 +10,15 @@
 #include <QStyleHints>
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace holdem {
 namespace {
+
+/// The longest that a double click is taken to last. Controls that hold clicks back for a double click's time after
+/// they change would, with a setting of a second or two made for slow hands, eat the first deliberate click of each
+/// change; half a second still covers the quickest second click that was aimed at what lay there before.
+constexpr std::chrono::milliseconds kLongestDoubleClick{500};
 
 /// Asks the screen saver to stay off. It lets go when the asking connection closes, so the hold has its own.
 class ScreenSaverHold : public QObject {
@@ -52,7 +59,8 @@ QString SystemDesktop::cpuArchitecture() const
 
 std::chrono::milliseconds SystemDesktop::doubleClickInterval() const
 {
-    return std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return std::min(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()),
+                    kLongestDoubleClick);
 }
 
 void SystemDesktop::openInBrowser(const QUrl& address)

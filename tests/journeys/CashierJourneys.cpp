@@ -155,6 +155,24 @@ TEST_F(CashierJourney, ADepositWaitsForTheLimitThatTheHomePageHasNotGiven)
     EXPECT_THAT(house.webRequests("/flash_home.php"), SizeIs(asked + 2));
 }
 
+TEST_F(CashierJourney, ADepositThatWaitsForTheLimitIsAnsweredByItsOwnRequest)
+{
+    house.overridePage("/flash_home.php", WebReply::error(500));
+    logIn();
+    fillDeposit("50000");
+    const qsizetype asked = house.webRequests("/flash_home.php").size();
+    house.overridePage("/flash_home.php", WebReply::never());
+    driver().click("btn_transfer");
+    // The menu's refresh of the home page fails while the deposit's own request is under way.
+    house.overridePage("/flash_home.php", WebReply::error(500));
+    driver().advance(Http::kTimeout - 1s);
+    EXPECT_THAT(house.webRequests("/flash_home.php"), SizeIs(asked + 2));
+    EXPECT_EQ(alert(), "");
+    driver().advance(2s);
+    EXPECT_EQ(alert(), "Connection failed.");
+    EXPECT_EQ(demo().pendingDeposit, 0);
+}
+
 TEST_F(CashierJourney, AWithdrawalTakesExactlyTheTypedAmount)
 {
     logIn();

@@ -139,10 +139,10 @@ TEST_F(HandJourney, TwoQuickClicksOnCallCallOnceAndTickNoBox)
     const QPointF call = driver().find("callButton")->sceneBoundingRect().center();
     const Milliseconds first = Clock::current().now();
     driver().clickAt(call);
-    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("cb3"); }));
-    const Milliseconds boxesCame = Clock::current().now() - first;
-    ASSERT_LT(boxesCame, 80ms) << "the house moved the turn on too late for the second click";
-    driver().advance(80ms - boxesCame);
+    // The program's clock moves only by the steps of the wait, which stop at 80 ms: by that clock the second click
+    // comes 80 ms after the first, however long the house takes.
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("cb3"); }, 80ms));
+    driver().advance(first + 80ms - Clock::current().now());
     driver().clickAt(call); // two clicks, not one double click: the desktop paired them with nothing
     driver().keepShot("table-boxes-after-two-clicks");
     annActs(Action::raiseTo(600));

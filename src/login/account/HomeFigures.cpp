@@ -1,5 +1,7 @@
 #include "login/account/HomeFigures.h"
 
+#include <QPointer>
+
 namespace holdem::login {
 namespace {
 
@@ -16,12 +18,6 @@ HomeFigures::HomeFigures(HomeFeed& feed) : feed_(feed)
             data_.maxDepo = feed_.data().maxDepo;
             emit changed();
         }
-        if (std::exchange(askedMaxDeposit_, false) && !data_.maxDepo)
-            emit maxDepositMissing();
-    });
-    connect(&feed, &HomeFeed::failed, this, [this] {
-        if (std::exchange(askedMaxDeposit_, false))
-            emit maxDepositMissing();
     });
 }
 
@@ -40,8 +36,13 @@ void HomeFigures::take()
 
 void HomeFigures::askMaxDeposit()
 {
-    askedMaxDeposit_ = true;
-    feed_.getHome();
+    // Only its own request, the last asked, says that the maximum did not come: a refresh may fail meanwhile, and a
+    // page that brings the maximum answers whichever request brought it.
+    const int ask = ++maxDepositAsks_;
+    feed_.getHome([this, ask, alive = QPointer(this)] {
+        if (alive && ask == maxDepositAsks_ && !data_.maxDepo)
+            emit maxDepositMissing();
+    });
 }
 
 void HomeFigures::refresh()

@@ -16,7 +16,7 @@ public:
     void loadHome();
     const HomeData& data() const { return data_; }
     /// Asks for the home page at once, for a deposit maximum that no page has given yet: `changed` follows with it,
-    /// or else `maxDepositMissing`.
+    /// or else, once this request has ended without it, `maxDepositMissing`.
     void askMaxDeposit();
 
 signals:
@@ -30,7 +30,7 @@ private:
     HomeFeed& feed_;
     HomeData data_;
     bool waiting_ = false; ///< for the first reply, which had not come at the entry
-    bool askedMaxDeposit_ = false;
+    int maxDepositAsks_ = 0;
     Timer refresh_;
 };
 

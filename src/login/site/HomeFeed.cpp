@@ -77,14 +77,15 @@ HomeData HomeData::parse(const QString& reply)
             .maxDepo = givenAmount(fields.value(43))};
 }
 
-void HomeFeed::getHome()
+void HomeFeed::getHome(std::function<void()> answered)
 {
+    // A request that brings no page leaves the last one.
     Http::current().post(site_.apath + u"/flash_home.php"_s, {{"subwebid", site_.configuration.subwebid}}, this,
-                         [this](const HttpReply& reply) {
+                         [this, answered = std::move(answered)](const HttpReply& reply) {
                              if (reply.ok && !reply.body.isEmpty())
                                  onHomeLoadedx(reply.text());
-                             else
-                                 emit failed();
+                             if (answered)
+                                 answered();
                          });
 }
 

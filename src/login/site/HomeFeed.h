@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,15 +46,14 @@ class HomeFeed : public QObject {
 public:
     explicit HomeFeed(const Site& site) : site_(site) {}
 
-    void getHome();
+    /// Asks for the page. `answered`, when given, follows this request's end: the page taken in, or none brought.
+    void getHome(std::function<void()> answered = {});
     bool hasArrived() const { return arrived_; }
     /// Empty until the first reply.
     const HomeData& data() const { return data_; }
 
 signals:
     void arrived();
-    /// A request brought no page; the last one stays.
-    void failed();
 
 private:
     void onHomeLoadedx(const QString& reply);

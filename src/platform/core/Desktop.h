@@ -21,7 +21,7 @@ public:
     virtual void setKeepAwake(bool awake) = 0;
     /// "ARM", or "x86" for everything else.
     virtual QString cpuArchitecture() const = 0;
-    /// The longest pause between the two clicks of a double click that the user has set.
+    /// The longest pause between the two clicks of a double click that the user has set, up to half a second.
     virtual std::chrono::milliseconds doubleClickInterval() const = 0;
 
     /// Shows an address in the system's browser, unchecked: go through `Http`, which lets only web addresses pass.

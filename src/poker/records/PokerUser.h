@@ -15,11 +15,20 @@ namespace holdem {
 
 /// A player seated at the joined table.
 struct PokerUser : User {
+    /// A pot that the player has been told to win.
+    struct Win {
+        int pot = kNoPot;
+        Amount chips = 0;  ///< The stack that it left him.
+        Amount amount = 0; ///< What it brought him.
+    };
+
     using User::User;
 
     /// Sets both picture addresses, stamped with the present time so that no cache serves an older picture.
     /// An absent address leaves its field empty.
     void setPictures(const std::optional<QString>& small, const std::optional<QString>& large);
+    /// What his last win of this hand brought him; 0 when he has won nothing.
+    Amount won() const { return lastWin ? lastWin->amount : 0; }
 
     int nSit = kNoSeat; ///< 0 to 8: the decoders give no player who names no seat.
     QString sUserName;
@@ -51,12 +60,12 @@ struct PokerUser : User {
     int nGiftType = -1;
     int nGiftNum = -1;
     Amount nBlind = 0;
-    Amount nOldChips = 0; ///< `nChips` before the last change.
     std::optional<CardData> holecard1;
     std::optional<CardData> holecard2;
     QStringList aHandString;
     QString sWinningHand;
-    QList<Amount> aPotsWon; ///< When every other player had folded.
+    QList<Amount> aPotsWon;     ///< When every other player had folded.
+    std::optional<Win> lastWin; ///< The last of this hand.
 };
 
 } // namespace holdem

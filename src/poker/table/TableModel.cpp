@@ -57,9 +57,9 @@ TurnPlay TableModel::playAtTurn(std::optional<PreAction> chosen) const
     using enum PreAction;
     const PokerUser* own = viewerUser();
     // A stack not yet known is not an empty one; with none left, he answers the server himself.
-    if (!chosen || !own || own->nChips <= 0)
+    if (!chosen || !own || own->nChips <= 0 || !nCallAmt)
         return TurnPlay::Decide;
-    const bool facingBet = nCallAmt != 0;
+    const bool facingBet = *nCallAmt != 0;
     if (chosen == Check && facingBet)
         return TurnPlay::Decide;
     return chosen == CheckFold && facingBet ? TurnPlay::Fold : TurnPlay::Call;
@@ -131,29 +131,37 @@ void TableModel::resetModel()
     for (const Player& player : std::as_const(aUsers)) {
         player->sStatusText.clear();
         player->nCurBet = 0;
+        player->lastWin.reset();
     }
     aPots.clear();
     clearHoleCards();
     board = {};
-    nMinBet = nMaxBet = nCallAmt = 0;
+    nMinBet = nMaxBet = 0;
+    nCallAmt.reset();
     nCurrentTurn = nLastTurn = kNoSeat;
     bBetting = true;
 }
 
 void TableModel::markTurn(int seat)
 {
+    if (!isViewerSeat(seat))
+        nCallAmt.reset();
     nCurrentTurn = nLastTurn = seat;
     bBetting = true;
 }
 
 void TableModel::endTurnOf(int seat)
 {
-    if (nCurrentTurn == seat)
-        nCurrentTurn = kNoSeat;
+    if (nCurrentTurn != seat)
+        return;
+    if (isViewerSeat(seat))
+        nCallAmt.reset();
+    nCurrentTurn = kNoSeat;
 }
 
 void TableModel::endBetting()
 {
+    nCallAmt.reset();
     nCurrentTurn = kNoSeat;
     bBetting = false;
 }
@@ -201,9 +209,23 @@ void TableModel::keepPots(int count)
 PokerUser* TableModel::restack(int seat, Amount chips)
 {
     PokerUser* player = getUserBySit(seat);
-    // A stack told again is no change: a win told twice is still the win that it was.
-    if (player && player->nChips != chips)
-        player->nOldChips = std::exchange(player->nChips, chips);
+    if (player)
+        player->nChips = chips;
+    return player;
+}
+
+PokerUser* TableModel::takeWin(int seat, int pot, Amount chips)
+{
+    PokerUser* player = getUserBySit(seat);
+    if (!player)
+        return nullptr;
+    // The same pot told again with the stack that it left is the same win, and brought what it brought; a later pot
+    // that leaves the stack as it was brought nothing.
+    const std::optional<PokerUser::Win>& last = player->lastWin;
+    if (last && last->pot == pot && last->chips == chips && player->nChips == chips)
+        return player;
+    player->lastWin =
+        PokerUser::Win{.pot = pot, .chips = chips, .amount = chips - std::exchange(player->nChips, chips)};
     return player;
 }
 
@@ -235,11 +257,11 @@ void TableModel::updatePlayerAction(int seat, Amount chips, Amount bet, const QS
     }
 }
 
-void TableModel::updateWinner(int seat, Amount chips, const CardData& first, const CardData& second,
+void TableModel::updateWinner(int seat, int pot, Amount chips, const CardData& first, const CardData& second,
                               const QStringList& handCards, const QString& handWording)
 {
     setHoleCards(seat, first, second);
-    if (PokerUser* player = restack(seat, chips)) {
+    if (PokerUser* player = takeWin(seat, pot, chips)) {
         player->aHandString = handCards;
         player->sStatusText = u"winner"_s;
         player->sWinningHand = handWording;
@@ -248,7 +270,8 @@ void TableModel::updateWinner(int seat, Amount chips, const CardData& first, con
 
 void TableModel::updateDefaultWinner(int seat, Amount chips, const QList<Amount>& potsWon)
 {
-    if (PokerUser* player = restack(seat, chips)) {
+    // Everything goes to him, out of the main pot.
+    if (PokerUser* player = takeWin(seat, 0, chips)) {
         player->sStatusText = u"winner"_s;
         player->aPotsWon = potsWon;
     }

@@ -67,7 +67,8 @@ struct TableModel {
     /// The one rule for the viewer's part in the betting: the betting panel, its pre-action boxes and its glow show
     /// it, and an action of the viewer goes out only at `ViewerBet::Act`.
     ViewerBet viewerBet() const;
-    /// At his turn, what the pre-action that he chose does. The choice is spent at the turn, whatever it does.
+    /// At his turn, what the pre-action that he chose does: it acts only on an option that the server has offered
+    /// for this turn. The choice is spent at the turn, whatever it does.
     TurnPlay playAtTurn(std::optional<PreAction> chosen) const;
     bool checkUserInRoom(const QString& qid) const { return aUsersInRoom.contains(qid); }
     bool isUserMuted(const QString& qid) const { return aBlockedUsers.contains(qid); }
@@ -85,11 +86,11 @@ struct TableModel {
 
     /// Starts a hand with everyone who is seated, and its betting.
     void resetModel();
-    /// The server has marked the seat's turn; the betting is under way.
+    /// The server has marked the seat's turn; the betting is under way. Another's turn ends the viewer's option.
     void markTurn(int seat);
     /// A hand under way has been restored to the viewer, and its betting with it.
     void resumeBetting() { bBetting = true; }
-    /// The seat's turn, if it is the current one, is over.
+    /// The seat's turn, if it is the current one, is over, and with the viewer's his option.
     void endTurnOf(int seat);
     /// The hand's betting is over: its winners are known, or the hand has ended.
     void endBetting();
@@ -107,8 +108,10 @@ struct TableModel {
     void setPlayerStatus(int seat, const QString& status);
     void setHoleCards(int seat, const CardData& first, const CardData& second);
     void updatePlayerAction(int seat, Amount chips, Amount bet, const QString& status);
-    void updateWinner(int seat, Amount chips, const CardData& first, const CardData& second,
+    /// The player at the seat has won the pot, which leaves him `chips`: his `lastWin` says what it brought him.
+    void updateWinner(int seat, int pot, Amount chips, const CardData& first, const CardData& second,
                       const QStringList& handCards, const QString& handWording);
+    /// As `updateWinner`, for a win of everything when all the others have folded.
     void updateDefaultWinner(int seat, Amount chips, const QList<Amount>& potsWon);
     void updateUserTotal(int seat, Amount chips, Amount total);
     /// Also writes the room's record, so the lobby sees the new blinds. The buy-in limits stay.
@@ -141,7 +144,9 @@ struct TableModel {
     std::array<std::optional<CardData>, kBoardSize> board; ///< The flop, the turn and the river.
     QList<Pot> aPots;
 
-    Amount nCallAmt = 0;
+    /// What the server's option for the viewer's coming or current turn leaves him to call. None until that option
+    /// comes, and none again once his turn is over or another's is marked: nothing is called on an older one.
+    std::optional<Amount> nCallAmt;
     Amount nMinBet = 0;
     Amount nMaxBet = 0;
     Amount nSmallblind = 0;
@@ -163,8 +168,10 @@ private:
     /// Whether the betting of this hand may still ask something of the viewer: dealt in, neither folded nor all in nor
     /// out of chips, and against at least one other such player.
     bool viewerCanBet() const;
-    /// Gives the player at the seat a new stack, remembering the old one when it differs. Null for an empty seat.
+    /// Gives the player at the seat a new stack. Null for an empty seat.
     PokerUser* restack(int seat, Amount chips);
+    /// Gives the winner of the pot his new stack and records what the win brought him.
+    PokerUser* takeWin(int seat, int pot, Amount chips);
 };
 
 } // namespace holdem

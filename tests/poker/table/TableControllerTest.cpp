@@ -100,7 +100,7 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         const char* node;
     };
     /// A message of the server, or the viewer's click on the node of that name, once he has seen the panel.
-    using Step = std::variant<Message, const char*, AtOnce>;
+    using Step = std::variant<Message, const char*, AtOnce, Milliseconds>;
     const struct {
         const char* road;
         std::vector<Step> steps; ///< after the start of a hand
@@ -155,10 +155,37 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         {"a click meant for a box lands on a button as his turn comes",
          {bobs, call, his, AtOnce{"foldButton"}},
          "buttons"},
+        {"a box ticked as the boxes come back a while after his turn",
+         {call, his, "callButton", called, 2'000ms, bobs, AtOnce{"cb3"}, RCall{4, 20, 980}, call, his},
+         "away",
+         {"c 20", "c 20"}},
+        {"a box ticked as a hand begins a while after his turn",
+         {call, his, "callButton", RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}, 2'000ms,
+          RTurnChanged{.sit = 6}, AtOnce{"cb3"}, call, his},
+         "away",
+         {"c 20", "c 20"}},
+        {"a button clicked as his turn comes a while after the boxes went",
+         {bobs, RAllin{4, 1'000, 0}, RFold{6}, 2'000ms, call, his, AtOnce{"callButton"}},
+         "away",
+         {"c 20"}},
         {"a box ticked once the panel has turned",
          {call, his, "callButton", called, bobs, "cb3", call, his},
          "away",
          {"c 20", "c 20"}},
+        // What he may owe at a turn is only what the server offered for it: a tick or a button acts on nothing older.
+        {"a ticked Check at a turn that came with no option",
+         {RRaiseOption{0, 20, 980}, his, "callButton", RCall{0, 0, 1'000}, bobs, "cb1", RRaise{4, 40, 960}, his},
+         "buttons",
+         {"c 0"}},
+        {"a ticked Check/Fold at a turn that came with no option",
+         {RRaiseOption{0, 20, 980}, his, "callButton", RCall{0, 0, 1'000}, bobs, "cb4", RRaise{4, 40, 960}, his},
+         "buttons",
+         {"c 0"}},
+        {"a ticked Call Any at a turn that came with no option",
+         {call, his, "callButton", called, bobs, "cb3", RRaise{4, 40, 960}, his},
+         "buttons",
+         {"c 20"}},
+        {"Call at a turn that came with no option", {call, his, called, bobs, his, "callButton"}, "buttons"},
         {"the winners are known", {bobs, RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}}, "away"},
         {"a win without a showdown", {bobs, RDefaultWinners{.sit = 6, .chips = 1'040}}, "away"},
         {"the table is cleared", {bobs, RClear{}}, "away"},
@@ -187,6 +214,8 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
                 receive(*message);
             } else if (const auto* click = std::get_if<AtOnce>(&step)) {
                 driver.click(click->node);
+            } else if (const auto* pause = std::get_if<Milliseconds>(&step)) {
+                driver.advance(*pause);
             } else {
                 seePanel();
                 driver.click(std::get<const char*>(step));
@@ -379,6 +408,42 @@ TEST_F(TableTest, EachWinnerHasItsOwnFeeAndAJackpotNameMayHoldAColon)
     driver.keepShot("table-congrat");
     driver.advance(5s);
     EXPECT_FALSE(driver.isShown("mcCongrat"));
+}
+
+TEST_F(TableTest, AWinShowsWhatItsOwnPotBrought)
+{
+    const auto pot = [](int id, QList<RWinners::Winner> winners) {
+        return RWinners{.pot = id, .winningHand = "60909090404", .winningHands = winners};
+    };
+    const struct {
+        const char* road;
+        std::vector<RWinners> steps;
+        QStringList shown; ///< the win panels of ann and of bob
+    } roads[] = {
+        {"a side pot that leaves the stack where the main pot left it",
+         {pot(0, {{.sit = 0, .chips = 1'500}}), pot(1, {{.sit = 0, .chips = 1'500, .fee = 1}})},
+         {"Full House 0 Fee (1)", ""}},
+        {"tied winners of a side pot of one chip",
+         {pot(0, {{.sit = 0, .chips = 1'500}, {.sit = 4, .chips = 1'200}}),
+          pot(1, {{.sit = 0, .chips = 1'501}, {.sit = 4, .chips = 1'200}})},
+         {"Full House 1 Fee (0)", "Full House 0 Fee (0)"}},
+        {"a side pot told twice",
+         {pot(0, {{.sit = 0, .chips = 1'500}}), pot(1, {{.sit = 0, .chips = 1'600}}),
+          pot(1, {{.sit = 0, .chips = 1'600}})},
+         {"Full House 100 Fee (0)", ""}},
+        {"the main pot told again after a side pot",
+         {pot(0, {{.sit = 0, .chips = 1'500}}), pot(1, {{.sit = 0, .chips = 1'600}}),
+          pot(0, {{.sit = 0, .chips = 1'600}})},
+         {"Full House 0 Fee (0)", ""}},
+    };
+    for (const auto& [road, steps, shown] : roads) {
+        SCOPED_TRACE(road);
+        open();
+        receive(RTurnChanged{.sit = 4});
+        for (const RWinners& step : steps)
+            receive(step);
+        EXPECT_EQ(QStringList({driver.textOf("winbg0"), driver.textOf("winbg4")}), shown);
+    }
 }
 
 TEST_F(TableTest, AJackpotOfNoNumberIsShownAsNothingWon)

@@ -1,6 +1,7 @@
 #include "poker/table/asset/BettingControls.h"
 
 #include "platform/controls/Button.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Desktop.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/Text.h"
@@ -44,6 +45,12 @@ BettingControls::BettingControls()
     flasher_->setPointerEnabled(false);
     frameButtons();
     clickGuard_->hide();
+    connect(this, &QGraphicsObject::visibleChanged, this, [this] {
+        if (isVisible())
+            holdClicks();
+        else
+            lastSeen(boxes_) = Clock::current().now();
+    });
 
     connect(foldButton, &Node::clicked, this, [this] {
         if (claimAction())
@@ -113,8 +120,11 @@ void BettingControls::setCallButton(bool check, Amount amount)
 
 void BettingControls::showPreBet(bool boxes)
 {
-    if (std::exchange(boxes_, boxes) != boxes)
+    // Turned out of sight, the panel judges as it comes into sight how lately the other face was seen.
+    if (std::exchange(boxes_, boxes) != boxes && isVisible()) {
+        lastSeen(!boxes) = Clock::current().now();
         holdClicks();
+    }
     prebetControls_->setVisible(boxes);
     betButtons_->setVisible(!boxes);
     if (!boxes) {
@@ -138,8 +148,11 @@ void BettingControls::holdClicks()
 {
     // The second click of a double click on Call would tick the box that takes its place as the turn moves on, and a
     // click meant for a box would act on the button that comes up with the viewer's turn.
+    const Milliseconds left = lastSeen(!boxes_) + Desktop::current().doubleClickInterval() - Clock::current().now();
+    if (left <= 0ms)
+        return;
     clickGuard_->show();
-    clickGuardTime_.startOnce(Desktop::current().doubleClickInterval(), [this] { clickGuard_->hide(); });
+    clickGuardTime_.startOnce(left, [this] { clickGuard_->hide(); });
 }
 
 void BettingControls::takeTurn(TurnPlay play)

@@ -5,6 +5,8 @@
 #include "platform/scene/Node.h"
 #include "poker/table/TableModel.h"
 
+#include <array>
+
 namespace holdem {
 
 class Button;
@@ -15,8 +17,9 @@ class SliderControl;
 class Text;
 
 /// Where the viewer acts: Fold, Call or Check, and Raise with its slider; between turns, the pre-action boxes.
-/// The buttons report one action for each option that the server has offered. When the panel turns from the one to
-/// the other, it takes no click for as long as a double click lasts: such a click was aimed at what lay there before.
+/// The buttons report one action for each option that the server has offered. When the one takes the other's place
+/// before the viewer's eyes, the panel takes no click until a double click's time has passed since the other was last
+/// in sight: such a click was aimed at what lay there before.
 class BettingControls : public Node {
     Q_OBJECT
 
@@ -45,8 +48,11 @@ private:
     /// Fits the glow to the buttons that the option shows.
     void frameButtons();
     void triggerFlash();
-    /// Lets no click through until the desktop's double click has had its time.
+    /// Lets no click through until the desktop's double click has had its time since the face that does not show now
+    /// was last in sight.
     void holdClicks();
+    /// When the boxes, or else the buttons, were last in sight.
+    Milliseconds& lastSeen(bool boxes) { return lastSeen_[boxes ? 0 : 1]; }
     bool claimAction();
     void onRaiseButton();
 
@@ -64,6 +70,8 @@ private:
     QString cektext_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.
     bool boxes_ = true;     ///< The boxes show, not the buttons.
+    /// Long ago for a face not seen yet, and far enough from the clock's bound that an interval added cannot pass it.
+    std::array<Milliseconds, 2> lastSeen_{Milliseconds::min() / 2, Milliseconds::min() / 2};
 };
 
 } // namespace holdem

@@ -8,7 +8,9 @@ namespace holdem {
 
 void Betting::onCallPressed()
 {
-    sendAction(model().nCallAmt, u"c"_s);
+    // Without an option for this turn there is no amount to call.
+    if (const std::optional<Amount> amount = model().nCallAmt)
+        sendAction(*amount, u"c"_s);
 }
 
 void Betting::onFoldPressed()
@@ -19,7 +21,9 @@ void Betting::onFoldPressed()
 
 void Betting::onRaisePressed(Amount amount)
 {
-    sendAction(amount, u"r"_s);
+    // The raise is measured against the option for this turn: without one, it is none of this turn's.
+    if (model().nCallAmt)
+        sendAction(amount, u"r"_s);
 }
 
 void Betting::sendAction(Amount chips, const QString& action)

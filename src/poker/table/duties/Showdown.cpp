@@ -40,7 +40,7 @@ void Showdown::payWinner(const RWinners& showdown, const RWinners::Winner& winne
 {
     const CardData card1(winner.card1, winner.tip1);
     const CardData card2(winner.card2, winner.tip2);
-    model().updateWinner(winner.sit, winner.chips, card1, card2, winner.handString,
+    model().updateWinner(winner.sit, showdown.pot, winner.chips, card1, card2, winner.handString,
                          getBubbleMessage(showdown.winningHand, model().langs));
     view().showWinner(winner.sit, showdown.pot, first);
     view().showWinningCards(getWinningHands(model(), winner.sit, card1, card2, winner.handString.value(1)));
@@ -51,7 +51,7 @@ void Showdown::payWinner(const RWinners& showdown, const RWinners::Winner& winne
         tellFee(winner.fee);
     }
     const PokerUser& player = *model().getUserBySit(winner.sit);
-    view().showWinbg(winner.sit, hand, player.nChips - player.nOldChips, winner.fee);
+    view().showWinbg(winner.sit, hand, player.won(), winner.fee);
 }
 
 void Showdown::announceJackpots(const RWinners& showdown)
@@ -85,7 +85,7 @@ void Showdown::onDefaultWinners(const RDefaultWinners& win)
     model().updateDefaultWinner(win.sit, win.chips, win.pots);
     view().showDefaultWinner(win.sit);
     view().clearBets();
-    view().showWinbg(win.sit, u"winner"_s, winner->nChips - winner->nOldChips, win.fee);
+    view().showWinbg(win.sit, u"winner"_s, winner->won(), win.fee);
 
     emit table.newDealerMessage(dealerLine(model(), *winner, model().langs["l_win"] + u'.'));
     tellFee(win.fee);

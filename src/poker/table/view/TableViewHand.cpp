@@ -104,17 +104,18 @@ void TableView::stopClockAt(int seat)
 void TableView::showViewerBet()
 {
     const ViewerBet bet = table_ ? table_->ptModel->viewerBet() : ViewerBet::None;
-    betControls_->setVisible(bet != ViewerBet::None);
-    // At his turn the buttons stay as the turn brought them up.
+    // The face first, then the sight: a panel that comes back with its other face has not turned before his eyes. At
+    // his turn the buttons stay as the turn brought them up.
     if (bet == ViewerBet::PreAction)
         betControls_->showPreBet(true);
+    betControls_->setVisible(bet != ViewerBet::None);
 }
 
 void TableView::handleBetting()
 {
-    showViewerBet();
     if (table_ && table_->ptModel->viewerBet() == ViewerBet::Act)
         betControls_->takeTurn(table_->ptModel->playAtTurn(betControls_->prebetControls().action()));
+    showViewerBet();
 }
 
 void TableView::setRaiseOption()
@@ -122,13 +123,13 @@ void TableView::setRaiseOption()
     if (!table_)
         return;
     const TableModel& model = *table_->ptModel;
-    betControls_->showRaiseOption(model.nMinBet, model.nMaxBet, model.nCallAmt, model.nBigblind);
+    betControls_->showRaiseOption(model.nMinBet, model.nMaxBet, model.nCallAmt.value_or(0), model.nBigblind);
 }
 
 void TableView::setCallOption()
 {
     if (table_)
-        betControls_->showCallOption(table_->ptModel->nCallAmt);
+        betControls_->showCallOption(table_->ptModel->nCallAmt.value_or(0));
 }
 
 void TableView::clearPreAction()
@@ -288,7 +289,7 @@ void TableView::payWinner(const PokerUser& winner, const QString& action, int po
     updateUserTotal(winner.nSit);
     table_->chickletCtrl.setPlayerAction(winner.nSit, action);
     if (pot != kNoPot)
-        table_->chipCtrl.payoutChips(winner.nSit, pot, winner.nChips - winner.nOldChips);
+        table_->chipCtrl.payoutChips(winner.nSit, pot, winner.won());
 }
 
 void TableView::showWinbg(int seat, const QString& hand, Amount amount, Amount fee)
