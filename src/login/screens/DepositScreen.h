@@ -9,7 +9,6 @@ namespace holdem::login {
 class DepositScreen : public FormScreen {
 public:
     DepositScreen(Cashier& cashier, const Account& account);
-    ~DepositScreen() override { cashier_.dropWaitingDeposit(); }
 
 private:
     void addDestination(Column column);
