@@ -308,9 +308,8 @@ TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheirNumberIsBounded)
     for (QTcpSocket& visitor : quiet) {
         const int before = house.webConnections();
         visitor.connectToHost(QHostAddress::LocalHost, port);
-        ASSERT_TRUE(waitUntil([&] {
-            return house.webConnections() > before || visitor.state() == QTcpSocket::UnconnectedState;
-        }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return house.webConnections() > before || visitor.state() == QTcpSocket::UnconnectedState; }));
     }
     const auto open = [&] { return std::ranges::count(quiet, QTcpSocket::ConnectedState, &QTcpSocket::state); };
     EXPECT_EQ(quiet.back().state(), QTcpSocket::UnconnectedState) << "past the bound, a newcomer is closed";

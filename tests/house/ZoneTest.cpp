@@ -288,7 +288,8 @@ TEST_F(InTheZone, AConnectionThatDoesNotReadIsClosedOnceItsAnswersPileUp)
     WireClient demo(house, "demo");
     StillPeer stranger(house.gamePort());
     ASSERT_TRUE(stranger.isConnected());
-    const QByteArray asks = QByteArray("<msg t='sys'><body action='verChk' r='0'><ver v='165'/></body></msg>").append('\0');
+    const QByteArray asks =
+        QByteArray("<msg t='sys'><body action='verChk' r='0'><ver v='165'/></body></msg>").append('\0');
     const QByteArray burst = asks.repeated(1'000);
     constexpr qint64 kEnough = 64 * 1024 * 1024; // the answers of far more than the network and the bound hold
     qint64 sent = 0;

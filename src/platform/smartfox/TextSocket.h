@@ -68,7 +68,7 @@ private:
     bool ended_ = false;        ///< The peer has gone; the loss is reported once what it sent before is handed on.
     bool overrun_ = false;      ///< More than the bound waits unsent; the loss is reported on the next turn.
     qint64 unsentBound_ = 0;
-    quint64 connection_ = 0;    ///< Counts the connections, so that a slice awaited for one is never run for the next.
+    quint64 connection_ = 0; ///< Counts the connections, so that a slice awaited for one is never run for the next.
 };
 
 } // namespace holdem::smartfox
