@@ -64,6 +64,8 @@ public:
     /// From now on the page gives this reply: `WebReply::text("verify")`, `WebReply::error(500)`, `WebReply::never()`.
     void overridePage(const QString& path, WebReply reply) { overrides_[path] = std::move(reply); }
     void restorePage(const QString& path) { overrides_.remove(path); }
+    /// The web port's connections open now.
+    int webConnections() const { return web_.connections(); }
 
     /// Forgets the requests of both kinds.
     void clearLog();

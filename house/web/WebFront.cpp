@@ -1,5 +1,7 @@
 #include "house/web/WebFront.h"
 
+#include "platform/core/Timer.h"
+
 #include <QLocalSocket>
 #include <QTcpSocket>
 
@@ -25,6 +27,10 @@ constexpr int kHeadTooLarge = 431;
 } // namespace
 
 /// A visitor's connection, relayed to the server's end of a socket pair while its requests keep within bounds.
+///
+/// A request reaches the server only once the answer to the one before has reached the visitor: the server writes a
+/// whole answer at once, and keeps all it writes, so a visitor that sends requests without reading their answers
+/// leaves the server no more than one of them.
 class WebRelay final : public QObject {
 public:
     WebRelay(QTcpSocket* visitor, QLocalSocket* server, WebFront& front)
@@ -37,13 +43,25 @@ public:
         server_->setReadBufferSize(kBacklog);
         http_parser_init(&parser_, HTTP_REQUEST);
         parser_.data = this;
+        http_parser_init(&answers_, HTTP_RESPONSE);
+        answers_.data = this;
+        awaitQuiet();
 
-        connect(visitor_, &QTcpSocket::readyRead, this, [this] { refusal_ ? discard() : passRequests(); });
+        connect(visitor_, &QTcpSocket::readyRead, this, [this] {
+            if (refusal_)
+                return discard();
+            awaitQuiet();
+            passRequests();
+        });
         connect(server_, &QLocalSocket::bytesWritten, this, &WebRelay::passRequests);
-        connect(server_, &QLocalSocket::readyRead, this, &WebRelay::passAnswers);
+        connect(server_, &QLocalSocket::readyRead, this, [this] {
+            passAnswers();
+            passRequests();
+        });
         connect(visitor_, &QTcpSocket::bytesWritten, this, [this] {
             if (refusal_)
                 return finishRefusal();
+            awaitQuiet();
             passAnswers();
             passRequests();
         });
@@ -58,6 +76,7 @@ public:
             return;
         finished_ = true;
         front_.forget(*this);
+        front_.close(*this);
         visitor_->disconnect(this);
         server_->disconnect(this);
         visitor_->abort();
@@ -70,6 +89,7 @@ private:
 
     static int onHeadersComplete(http_parser* parser)
     {
+        of(parser).headRequest_ = parser->method == HTTP_HEAD;
         const bool lengthKnown = parser->content_length != std::numeric_limits<uint64_t>::max();
         return lengthKnown && parser->content_length > uint64_t(WebFront::kMaxBody) ? of(parser).stop(kBodyTooLarge)
                                                                                     : 0;
@@ -90,6 +110,20 @@ private:
         return 0;
     }
 
+    static int onAnswerHead(http_parser* parser)
+    {
+        constexpr int kSkipBody = 1;
+        return of(parser).headRequest_ && parser->status_code >= 200 ? kSkipBody : 0;
+    }
+
+    static int onAnswerComplete(http_parser* parser)
+    {
+        WebRelay& relay = of(parser);
+        if (parser->status_code >= 200 && relay.owed_ > 0) // not an interim answer
+            --relay.owed_;
+        return 0;
+    }
+
     /// Makes the parser fail with this refusal.
     int stop(int status)
     {
@@ -99,19 +133,20 @@ private:
 
     void passRequests()
     {
-        while (!refusal_ && !finished_ && visitor_->bytesAvailable() > 0 && server_->bytesToWrite() < kBacklog &&
-               visitor_->bytesToWrite() < kBacklog) {
-            const QByteArray bytes = visitor_->read(kPiece);
+        while (!refusal_ && !finished_ && owed_ == 0 && visitor_->bytesToWrite() == 0 &&
+               visitor_->bytesAvailable() > 0 && server_->bytesToWrite() < kBacklog) {
+            const QByteArray bytes = visitor_->peek(kPiece);
             const qsizetype passed = parse(bytes);
             if (refusal_)
                 return refuse();
+            visitor_->skip(passed);
             server_->write(bytes.first(passed));
             front_.weigh(*this, request_);
         }
     }
 
-    /// Reads the bytes into the parser and returns how many of them the requests take. Sets `refusal_` when a request
-    /// is past its bounds or no request at all.
+    /// Reads the bytes into the parser up to the end of a request, and returns how many of them it took. Sets
+    /// `refusal_` when a request is past its bounds or no request at all.
     qsizetype parse(const QByteArray& bytes)
     {
         static constexpr http_parser_settings settings = {
@@ -127,10 +162,12 @@ private:
                 refusal_ = kBodyTooLarge;
             } else if (error == HPE_PAUSED) { // a request ended
                 request_ = 0;
+                ++owed_;
                 if (parser_.upgrade) // the server speaks nothing else, so what follows is read as requests again
                     restart();
                 else
                     http_parser_pause(&parser_, 0);
+                break;
             } else if (error == HPE_CLOSED_CONNECTION) { // the visitor asked to close after the last request
                 finished_ = true;
                 break;
@@ -149,10 +186,28 @@ private:
         parser_.data = this;
     }
 
+    /// Relays the server's answers, and notes where each ends.
     void passAnswers()
     {
-        while (server_->bytesAvailable() > 0 && visitor_->bytesToWrite() < kBacklog)
-            visitor_->write(server_->read(kPiece));
+        static constexpr http_parser_settings settings = {.on_headers_complete = onAnswerHead,
+                                                          .on_message_complete = onAnswerComplete};
+        while (server_->bytesAvailable() > 0 && visitor_->bytesToWrite() < kBacklog) {
+            const QByteArray bytes = server_->read(kPiece);
+            http_parser_execute(&answers_, &settings, bytes.data(), size_t(bytes.size()));
+            visitor_->write(bytes);
+        }
+    }
+
+    /// Starts the wait for the connection to fall quiet again.
+    void awaitQuiet()
+    {
+        quiet_.startOnce(WebFront::kQuietTime, [this] {
+            // A page that is slow to answer is waited for; a visitor that does not read its answer is not.
+            if (owed_ > 0 && visitor_->bytesToWrite() == 0 && server_->bytesAvailable() == 0)
+                awaitQuiet();
+            else
+                end();
+        });
     }
 
     /// Answers the request itself and ends the connection: what the server has not answered yet is dropped with it.
@@ -163,11 +218,13 @@ private:
         server_->abort();
         visitor_->write("HTTP/1.1 " + QByteArray::number(refusal_) + ' ' + http_status_str(http_status(refusal_)) +
                         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        quiet_.startOnce(WebFront::kRefusalGrace, [this] { end(); });
         discard();
     }
 
-    /// Once the refusal has gone out, says that nothing else follows, and leaves the visitor to close. A connection
-    /// closed with input unread is reset, and a reset would take the refusal with it before the visitor could read it.
+    /// Once the refusal has gone out, says that nothing else follows, and leaves the visitor a while to close. A
+    /// connection closed with input unread is reset, and a reset would take the refusal with it before the visitor
+    /// could read it.
     void finishRefusal()
     {
         if (visitor_->bytesToWrite() == 0)
@@ -192,8 +249,12 @@ private:
     QTcpSocket* visitor_;
     QLocalSocket* server_;
     http_parser parser_{};
+    http_parser answers_{};
     qint64 request_ = 0; ///< The bytes read since the last request ended.
     qint64 body_ = 0;
+    int owed_ = 0;             ///< Requests passed on whose answers have not all come from the server.
+    bool headRequest_ = false; ///< The last request asks for an answer's head alone.
+    Timer quiet_;
     int refusal_ = 0;       ///< The status of the refusal, once a request is refused.
     qint64 discarded_ = 0;  ///< What came after the refusal.
     bool finished_ = false; ///< The visitor has sent the last request it may, or the relay has ended.
@@ -222,8 +283,17 @@ void WebFront::forget(WebRelay& relay)
     }
 }
 
+void WebFront::close(WebRelay&)
+{
+    --connections_;
+}
+
 void WebFront::incomingConnection(qintptr descriptor)
 {
+    if (connections_ >= kMaxConnections) {
+        ::close(int(descriptor));
+        return;
+    }
     auto* visitor = new QTcpSocket;
     if (!visitor->setSocketDescriptor(descriptor)) {
         ::close(int(descriptor));
@@ -249,6 +319,7 @@ void WebFront::incomingConnection(qintptr descriptor)
         return;
     }
     new WebRelay(visitor, server, *this);
+    ++connections_;
     addPendingConnection(handed);
 }
 

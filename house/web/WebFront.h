@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Clock.h"
+
 #include <QTcpServer>
 
 #include <unordered_map>
@@ -23,14 +25,26 @@ public:
     static constexpr qint64 kMaxHead = 64 * 1024;
     static constexpr qint64 kMaxBody = 1024 * 1024;
     static constexpr qint64 kUnfinishedBudget = 32 * 1024 * 1024;
+    /// Each connection takes three descriptors, its own and both ends of its pair: this many take 600 of the 1,024
+    /// that a process may open by default, and leave the rest to the game connections and the files. A browser opens
+    /// a few connections to a host, and a client fewer.
+    static constexpr int kMaxConnections = 200;
+    /// A connection on which nothing moves this long, with no answer owed by the server, is closed.
+    static constexpr Milliseconds kQuietTime = 30s;
+    /// What a refused visitor has to read its refusal before its connection ends.
+    static constexpr Milliseconds kRefusalGrace = 5s;
 
     explicit WebFront(QObject* parent = nullptr);
 
     /// Notes what a relay has passed on of the request it is reading, and closes the heaviest relays while all of
     /// them have passed on too much.
     void weigh(WebRelay& relay, qint64 unfinished);
-    /// Forgets a relay that ends.
+    /// Forgets what a relay weighs, once it has nothing more for the server.
     void forget(WebRelay& relay);
+    /// Forgets a relay that ends.
+    void close(WebRelay& relay);
+    /// The visitors' connections open now.
+    int connections() const { return connections_; }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -38,6 +52,7 @@ protected:
 private:
     std::unordered_map<WebRelay*, qint64> unfinished_;
     qint64 unfinishedTotal_ = 0;
+    int connections_ = 0;
 };
 
 } // namespace holdem::house

@@ -87,7 +87,13 @@ quint16 WebServer::open(quint16 port)
         return 0;
     }
     bind(front);
+    front_ = front;
     return front->serverPort();
+}
+
+int WebServer::connections() const
+{
+    return front_ ? front_->connections() : 0;
 }
 
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)

@@ -9,6 +9,8 @@
 
 namespace holdem::house {
 
+class WebFront;
+
 /// A request to the web back end, with its query, form fields and files decoded.
 struct WebRequest {
     QString method; ///< "GET" or "POST"
@@ -43,6 +45,8 @@ public:
     /// Listens on the loopback address, behind a front that bounds each request. Returns the port; 0 when it could
     /// not be had.
     quint16 open(quint16 port);
+    /// The visitors' connections open now.
+    int connections() const;
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -50,6 +54,7 @@ protected:
 
 private:
     Handler handler_;
+    const WebFront* front_ = nullptr;
 };
 
 } // namespace holdem::house

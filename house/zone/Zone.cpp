@@ -83,6 +83,7 @@ void Zone::accept(QTcpServer& listener, Casino& casino)
 {
     while (QTcpSocket* socket = listener.nextPendingConnection()) {
         auto* session = new Session(*socket, casino, this);
+        session->socket().setUnsentBound(kMaxUnsent);
         sessions_.push_back(session);
         connect(&session->socket(), &smartfox::TextSocket::lost, this, [this, session] { drop(*session); });
         connect(&session->socket(), &smartfox::TextSocket::buffered, this, [this, session] { weigh(*session); });
@@ -101,7 +102,7 @@ void Zone::accept(QTcpServer& listener, Casino& casino)
 
 void Zone::weigh(Session& session)
 {
-    const qint64 held = session.socket().held();
+    const qint64 held = session.socket().held() + session.socket().unsent();
     heldTotal_ += held - std::exchange(held_[&session], held);
     while (heldTotal_ > kHeldBudget) {
         const auto heaviest = std::ranges::max_element(held_, {}, &decltype(held_)::value_type::second);

@@ -23,11 +23,16 @@ struct GameRequest {
 /// A connection has a while to log in before it is closed. What the connections hold together of frames that they
 /// have not ended is bounded: past the bound, the one holding the most is closed. A player's requests are small and
 /// are read as soon as they end, so it is the peer that fills the memory that loses its connection, whether it came
-/// first or last, while a newcomer is never turned away for what others hold.
+/// first or last, while a newcomer is never turned away for what others hold. What waits to be sent to a peer that does
+/// not read counts with it, and past a bound of its own the connection is closed.
 class Zone : public QObject {
 public:
     static constexpr Milliseconds kLoginTime = 30s;
     static constexpr qint64 kHeldBudget = 32 * 1024 * 1024;
+    /// A table tells each watcher a few hundred bytes a second, and the network takes megabytes before anything
+    /// waits here, so a client that reads never comes near this: minutes of a table's traffic, and room for the
+    /// longest frame that a client reads while the one before it still goes out.
+    static constexpr qint64 kMaxUnsent = 2 * smartfox::FrameSplitter::kMaxFrameSize;
 
     /// Sees each request before it is handled, and returns whether it is to be.
     using Observer = std::function<bool(const GameRequest&)>;

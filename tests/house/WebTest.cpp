@@ -1,3 +1,4 @@
+#include "StillPeer.h"
 #include "house/House.h"
 #include "house/web/WebFront.h"
 #include "platform/net/Http.h"
@@ -5,6 +6,7 @@
 
 #include <QImage>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -256,6 +258,69 @@ TEST_F(OnTheWeb, PastWhatAllUnfinishedRequestsMayHoldTheHeaviestAreClosed)
     EXPECT_LE(kept, WebFront::kUnfinishedBudget);
     EXPECT_FALSE(open.front());
     EXPECT_TRUE(std::ranges::is_sorted(open)) << "only the heaviest are closed";
+    EXPECT_TRUE(get("/flash_txh.php").ok);
+}
+
+TEST_F(OnTheWeb, PipelinedRequestsReachTheServerOneAnswerAtATime)
+{
+    // A visitor that sends requests without end and reads nothing holds no more of their answers than the network.
+    constexpr qsizetype kAnswer = 4 * 1024 * 1024;
+    constexpr int kRequests = 16;
+    const QString page = u"/flash_txh.php"_s;
+    house.overridePage(page, WebReply{.body = QByteArray(kAnswer, 'a')});
+    StillPeer visitor(quint16(QUrl(house.webAddress()).port()));
+    ASSERT_TRUE(visitor.isConnected());
+    const QByteArray requests = QByteArray("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n").repeated(kRequests);
+    ASSERT_EQ(visitor.send(requests), requests.size());
+
+    const auto answered = [&] { return house.webRequests(page).size(); };
+    ASSERT_TRUE(waitUntil([&] { return answered() > 0; }));
+    for (int turn = 0; turn < 200 && answered() <= 3; ++turn) { // a while for the house to take more than it should
+        drainEvents();
+        QThread::msleep(1);
+    }
+    EXPECT_LE(answered(), 3) << "the network holds two answers at most";
+
+    qint64 received = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        received += visitor.read();
+        return received > kRequests * kAnswer;
+    }));
+    EXPECT_EQ(answered(), kRequests);
+    EXPECT_TRUE(get(page).ok);
+}
+
+TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheirNumberIsBounded)
+{
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    const QString silentPage = u"/koneksi_runtxt.php"_s;
+    house.overridePage(silentPage, WebReply::never());
+    QTcpSocket waiting;
+    waiting.connectToHost(QHostAddress::LocalHost, port);
+    waiting.write("GET /koneksi_runtxt.php HTTP/1.1\r\nHost: house\r\n\r\n");
+    StillPeer refused(port); // reads neither its refusal nor its end, and never closes
+    refused.send("GET / HTTP/1.1\r\nX: " + QByteArray(WebFront::kMaxHead, 'a'));
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == 2 && !house.webRequests(silentPage).empty(); }));
+    environment.clock.advance(WebFront::kRefusalGrace);
+    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == 1; })) << "a refused visitor is closed soon after";
+
+    std::deque<QTcpSocket> quiet(WebFront::kMaxConnections);
+    for (QTcpSocket& visitor : quiet) {
+        const int before = house.webConnections();
+        visitor.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(waitUntil(
+            [&] { return house.webConnections() > before || visitor.state() == QTcpSocket::UnconnectedState; }));
+    }
+    const auto open = [&] { return std::ranges::count(quiet, QTcpSocket::ConnectedState, &QTcpSocket::state); };
+    EXPECT_EQ(quiet.back().state(), QTcpSocket::UnconnectedState) << "past the bound, a newcomer is closed";
+    EXPECT_EQ(house.webConnections(), WebFront::kMaxConnections);
+
+    environment.clock.advance(WebFront::kQuietTime - 1ms);
+    drainEvents();
+    EXPECT_EQ(open(), WebFront::kMaxConnections - 1);
+    environment.clock.advance(1ms);
+    EXPECT_TRUE(waitUntil([&] { return open() == 0 && house.webConnections() == 1; }));
+    EXPECT_EQ(waiting.state(), QTcpSocket::ConnectedState) << "a request still owed its answer is kept";
     EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 

@@ -1,3 +1,4 @@
+#include "StillPeer.h"
 #include "WireClient.h"
 #include "poker/records/RoomItem.h"
 
@@ -280,6 +281,24 @@ TEST_F(InTheZone, PastWhatAllConnectionsMayHoldTheHeaviestAreClosed)
     EXPECT_LT(closed.back(), waves[0].count) << "only the heaviest are closed";
     EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
     EXPECT_TRUE(WireClient(house, "guest").problem.isEmpty());
+}
+
+TEST_F(InTheZone, AConnectionThatDoesNotReadIsClosedOnceItsAnswersPileUp)
+{
+    WireClient demo(house, "demo");
+    StillPeer stranger(house.gamePort());
+    ASSERT_TRUE(stranger.isConnected());
+    const QByteArray asks =
+        QByteArray("<msg t='sys'><body action='verChk' r='0'><ver v='165'/></body></msg>").append('\0');
+    const QByteArray burst = asks.repeated(1'000);
+    constexpr qint64 kEnough = 64 * 1024 * 1024; // the answers of far more than the network and the bound hold
+    qint64 sent = 0;
+    for (qint64 took = 0; sent < kEnough && took >= 0; sent += took) {
+        took = stranger.send(QByteArrayView(burst).sliced(sent % burst.size()));
+        drainEvents();
+    }
+    EXPECT_LT(sent, kEnough) << "the connection is closed";
+    EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void TextSocket::close()
     QTcpSocket* socket = std::exchange(socket_, nullptr);
     splitter_ = {};
     ++connection_;
-    sliceAwaited_ = ended_ = false;
+    sliceAwaited_ = ended_ = overrun_ = false;
     socket->disconnect(this);
     if (std::exchange(open_, false))
         socket->flush();
@@ -58,8 +58,25 @@ void TextSocket::close()
 
 void TextSocket::send(const QString& text)
 {
-    if (open_)
-        socket_->write(text.toUtf8().replace('\0', QByteArrayView()).append('\0'));
+    if (!open_ || overrun_)
+        return;
+    socket_->write(text.toUtf8().replace('\0', QByteArrayView()).append('\0'));
+    if (unsentBound_ > 0 && socket_->bytesToWrite() > unsentBound_) {
+        // Reported later, since the sender may be in the middle of telling many connections.
+        overrun_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, connection = connection_] {
+                if (connection_ == connection)
+                    breakOff();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+qint64 TextSocket::unsent() const
+{
+    return socket_ ? socket_->bytesToWrite() : 0;
 }
 
 void TextSocket::adopt(QTcpSocket& socket)
@@ -129,7 +146,10 @@ void TextSocket::peerEnded()
 
 void TextSocket::breakOff()
 {
-    qCDebug(logSocket) << "connection ended:" << (splitter_.overflowed() ? "frame too long" : socket_->errorString());
+    const QString reason = splitter_.overflowed() ? QStringLiteral("frame too long")
+                           : overrun_             ? QStringLiteral("output not read")
+                                                  : socket_->errorString();
+    qCDebug(logSocket) << "connection ended:" << reason;
     const bool wasOpen = open_;
     close();
     if (wasOpen)

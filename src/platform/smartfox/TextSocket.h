@@ -36,9 +36,14 @@ public:
 
     /// Sends one text, leaving out any zero byte in it. Dropped when the socket is not open.
     void send(const QString& text);
+    /// Bounds what may wait unsent for a peer that does not read: once more waits, nothing more is sent and the
+    /// connection is lost, on the next turn of the event loop. A server sets it; by default nothing is bounded.
+    void setUnsentBound(qint64 bytes) { unsentBound_ = bytes; }
 
     /// The memory that input waiting for the end of its frame holds.
     qint64 held() const { return splitter_.held(); }
+    /// What has been sent and not yet taken by the network.
+    qint64 unsent() const;
 
 signals:
     void opened();
@@ -61,7 +66,9 @@ private:
     bool open_ = false;
     bool sliceAwaited_ = false; ///< The rest of a burst waits for the next turn of the event loop.
     bool ended_ = false;        ///< The peer has gone; the loss is reported once what it sent before is handed on.
-    quint64 connection_ = 0;    ///< Counts the connections, so that a slice awaited for one is never run for the next.
+    bool overrun_ = false;      ///< More than the bound waits unsent; the loss is reported on the next turn.
+    qint64 unsentBound_ = 0;
+    quint64 connection_ = 0; ///< Counts the connections, so that a slice awaited for one is never run for the next.
 };
 
 } // namespace holdem::smartfox
