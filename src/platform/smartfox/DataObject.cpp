@@ -86,7 +86,7 @@ Value readVar(QStringView type, const QString& text)
 
 Value readVar(const XmlElement& var)
 {
-    return readVar(var.attributes.value("t"_L1), var.text);
+    return readVar(var.attribute("t"_L1), var.text);
 }
 
 std::optional<qsizetype> listIndex(const QString& key, qsizetype limit)

@@ -328,6 +328,41 @@ TEST(Codec, DropsAFramePastALimitOfItsShapeAtTheCostOfItsBytes)
     }
 }
 
+TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
+{
+    const auto variables = [](int count) {
+        Variables variables;
+        for (int variable = 0; variable < count; ++variable)
+            variables.insert(u"v%1"_s.arg(variable), variable);
+        return variables;
+    };
+    QString rooms;
+    for (int id = 1; id <= 9'000; ++id)
+        rooms += writeRoom(Room{id, u"Table %1"_s.arg(id), variables(10)});
+    QString users;
+    for (int id = 1; id <= 6'000; ++id)
+        users += writeUser(RoomUser{id, u"player%1"_s.arg(id), variables(5)});
+    const struct {
+        QString frame;
+        const char* list;
+        qsizetype entries;
+    } messages[] = {
+        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 9'000},
+        {writeSystemMessage(u"joinOK", 7, "<pid id='0'/><vars></vars><uLs r='7'>" + users + "</uLs>"), "uLs", 6'000},
+    };
+    for (const auto& [frame, list, entries] : messages) {
+        ASSERT_LT(frame.size(), FrameSplitter::kMaxFrameSize) << list;
+        const Frame read = readFrame(frame);
+        const auto* message = std::get_if<SystemMessage>(&read);
+        ASSERT_TRUE(message) << list;
+        const std::vector<XmlElement>& children = message->body.child(list).children;
+        ASSERT_EQ(std::ssize(children), entries) << list;
+        Variables last;
+        updateVariables(last, children.back().child("vars"));
+        EXPECT_EQ(last.size(), list == "uLs"_L1 ? 5 : 10) << list;
+    }
+}
+
 TEST(Codec, ReadsAFrameJustWithinEachLimit)
 {
     using namespace hostile;
@@ -335,7 +370,7 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     // A system message takes two elements and five names of its own.
     const QString withinInXml[] = {
         manyAttributes(kMaxXmlAttributes),
-        u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
+        u"<a/>"_s.repeated(kMaxXmlElements - 2),
         namedElements(kMaxXmlNames - 5),
         "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
         "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
@@ -343,7 +378,7 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     };
     const QString pastInXml[] = {
         manyAttributes(kMaxXmlAttributes + 1),
-        u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
+        u"<a/>"_s.repeated(kMaxXmlElements - 1),
         namedElements(kMaxXmlNames - 4),
         "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
         "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",
