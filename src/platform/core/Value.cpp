@@ -37,6 +37,15 @@ Value Value::object(std::initializer_list<Field> fields)
     return value;
 }
 
+Value Value::collection(std::vector<Value> elements, std::vector<Field> fields)
+{
+    Value value;
+    Collection& collection = value.ownCollection();
+    collection.elements = std::move(elements);
+    collection.fields = std::move(fields);
+    return value;
+}
+
 Value Value::fromJson(const QJsonValue& json)
 {
     qsizetype left = std::numeric_limits<qsizetype>::max();

@@ -37,6 +37,8 @@ public:
 
     static Value list(std::vector<Value> elements = {});
     static Value object(std::initializer_list<Field> fields = {});
+    /// A collection of those elements and fields, which the caller gives distinct keys.
+    static Value collection(std::vector<Value> elements, std::vector<Field> fields);
     static Value fromJson(const QJsonValue& json);
     /// Builds no more than `left` values below the one it returns, depth first in the order of the document, and an
     /// object's members in the order of their keys, and takes those it builds from `left`; the rest is left out.

@@ -140,6 +140,11 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
         {"<dataObj><var n='k' t='s'>" + glyphs + "</var><obj t='o' o='e'/><var n='z' t='x'/></dataObj>",
          Value::object({{"k", glyphs}, {"e", Value::object()}, {"z", nullptr}})},
         {"<dataObj><var n='k' t='s'>&#65;</var></dataObj>trailing", Value::object({{"k", "A"}})},
+        // A repeated name keeps the place of its first and the value of its last.
+        {"<dataObj><var n='k' t='n'>1</var><var n='j' t='n'>2</var><var n='k' t='n'>3</var></dataObj>",
+         Value::object({{"k", 3}, {"j", 2}})},
+        {"<dataObj><!-- --><var n='k' t='n'>1</var><var n='j' t='n'>2</var><var n='k' t='n'>3</var></dataObj>",
+         Value::object({{"k", 3}, {"j", 2}})},
         {"<dataObj><var n='k' n='j' t='s'>a</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a]]>b</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a&nbsp;b</var></dataObj>", std::nullopt},
@@ -152,8 +157,15 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
         {"<dataObj><var n='k't='s'>a</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s>a</var></dataObj>", std::nullopt},
     };
-    for (const auto& [document, data] : cases)
-        EXPECT_EQ(readDataObject(document), data) << qPrintable(document);
+    for (const auto& [document, data] : cases) {
+        const auto read = readDataObject(document);
+        EXPECT_EQ(read, data) << qPrintable(document);
+        if (read && data) {
+            EXPECT_TRUE(std::ranges::equal(read->fields(), data->fields(), {}, &Value::Field::first,
+                                           &Value::Field::first))
+                << qPrintable(document);
+        }
+    }
 }
 
 TEST(Codec, ReadsADataObjectInMemoryInProportionToItsSize)
