@@ -88,12 +88,12 @@ Value Value::fromJson(const QJsonValue& json, qsizetype& left)
     return {};
 }
 
-Value Value::parseJson(const QByteArray& bytes)
+Value Value::parseJson(const QByteArray& bytes, qsizetype most)
 {
     const auto document = readJson(bytes);
     if (!document)
         return {};
-    return fromJson(document->isArray() ? QJsonValue(document->array()) : QJsonValue(document->object()));
+    return fromJson(document->isArray() ? QJsonValue(document->array()) : QJsonValue(document->object()), most);
 }
 
 Value::Kind Value::kind() const

@@ -328,6 +328,7 @@ TEST(Codec, DropsAFramePastALimitOfItsShapeAtTheCostOfItsBytes)
     frames.emplace_back(u"the same in an object"_s,
                         inJson(R"({"_cmd":"zzzz","a":[)" + nestedLists(1'950, 1'000) + "]}"));
     frames.emplace_back(u"2,000,000 texts"_s, "%xt%whole%" + u"1%"_s.repeated(2'000'000));
+    frames.emplace_back(u"2,000,000 numbers as JSON"_s, inJson("[\"whole\"" + u",1"_s.repeated(2'000'000) + ']'));
 
     for (const auto& [name, frame] : frames) {
         [[maybe_unused]] const double frameMib = double(frame.size() * sizeof(QChar)) / (1024 * 1024);
