@@ -83,6 +83,8 @@ constexpr Frame kFrames[] = {
              objects += u"<obj t='o' o='o%1'>"_s.arg(object) + members + u"</obj>"_s;
          return inDataObject(objects + u"<var n='0' t='s'>noSuchCommand</var>"_s);
      }},
+    {"NumbersAsJson", [] { return inJson(u"[\"zzzz\""_s + u",1"_s.repeated(2'000'000) + u']'); }},
+    {"NumbersAsJsonInAText", [] { return u"%xt%achieved%-1%["_s + u"1,"_s.repeated(1'900'000) + u"1]%"_s; }},
     {"NamedValuesBeforeTheCommand",
      [] { return inDataObject(dataObjectValues(100'000, u"k%1") + u"<var n='0' t='s'>noSuchCommand</var>"_s); }},
 };
