@@ -75,6 +75,16 @@ constexpr Frame kFrames[] = {
     {"EmptyElements", [] { return inSystemBody(u"<a/>"_s.repeated(990'000)); }},
     {"DeepListsAsJson", [] { return inJson(u'[' + deepLists() + u']'); }},
     {"DeepListsInAnObjectAsJson", [] { return inJson(uR"({"_cmd":"zzzz","a":[)"_s + deepLists() + u"]}"_s); }},
+    {"NamedMembersOfManyObjects",
+     [] {
+         const QString members = dataObjectValues(1'024, u"k%1");
+         QString objects;
+         for (int object = 0; object < 127; ++object)
+             objects += u"<obj t='o' o='o%1'>"_s.arg(object) + members + u"</obj>"_s;
+         return inDataObject(objects + u"<var n='0' t='s'>noSuchCommand</var>"_s);
+     }},
+    {"NumbersAsJson", [] { return inJson(u"[\"zzzz\""_s + u",1"_s.repeated(2'000'000) + u']'); }},
+    {"NumbersAsJsonInAText", [] { return u"%xt%achieved%-1%["_s + u"1,"_s.repeated(1'900'000) + u"1]%"_s; }},
     {"NamedValuesBeforeTheCommand",
      [] { return inDataObject(dataObjectValues(100'000, u"k%1") + u"<var n='0' t='s'>noSuchCommand</var>"_s); }},
 };

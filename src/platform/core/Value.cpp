@@ -37,6 +37,15 @@ Value Value::object(std::initializer_list<Field> fields)
     return value;
 }
 
+Value Value::collection(std::vector<Value> elements, std::vector<Field> fields)
+{
+    Value value;
+    Collection& collection = value.ownCollection();
+    collection.elements = std::move(elements);
+    collection.fields = std::move(fields);
+    return value;
+}
+
 Value Value::fromJson(const QJsonValue& json)
 {
     qsizetype left = std::numeric_limits<qsizetype>::max();
@@ -79,12 +88,12 @@ Value Value::fromJson(const QJsonValue& json, qsizetype& left)
     return {};
 }
 
-Value Value::parseJson(const QByteArray& bytes)
+Value Value::parseJson(const QByteArray& bytes, qsizetype most)
 {
     const auto document = readJson(bytes);
     if (!document)
         return {};
-    return fromJson(document->isArray() ? QJsonValue(document->array()) : QJsonValue(document->object()));
+    return fromJson(document->isArray() ? QJsonValue(document->array()) : QJsonValue(document->object()), most);
 }
 
 Value::Kind Value::kind() const

@@ -37,12 +37,15 @@ public:
 
     static Value list(std::vector<Value> elements = {});
     static Value object(std::initializer_list<Field> fields = {});
+    /// A collection of those elements and fields, which the caller gives distinct keys.
+    static Value collection(std::vector<Value> elements, std::vector<Field> fields);
     static Value fromJson(const QJsonValue& json);
     /// Builds no more than `left` values below the one it returns, depth first in the order of the document, and an
     /// object's members in the order of their keys, and takes those it builds from `left`; the rest is left out.
     static Value fromJson(const QJsonValue& json, qsizetype& left);
-    /// Absent when the bytes are not a JSON object or array, or pass a limit of `readJson`.
-    static Value parseJson(const QByteArray& bytes);
+    /// Absent when the bytes are not a JSON object or array, or pass a limit of `readJson`. Builds no more than `most`
+    /// values below the one it returns, as `fromJson` does.
+    static Value parseJson(const QByteArray& bytes, qsizetype most = std::numeric_limits<qsizetype>::max());
 
     Kind kind() const;
     bool isAbsent() const { return kind() == Kind::Absent; }

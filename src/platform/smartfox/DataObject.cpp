@@ -2,13 +2,16 @@
 
 #include "platform/core/Literals.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 
 namespace holdem::smartfox {
 namespace {
 
-/// Setting a field takes time in proportion to their number, so a peer must not be free to choose it.
+/// Fields of one collection. Looking one up takes time in proportion to their number, so a peer must not be free to
+/// choose it.
 constexpr size_t kMaxFields = 1024;
 
 /// How many elements a list may leave out beyond those it gives. A larger index counts as a name, so that a short
@@ -86,7 +89,7 @@ Value readVar(QStringView type, const QString& text)
 
 Value readVar(const XmlElement& var)
 {
-    return readVar(var.attributes.value("t"_L1), var.text);
+    return readVar(var.attribute("t"_L1), var.text);
 }
 
 std::optional<qsizetype> listIndex(const QString& key, qsizetype limit)
@@ -103,20 +106,29 @@ struct Member {
 };
 
 /// The collection of those members, out of `childCount` child elements in all. A key that reads as an index within
-/// reach of that count puts an element in the list; any other names a field.
+/// reach of that count puts an element in the list; any other names a field. A repeated key keeps the place of its
+/// first member and the value of its last. Each member is placed in constant time.
 std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
 {
-    Value collection = Value::object();
     const qsizetype indexLimit = 2 * childCount + kMaxGaps;
+    std::vector<Value> elements;
+    std::vector<Value::Field> fields;
+    QHash<QString, size_t> fieldAt;
     for (Member& member : members) {
-        if (collection.fields().size() >= kMaxFields)
-            return std::nullopt;
-        if (const auto index = listIndex(member.key, indexLimit))
-            collection.setElement(*index, std::move(member.value));
-        else
-            collection.set(member.key, std::move(member.value));
+        if (const auto index = listIndex(member.key, indexLimit)) {
+            if (*index >= std::ssize(elements))
+                elements.resize(*index + 1);
+            elements[*index] = std::move(member.value);
+        } else if (const auto known = fieldAt.constFind(member.key); known != fieldAt.cend()) {
+            fields[*known].second = std::move(member.value);
+        } else {
+            if (fields.size() >= kMaxFields)
+                return std::nullopt;
+            fieldAt.insert(member.key, fields.size());
+            fields.emplace_back(std::move(member.key), std::move(member.value));
+        }
     }
-    return collection;
+    return Value::collection(std::move(elements), std::move(fields));
 }
 
 /// The value of a member at `depth`, as `read` reads it. Element 0 of a response names its command, which the budget

@@ -4,6 +4,7 @@
 // what each command means, says how many values a response of that command may use; the reader builds no more and
 // ignores the rest, so that a frame of megabytes costs no more than its command can use.
 
+#include "platform/core/Json.h"
 #include "platform/smartfox/XmlStream.h"
 
 #include <QStringView>
@@ -24,6 +25,8 @@ using ResponseBound = std::function<std::optional<qsizetype>(QStringView command
 /// dropped, in every form, before the rest is read; the string form's texts would otherwise take fifty times their
 /// bytes.
 inline constexpr qsizetype kMaxResponseValues = kMaxXmlElements - 1;
+// A response in JSON, inside its envelope of a few values, is within the JSON reader's limit.
+static_assert(kMaxResponseValues + 8 <= kMaxJsonValues);
 
 /// Counts the values that a reader builds of one response. Until element 0 names the command the reader reads on, as
 /// for a command read whole: a response in object form names no command there and is read whole anyway, and a list

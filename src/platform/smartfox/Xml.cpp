@@ -16,23 +16,24 @@ bool isForbidden(QChar character)
 /// Builds the tree of elements as the stream gives them.
 class TreeBuilder final : public XmlHandler {
 public:
-    std::optional<XmlElement> take() { return elements_ > kMaxXmlTreeElements ? std::nullopt : std::move(root_); }
+    std::optional<XmlElement> take() { return std::move(root_); }
 
     bool startElement(const QString& name, const XmlAttributes& attributes) override
     {
-        if (++elements_ > kMaxXmlTreeElements)
-            return false;
         // Only the innermost open element has children added, so the others stay where they are.
         XmlElement& element = open_.empty() ? root_.emplace() : open_.back()->children.emplace_back();
         element.name = name;
+        element.attributes.reserve(std::distance(attributes.begin(), attributes.end()));
         for (const auto& [key, value] : attributes)
-            element.attributes.append(*key, fromUtf8(value));
+            element.attributes.push_back({*key, fromUtf8(value)});
         open_.push_back(&element);
         return true;
     }
 
     bool endElement() override
     {
+        // A list of children grows by doubling, and would keep up to half its room unused.
+        open_.back()->children.shrink_to_fit();
         open_.pop_back();
         return true;
     }
@@ -44,20 +45,21 @@ private:
 
     std::optional<XmlElement> root_;
     std::vector<XmlElement*> open_;
-    qsizetype elements_ = 0;
 };
 
 } // namespace
 
-QString XmlElement::attribute(const char* key) const
+QString XmlElement::attribute(QLatin1StringView key) const
 {
-    return attributes.value(QLatin1String(key)).toString();
+    const auto found =
+        std::ranges::find_if(attributes, [key](const Attribute& attribute) { return attribute.name == key; });
+    return found != attributes.end() ? found->value : QString();
 }
 
 int XmlElement::intAttribute(const char* key, int fallback) const
 {
     bool ok = false;
-    const int number = attributes.value(QLatin1String(key)).toInt(&ok);
+    const int number = attribute(key).toInt(&ok);
     return ok ? number : fallback;
 }
 

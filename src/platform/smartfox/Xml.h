@@ -6,7 +6,6 @@
 #include "platform/smartfox/XmlStream.h"
 
 #include <QString>
-#include <QXmlStreamAttributes>
 
 #include <optional>
 #include <vector>
@@ -15,24 +14,29 @@ namespace holdem::smartfox {
 
 /// One element of a document. Asking for what is not there gives an empty answer.
 struct XmlElement {
-    QString attribute(const char* key) const;
+    /// A name shares its text with every other of that name in the document, so that it takes no room of its own.
+    struct Attribute {
+        QString name;
+        QString value;
+    };
+
+    /// The attribute's value; null when there is none.
+    QString attribute(QLatin1StringView key) const;
+    QString attribute(const char* key) const { return attribute(QLatin1StringView(key)); }
     /// The attribute as a whole number; `fallback` when it is missing or no whole number.
     int intAttribute(const char* key, int fallback = -1) const;
     /// The first child of that name.
     const XmlElement& child(const char* childName) const;
 
     QString name;
-    QXmlStreamAttributes attributes;
+    std::vector<Attribute> attributes;
     QString text; ///< Escaped text and CDATA sections alike, joined.
     std::vector<XmlElement> children;
 };
 
-/// Elements of a document read into a tree, where each takes a hundred bytes and more. A room list of hundreds of rooms
-/// with their variables has some thousands.
-inline constexpr qsizetype kMaxXmlTreeElements = 32'768;
-
-/// The root element; nothing for a document that is ill-formed, has a DTD, has more than `kMaxXmlTreeElements` or
-/// passes a limit of `readXmlStream`.
+/// The root element; nothing for a document that is ill-formed, has a DTD or passes a limit of `readXmlStream`. Each
+/// element of the tree takes a hundred bytes and some more for each attribute and text: a room list at the frame's
+/// limit, of some ten thousand rooms with their variables, takes tens of megabytes while it is read.
 std::optional<XmlElement> readXml(const QString& document);
 
 // Both writers leave out the control characters that XML cannot carry, the zero byte among them.

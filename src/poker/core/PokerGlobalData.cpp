@@ -59,8 +59,11 @@ void PokerGlobalData::assignConfig(const smartfox::XmlElement& root)
 
 std::optional<QString> PokerGlobalData::configText(const QString& section, const QString& key) const
 {
-    const QXmlStreamAttributes texts = config_.value(section);
-    return texts.hasAttribute(key) ? std::optional(texts.value(key).toString()) : std::nullopt;
+    const auto texts = config_.find(section);
+    if (texts == config_.end())
+        return std::nullopt;
+    const auto text = std::ranges::find(*texts, key, &smartfox::XmlElement::Attribute::name);
+    return text != texts->end() ? std::optional(text->value) : std::nullopt;
 }
 
 void PokerGlobalData::callPage(const QString& function, const HostPage::Arguments& arguments) const

@@ -266,7 +266,7 @@ struct PokerGlobalData : TableBackgrounds {
 private:
     void postFeed(const QString& function, const HostPage::Arguments& arguments) const;
 
-    QHash<QString, QXmlStreamAttributes> config_;
+    QHash<QString, std::vector<smartfox::XmlElement::Attribute>> config_;
 };
 
 } // namespace holdem

@@ -11,8 +11,8 @@ namespace {
 QString nameOf(const smartfox::XmlElement& element)
 {
     QString name;
-    for (const QXmlStreamAttribute& attribute : element.attributes)
-        name += attribute.value();
+    for (const auto& attribute : element.attributes)
+        name += attribute.value;
     return name;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/Value.h"
 
+#include "platform/core/Json.h"
+
 #include "support/Environment.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,15 @@ TEST(Value, ReadsJson)
     EXPECT_EQ(Value::parseJson(R"({"a":[1,"x",null],"b":false})"),
               Value::object({{"a", Value::list({1, "x", nullptr})}, {"b", false}}));
     EXPECT_TRUE(Value::parseJson("{broken").isAbsent());
+
+    // The document's own list, an empty list and a member, then as many numbers as the limit leaves room for.
+    const auto ones = [](qsizetype count) {
+        return "[ [ ], {\"k\": \"a,[\"}" + QByteArray(", 1").repeated(count) + ']';
+    };
+    EXPECT_EQ(Value::parseJson(ones(kMaxJsonValues - 4)).size(), kMaxJsonValues - 2);
+    EXPECT_TRUE(Value::parseJson(ones(kMaxJsonValues - 3)).isAbsent());
+    // The member of the object takes one of the five.
+    EXPECT_EQ(Value::parseJson(ones(10), 5).size(), 4);
 }
 
 } // namespace

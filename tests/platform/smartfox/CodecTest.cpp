@@ -140,6 +140,11 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
         {"<dataObj><var n='k' t='s'>" + glyphs + "</var><obj t='o' o='e'/><var n='z' t='x'/></dataObj>",
          Value::object({{"k", glyphs}, {"e", Value::object()}, {"z", nullptr}})},
         {"<dataObj><var n='k' t='s'>&#65;</var></dataObj>trailing", Value::object({{"k", "A"}})},
+        // A repeated name keeps the place of its first and the value of its last.
+        {"<dataObj><var n='k' t='n'>1</var><var n='j' t='n'>2</var><var n='k' t='n'>3</var></dataObj>",
+         Value::object({{"k", 3}, {"j", 2}})},
+        {"<dataObj><!-- --><var n='k' t='n'>1</var><var n='j' t='n'>2</var><var n='k' t='n'>3</var></dataObj>",
+         Value::object({{"k", 3}, {"j", 2}})},
         {"<dataObj><var n='k' n='j' t='s'>a</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a]]>b</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a&nbsp;b</var></dataObj>", std::nullopt},
@@ -152,8 +157,15 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
         {"<dataObj><var n='k't='s'>a</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s>a</var></dataObj>", std::nullopt},
     };
-    for (const auto& [document, data] : cases)
-        EXPECT_EQ(readDataObject(document), data) << qPrintable(document);
+    for (const auto& [document, data] : cases) {
+        const auto read = readDataObject(document);
+        EXPECT_EQ(read, data) << qPrintable(document);
+        if (read && data) {
+            EXPECT_TRUE(std::ranges::equal(read->fields(), data->fields(), {}, &Value::Field::first,
+                                           &Value::Field::first))
+                << qPrintable(document);
+        }
+    }
 }
 
 TEST(Codec, ReadsADataObjectInMemoryInProportionToItsSize)
@@ -316,6 +328,7 @@ TEST(Codec, DropsAFramePastALimitOfItsShapeAtTheCostOfItsBytes)
     frames.emplace_back(u"the same in an object"_s,
                         inJson(R"({"_cmd":"zzzz","a":[)" + nestedLists(1'950, 1'000) + "]}"));
     frames.emplace_back(u"2,000,000 texts"_s, "%xt%whole%" + u"1%"_s.repeated(2'000'000));
+    frames.emplace_back(u"2,000,000 numbers as JSON"_s, inJson("[\"whole\"" + u",1"_s.repeated(2'000'000) + ']'));
 
     for (const auto& [name, frame] : frames) {
         [[maybe_unused]] const double frameMib = double(frame.size() * sizeof(QChar)) / (1024 * 1024);
@@ -328,6 +341,41 @@ TEST(Codec, DropsAFramePastALimitOfItsShapeAtTheCostOfItsBytes)
     }
 }
 
+TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
+{
+    const auto variables = [](int count) {
+        Variables variables;
+        for (int variable = 0; variable < count; ++variable)
+            variables.insert(u"v%1"_s.arg(variable), variable);
+        return variables;
+    };
+    QString rooms;
+    for (int id = 1; id <= 9'000; ++id)
+        rooms += writeRoom(Room{id, u"Table %1"_s.arg(id), variables(10)});
+    QString users;
+    for (int id = 1; id <= 6'000; ++id)
+        users += writeUser(RoomUser{id, u"player%1"_s.arg(id), variables(5)});
+    const struct {
+        QString frame;
+        const char* list;
+        qsizetype entries;
+    } messages[] = {
+        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 9'000},
+        {writeSystemMessage(u"joinOK", 7, "<pid id='0'/><vars></vars><uLs r='7'>" + users + "</uLs>"), "uLs", 6'000},
+    };
+    for (const auto& [frame, list, entries] : messages) {
+        ASSERT_LT(frame.size(), FrameSplitter::kMaxFrameSize) << list;
+        const Frame read = readFrame(frame);
+        const auto* message = std::get_if<SystemMessage>(&read);
+        ASSERT_TRUE(message) << list;
+        const std::vector<XmlElement>& children = message->body.child(list).children;
+        ASSERT_EQ(std::ssize(children), entries) << list;
+        Variables last;
+        updateVariables(last, children.back().child("vars"));
+        EXPECT_EQ(last.size(), list == "uLs"_L1 ? 5 : 10) << list;
+    }
+}
+
 TEST(Codec, ReadsAFrameJustWithinEachLimit)
 {
     using namespace hostile;
@@ -335,7 +383,7 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     // A system message takes two elements and five names of its own.
     const QString withinInXml[] = {
         manyAttributes(kMaxXmlAttributes),
-        u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
+        u"<a/>"_s.repeated(kMaxXmlElements - 2),
         namedElements(kMaxXmlNames - 5),
         "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
         "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
@@ -343,7 +391,7 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     };
     const QString pastInXml[] = {
         manyAttributes(kMaxXmlAttributes + 1),
-        u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
+        u"<a/>"_s.repeated(kMaxXmlElements - 1),
         namedElements(kMaxXmlNames - 4),
         "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
         "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",

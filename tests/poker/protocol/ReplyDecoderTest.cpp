@@ -648,6 +648,12 @@ TEST(ReplyDecoder, ReadsEscapedJson)
                 FieldsAre(4, "q", 7, "a+é", IsNan(), 900, "p", "t", "i"));
     EXPECT_THAT(only<RAlert>(R"(alert r {"a":%201})"), FieldsAre(R"({"a": 1})", Value::object({{"a", 1}})));
     EXPECT_THAT(only<RAlert>("alert r 1,%202"), FieldsAre("1, 2", Value(nullptr)));
+    // A text of more values than any reply may hold reads as none; of fewer, as no more than a decoder can use.
+    const auto alertOf = [](qsizetype values) {
+        return only<RAlert>(Value::list({"alert", "r", '[' + u"1,"_s.repeated(values - 1) + "1]"})).oJSON;
+    };
+    EXPECT_EQ(alertOf(2'000'000).kind(), Value::Kind::Null);
+    EXPECT_LE(alertOf(100'000).size(), replies::kMostJsonValues);
 
     const auto config = only<RShootoutConfig>(
         R"(shootoutConfig r {"shootout":{"id":1,"idVersion":2,"last_modified":"m","buyin":3,"rounds":4,"players":5,)"

@@ -121,11 +121,14 @@ inline std::optional<QString> optionalText(const Value& value)
     return value.isPresent() ? std::optional(value.toText()) : std::nullopt;
 }
 
+/// The most values that a decoder makes of a JSON text in a reply. What it reads of one is some dozens.
+inline constexpr qsizetype kMostJsonValues = 1'024;
+
 /// The JSON value in a percent-escaped text; null when it does not parse.
 inline Value readEscapedJson(const Value& text)
 {
     // The brackets let a bare number or text through the parser, which wants an object or an array.
-    const Value wrapped = Value::parseJson('[' + urlUnescape(text.toText()).toUtf8() + ']');
+    const Value wrapped = Value::parseJson('[' + urlUnescape(text.toText()).toUtf8() + ']', kMostJsonValues);
     return wrapped.size() == 1 ? wrapped[0] : Value(nullptr);
 }
 
