@@ -161,8 +161,8 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
         const auto read = readDataObject(document);
         EXPECT_EQ(read, data) << qPrintable(document);
         if (read && data) {
-            EXPECT_TRUE(std::ranges::equal(read->fields(), data->fields(), {}, &Value::Field::first,
-                                           &Value::Field::first))
+            EXPECT_TRUE(
+                std::ranges::equal(read->fields(), data->fields(), {}, &Value::Field::first, &Value::Field::first))
                 << qPrintable(document);
         }
     }
