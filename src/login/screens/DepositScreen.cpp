@@ -5,11 +5,11 @@
 namespace holdem::login {
 
 DepositScreen::DepositScreen(Cashier& cashier, const Account& account)
-    : FormScreen(u"Deposit"_s, kFullSheet), cashier_(cashier), destinations_(cashier.destinations())
+    : FormScreen(u"Deposit"_s, kFullSheet), destinations_(cashier.destinations())
 {
     // A deposit that waits for the maximum goes nowhere once its form has closed. The menu may end before its
     // screens do, and the connection ends with whichever goes first.
-    connect(this, &QObject::destroyed, &cashier_, &Cashier::dropWaitingDeposit);
+    connect(this, &QObject::destroyed, &cashier, &Cashier::dropWaitingDeposit);
     Column transfer{24, 236};
     Column from{286, 196};
     addHeading(u"Your transfer"_s, transfer);

@@ -15,7 +15,6 @@ private:
     std::optional<Destination> chosenDestination() const;
     void showDestination(const Destination& destination);
 
-    Cashier& cashier_;
     const QList<Destination> destinations_; ///< as they were at the entry: the chooser counts in them
     ComboBox* val_bnt_x = nullptr;
     Text* val_acct_x = nullptr;
