@@ -16,10 +16,9 @@ void Clerk::takeDeposit(Account& account, Chips amount)
     account.pendingDeposit = amount;
     Timer::after(options_.paced(kDelay), this, [this, &account] {
         const Chips approved = std::exchange(account.pendingDeposit, 0);
-        account.balance += approved;
         account.hasDeposited = true;
         notify(account, u"Your deposit of %1 has been approved."_s.arg(chipsText(approved)));
-        emit balanceChanged(account);
+        credit(account, approved);
     });
 }
 

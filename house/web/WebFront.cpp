@@ -75,8 +75,7 @@ public:
         if (std::exchange(ended_, true))
             return;
         finished_ = true;
-        front_.forget(*this);
-        front_.close(*this);
+        front_.ended(*this);
         visitor_->disconnect(this);
         server_->disconnect(this);
         visitor_->abort();
@@ -283,8 +282,9 @@ void WebFront::forget(WebRelay& relay)
     }
 }
 
-void WebFront::close(WebRelay&)
+void WebFront::ended(WebRelay& relay)
 {
+    forget(relay);
     --connections_;
 }
 

@@ -41,8 +41,8 @@ public:
     void weigh(WebRelay& relay, qint64 unfinished);
     /// Forgets what a relay weighs, once it has nothing more for the server.
     void forget(WebRelay& relay);
-    /// Forgets a relay that ends.
-    void close(WebRelay& relay);
+    /// Forgets a relay that ends, what it weighs and its connection alike.
+    void ended(WebRelay& relay);
     /// The visitors' connections open now.
     int connections() const { return connections_; }
 
