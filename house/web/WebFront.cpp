@@ -267,19 +267,12 @@ WebFront::WebFront(QObject* parent) : QTcpServer(parent)
 
 void WebFront::weigh(WebRelay& relay, qint64 unfinished)
 {
-    unfinishedTotal_ += unfinished - std::exchange(unfinished_[&relay], unfinished);
-    while (unfinishedTotal_ > kUnfinishedBudget) {
-        const auto heaviest = std::ranges::max_element(unfinished_, {}, &decltype(unfinished_)::value_type::second);
-        heaviest->first->end();
-    }
+    unfinished_.weigh(relay, unfinished, [](WebRelay& heaviest) { heaviest.end(); });
 }
 
 void WebFront::forget(WebRelay& relay)
 {
-    if (const auto weighed = unfinished_.find(&relay); weighed != unfinished_.end()) {
-        unfinishedTotal_ -= weighed->second;
-        unfinished_.erase(weighed);
-    }
+    unfinished_.forget(relay);
 }
 
 void WebFront::ended(WebRelay& relay)

@@ -2,9 +2,9 @@
 
 #include "platform/core/Clock.h"
 
-#include <QTcpServer>
+#include "house/HeldBudget.h"
 
-#include <unordered_map>
+#include <QTcpServer>
 
 namespace holdem::house {
 
@@ -50,8 +50,7 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    std::unordered_map<WebRelay*, qint64> unfinished_;
-    qint64 unfinishedTotal_ = 0;
+    HeldBudget<WebRelay> unfinished_{kUnfinishedBudget};
     int connections_ = 0;
 };
 

@@ -103,20 +103,13 @@ void Zone::accept(QTcpServer& listener, Casino& casino)
 void Zone::weigh(Session& session)
 {
     const qint64 held = session.socket().held() + session.socket().unsent();
-    heldTotal_ += held - std::exchange(held_[&session], held);
-    while (heldTotal_ > kHeldBudget) {
-        const auto heaviest = std::ranges::max_element(held_, {}, &decltype(held_)::value_type::second);
-        drop(*heaviest->first);
-    }
+    held_.weigh(session, held, [this](Session& heaviest) { drop(heaviest); });
 }
 
 void Zone::drop(Session& session)
 {
     std::erase(sessions_, &session);
-    if (const auto weighed = held_.find(&session); weighed != held_.end()) {
-        heldTotal_ -= weighed->second;
-        held_.erase(weighed);
-    }
+    held_.forget(session);
     session.close();
     session.deleteLater();
 }

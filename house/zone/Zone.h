@@ -1,11 +1,10 @@
 #pragma once
 
+#include "house/HeldBudget.h"
 #include "house/zone/Session.h"
 #include "platform/smartfox/Codec.h"
 
 #include <QTcpServer>
-
-#include <unordered_map>
 
 namespace holdem::house {
 
@@ -72,8 +71,7 @@ private:
     std::deque<Casino> casinos_;
     std::array<QTcpServer, Casino::kCount> listeners_;
     std::vector<Session*> sessions_;
-    std::unordered_map<Session*, qint64> held_; ///< What each session held when it was last weighed.
-    qint64 heldTotal_ = 0;
+    HeldBudget<Session> held_{kHeldBudget}; ///< What each session held when it was last weighed.
 };
 
 } // namespace holdem::house
