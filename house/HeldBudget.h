@@ -10,8 +10,9 @@
 
 namespace holdem::house {
 
-/// The bytes that each holder holds as last weighed, and their sum. Past the budget the heaviest is let go, however early
-/// it came, so that whoever fills the memory is the one closed and a newcomer is never turned away for what others hold.
+/// The bytes that each holder holds as last weighed, and their sum. Past the budget the heaviest is let go, however
+/// early it came, so that whoever fills the memory is the one closed and a newcomer is never turned away for what
+/// others hold.
 template <typename Holder>
 class HeldBudget {
 public:

@@ -190,8 +190,8 @@ public:
         }
         ++parent.children;
         Open member{.kind = nested ? Kind::Collection : Kind::Var,
-                    .key = text(attributes.value(nested ? "o"_L1 : "n"_L1)),
-                    .type = text(attributes.value("t"_L1))};
+                    .key = fromUtf8(attributes.value(nested ? "o"_L1 : "n"_L1)),
+                    .type = fromUtf8(attributes.value("t"_L1))};
         if (isName(member.key) && ++parent.names > kMaxFields)
             return refuse();
         if (nested && namesCommand(member))
@@ -205,7 +205,7 @@ public:
     void characters(std::string_view piece) override
     {
         if (open_.back().kind == Kind::Var)
-            open_.back().text += text(piece);
+            open_.back().text += fromUtf8(piece);
     }
 
 private:
@@ -221,8 +221,6 @@ private:
         qsizetype children = 0;
         size_t names = 0; ///< members whose key can only name a field
     };
-
-    static QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
     /// Whether the member, in the collection that is open, is element 0 of the response, which names its command.
     bool namesCommand(const Open& member) const { return open_.size() == 1 && member.key == kCommandKey; }

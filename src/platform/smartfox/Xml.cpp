@@ -41,8 +41,6 @@ public:
     void characters(std::string_view text) override { open_.back()->text += fromUtf8(text); }
 
 private:
-    static QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
     std::optional<XmlElement> root_;
     std::vector<XmlElement*> open_;
 };

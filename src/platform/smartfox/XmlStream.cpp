@@ -108,7 +108,7 @@ private:
             return &known->second;
         if (std::ssize(names_) >= kMaxXmlNames)
             return nullptr;
-        return &names_.emplace(name, QString::fromUtf8(name.data(), qsizetype(name.size()))).first->second;
+        return &names_.emplace(name, fromUtf8(name)).first->second;
     }
 
     void finish(XmlEnd end)

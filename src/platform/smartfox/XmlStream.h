@@ -36,6 +36,12 @@ inline constexpr qsizetype kMaxXmlMarkupBytes = 64 * 1024;
 /// The parser is handed the document in pieces of this size, and the markup still unfinished is measured after each.
 inline constexpr qsizetype kXmlPieceBytes = 16 * 1024;
 
+/// A text that the reader hands over in UTF-8.
+inline QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 struct XmlAttribute {
     const QString* name;
     std::string_view value; ///< in UTF-8
