@@ -622,13 +622,6 @@ void PrintTo(const EndlessRow& row, std::ostream* out)
     *out << row.name;
 }
 
-#ifdef __SANITIZE_ADDRESS__
-/// AddressSanitizer keeps what was freed for a while, so a flood of frames fills its quarantine.
-constexpr bool kMemoryTells = false;
-#else
-constexpr bool kMemoryTells = true;
-#endif
-
 /// The game server sends without end: the client keeps up as it can, and holds no more of it than a burst's worth.
 class EndlessPeer : public Hostile, public testing::WithParamInterface<EndlessRow> {
 public:

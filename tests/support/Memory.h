@@ -8,6 +8,13 @@
 
 namespace holdem {
 
+#ifdef __SANITIZE_ADDRESS__
+/// AddressSanitizer keeps what was freed for a while, so a flood of frames fills its quarantine.
+inline constexpr bool kMemoryTells = false;
+#else
+inline constexpr bool kMemoryTells = true;
+#endif
+
 inline double residentMib()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));

@@ -13,11 +13,6 @@
 namespace holdem::smartfox {
 namespace {
 
-QString responseFrame(const QString& members)
-{
-    return "<msg t='xt'><body action='xtRes' r='-1'><![CDATA[<dataObj>" + members + "</dataObj>]]></body></msg>";
-}
-
 ExtensionResponse responseOf(const QString& text)
 {
     const Frame frame = readFrame(text);
@@ -83,15 +78,16 @@ TEST(Codec, ReadsEachFormOfResponse)
         ResponseForm form;
         Value data;
     } cases[] = {
-        {responseFrame("<var n='2' t='n'>1.5e3</var><var t=\"s\" n=\"0\">a &amp;lt; b</var><var n='on' t='b'>0</var>"
-                       "<obj t='a' o='3'><var n='0' t='x' /></obj><unknown/>"),
+        {hostile::inDataObject(
+             "<var n='2' t='n'>1.5e3</var><var t=\"s\" n=\"0\">a &amp;lt; b</var><var n='on' t='b'>0</var>"
+             "<obj t='a' o='3'><var n='0' t='x' /></obj><unknown/>"),
          ResponseForm::Xml, Value::list({"a &lt; b", Value(), 1500, Value::list({nullptr})}).set("on", false)},
         {"<msg t=\"xt\"><body r=\"1\" action=\"xtRes\">&lt;dataObj>&lt;var n='id' t='n'>9007199254740993&lt;/var>"
          "&lt;/dataObj></body></msg>",
          ResponseForm::Xml, Value::object({{"id", 9007199254740993}})},
-        {responseFrame("<var n='2000000000' t='s'>far</var>"), ResponseForm::Xml,
+        {hostile::inDataObject("<var n='2000000000' t='s'>far</var>"), ResponseForm::Xml,
          Value::object({{"2000000000", "far"}})},
-        {responseFrame("<var n='k' t='s'>a\r\nb</var>"), ResponseForm::Xml, Value::object({{"k", "a\nb"}})},
+        {hostile::inDataObject("<var n='k' t='s'>a\r\nb</var>"), ResponseForm::Xml, Value::object({{"k", "a\nb"}})},
         {"<msg t='xt'><body action='xtRes' r='-1'><![CDATA[<dataObj><var n='k' t='s'>a]]><![CDATA[\r\nb</var>"
          "</dataObj>]]></body></msg>",
          ResponseForm::Xml, Value::object({{"k", "a\nb"}})},
@@ -251,17 +247,18 @@ TEST(Codec, ReadsNoMoreOfAResponseThanItsCommandMayHold)
          dataObject(Value::list({"cut", numbers(3)}))},
         {"a data object that only the XML reader reads, whole", commented(Value::list({"whole", numbers(100)})),
          dataObject(Value::list({"whole", numbers(100)}))},
-        {"a data object that names its command late", responseFrame(tenFields + named("cut") + manyElements),
-         responseFrame(tenFields + named("cut"))},
-        {"a data object that names no command", responseFrame(tenFields + manyElements),
-         responseFrame(tenFields + manyElements)},
-        {"a data object whose unread rest is malformed", responseFrame(named("cut") + manyElements + malformedRest),
-         responseFrame(named("cut") + "<var n='1' t='n'>1</var><var n='2' t='n'>2</var><var n='3' t='n'>3</var>"
-                                      "<var n='4' t='n'>4</var>")},
+        {"a data object that names its command late", hostile::inDataObject(tenFields + named("cut") + manyElements),
+         hostile::inDataObject(tenFields + named("cut"))},
+        {"a data object that names no command", hostile::inDataObject(tenFields + manyElements),
+         hostile::inDataObject(tenFields + manyElements)},
+        {"a data object whose unread rest is malformed",
+         hostile::inDataObject(named("cut") + manyElements + malformedRest),
+         hostile::inDataObject(named("cut") + "<var n='1' t='n'>1</var><var n='2' t='n'>2</var><var n='3' t='n'>3</var>"
+                                              "<var n='4' t='n'>4</var>")},
         {"a data object whose unread rest only the XML reader reads",
-         responseFrame("<!-- -->" + named("cut") + manyElements + malformedRest),
-         responseFrame(named("cut") + "<var n='1' t='n'>1</var><var n='2' t='n'>2</var><var n='3' t='n'>3</var>"
-                                      "<var n='4' t='n'>4</var>")},
+         hostile::inDataObject("<!-- -->" + named("cut") + manyElements + malformedRest),
+         hostile::inDataObject(named("cut") + "<var n='1' t='n'>1</var><var n='2' t='n'>2</var><var n='3' t='n'>3</var>"
+                                              "<var n='4' t='n'>4</var>")},
     };
     for (const auto& [name, frame, expected] : cases) {
         const Frame read = readFrame(frame, bound);
@@ -286,9 +283,9 @@ TEST(Codec, DropsWhatItCannotReadSafely)
         "<msg t='sys'><body action='apiOK' r='0'></body>",
         "<!DOCTYPE msg [<!ENTITY a 'apiOK'>]><msg t='sys'><body action='&a;' r='0'></body></msg>",
         "<msg t='sys'>" + u"<body>"_s.repeated(100'000) + u"</body>"_s.repeated(100'000) + "</msg>",
-        responseFrame("<var n='0' t='s'>a < b</var>"),
-        responseFrame(u"<obj t='o' o='a'>"_s.repeated(40) + u"</obj>"_s.repeated(40)),
-        responseFrame(manyFields),
+        hostile::inDataObject("<var n='0' t='s'>a < b</var>"),
+        hostile::inDataObject(u"<obj t='o' o='a'>"_s.repeated(40) + u"</obj>"_s.repeated(40)),
+        hostile::inDataObject(manyFields),
         R"({"t":"xt","b":{"o":)",
         R"({"t":"sys","b":{"o":{}}})",
         R"({"t":"xt","b":{"o":)" + u"["_s.repeated(100'000) + u"]"_s.repeated(100'000) + "}}",
@@ -331,13 +328,13 @@ TEST(Codec, DropsAFramePastALimitOfItsShapeAtTheCostOfItsBytes)
     frames.emplace_back(u"2,000,000 numbers as JSON"_s, inJson("[\"whole\"" + u",1"_s.repeated(2'000'000) + ']'));
 
     for (const auto& [name, frame] : frames) {
-        [[maybe_unused]] const double frameMib = double(frame.size() * sizeof(QChar)) / (1024 * 1024);
+        const double frameMib = double(frame.size() * sizeof(QChar)) / (1024 * 1024);
         forgetPeakMemory();
-        [[maybe_unused]] const double before = peakResidentMib();
+        const double before = peakResidentMib();
         EXPECT_TRUE(std::holds_alternative<UnknownFrame>(readFrame(frame))) << qPrintable(name);
-#ifndef __SANITIZE_ADDRESS__
-        EXPECT_LT(peakResidentMib() - before, 2 * frameMib + 4) << qPrintable(name);
-#endif
+        if (kMemoryTells) {
+            EXPECT_LT(peakResidentMib() - before, 2 * frameMib + 4) << qPrintable(name);
+        }
     }
 }
 
@@ -405,12 +402,12 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
 
     // A data object nests one level below the frame's own two.
     const auto nestedObject = [&](int depth) {
-        return responseFrame(oneDeep.repeated(depth) + u"</obj>"_s.repeated(depth));
+        return hostile::inDataObject(oneDeep.repeated(depth) + u"</obj>"_s.repeated(depth));
     };
     const auto nestedJson = [](int depth) { return inJson(u"["_s.repeated(depth) + u"]"_s.repeated(depth)); };
     // The JSON frame's object, its body and the list in it are three collections.
     const auto emptyJsonLists = [](int count) { return inJson('[' + u"[],"_s.repeated(count).chopped(1) + ']'); };
-    const auto commented = [](const QString& members) { return responseFrame("<!-- -->" + members); };
+    const auto commented = [](const QString& members) { return hostile::inDataObject("<!-- -->" + members); };
     const struct {
         const char* name;
         QString within;
@@ -427,8 +424,8 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
          "%xt%whole%" + u"1%"_s.repeated(kMaxResponseValues), kMaxResponseValues},
         {"values in JSON", inJson("[\"whole\"" + u",1"_s.repeated(kMaxResponseValues - 1) + ']'),
          inJson("[\"whole\"" + u",1"_s.repeated(kMaxResponseValues) + ']'), kMaxResponseValues},
-        {"values in a data object", responseFrame(dataObjectValues(kMaxResponseValues)),
-         responseFrame(dataObjectValues(kMaxResponseValues + 1)), kMaxResponseValues},
+        {"values in a data object", hostile::inDataObject(dataObjectValues(kMaxResponseValues)),
+         hostile::inDataObject(dataObjectValues(kMaxResponseValues + 1)), kMaxResponseValues},
         {"values in a data object that only the XML reader reads", commented(dataObjectValues(kMaxResponseValues)),
          commented(dataObjectValues(kMaxResponseValues + 1)), kMaxResponseValues},
     };
