@@ -280,6 +280,26 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
     }
 }
 
+TEST(Chips, AnAmountIsTakenInUpToTheLargestAndNotAChipBeyond)
+{
+    const std::initializer_list<std::pair<const char*, std::optional<Chips>>> cases{
+        {"1125899906842624", kLargestChips},
+        {"1125899906842623", kLargestChips - 1},
+        {"1125899906842625", std::nullopt},
+        {"9223372036854775807", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"0", 0},
+        {"-1", std::nullopt},
+        {"-0", 0},
+        {"1125899906842624.0", std::nullopt},
+        {"1e15", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, amount] : cases)
+        EXPECT_EQ(toChips(QString::fromLatin1(text)), amount) << text;
+    EXPECT_EQ(chipsText(kLargestChips), u"1,125,899,906,842,624");
+}
+
 /// Whether each winner's part of the fee makes, with his prize, an even share of the pot, the parts adding up to the
 /// fee.
 bool feeIsToldInEvenShares(const Payout& payout)

@@ -136,6 +136,40 @@ TEST_F(AtATable, WrongBuyInsAndBetsAreRefusedAloudAndMoveNoChip)
     EXPECT_EQ(house.table(1).stacks().at(0), 4'900);
 }
 
+TEST_F(AtATable, BuyInsAndRentedBlindsStayWithinTheLargestAmountTheHouseTakesIn)
+{
+    // The smallest buy-in of the largest big blind that may be rented is the largest amount, the largest buy-in of
+    // such a table is that amount too, however high its small blind; one chip past either is refused, and says why.
+    const Chips largestBig = kLargestChips / 10;
+    house.account("demo").balance = 60'000;
+    const auto rent = [&](Chips big) {
+        return demo->send("createRoom", Value::object({{"tId", 12},
+                                                       {"Cost", 7},
+                                                       {"pwd", "key"},
+                                                       {"smallBlind", double(big / 2)},
+                                                       {"bigBlind", double(big)},
+                                                       {"maxPlayers", 6}}));
+    };
+    EXPECT_THAT(rent(largestBig + 1), ElementsAre("showMsg The big blind can be at most 112,589,990,684,262: the "
+                                                  "smallest buy-in, ten big blinds, may not pass "
+                                                  "1,125,899,906,842,624. "));
+    EXPECT_EQ(house.account("demo").balance, 60'000);
+    EXPECT_EQ(house.table(12).info().owner, nullptr);
+    EXPECT_THAT(rent(largestBig), Contains(Begins("createRoomRes")));
+    EXPECT_EQ(house.table(12).info().owner, &house.account("demo"));
+
+    house.table(1).info().blinds = {largestBig / 2, largestBig};
+    house.account("demo").balance = 2 * kLargestChips;
+    for (const Chips buyIn : {kLargestChips + 1, largestBig * 10 - 1})
+        EXPECT_THAT(
+            demo->sit(0, double(buyIn)),
+            ElementsAre("showMsg The buy-in at this table is 1,125,899,906,842,620 to 1,125,899,906,842,624. "));
+    EXPECT_EQ(house.account("demo").balance, 2 * kLargestChips);
+    demo->sit(0, double(kLargestChips));
+    EXPECT_EQ(house.table(1).stacks().at(0), kLargestChips);
+    EXPECT_EQ(house.account("demo").balance, kLargestChips);
+}
+
 TEST_F(AtATable, ATurnThatRunsOutChecksWhenItCanAndFoldsWhenItCannot)
 {
     house.seat("ann", 1, 0, 5'000);
