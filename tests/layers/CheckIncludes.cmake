@@ -3,7 +3,7 @@
 # reaches another; or when a library is given a source outside its folder. Every library has src/ as a public include
 # folder, so such an include would build; it would still turn the layers upside down.
 #
-#   cmake -DLAYERS=<the facts that tests/layers/CMakeLists.txt wrote> -P CheckIncludes.cmake
+#   cmake -DLAYERS=<the facts that Facts.cmake wrote> -P CheckIncludes.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
