@@ -170,6 +170,34 @@ TEST_F(AtATable, BuyInsAndRentedBlindsStayWithinTheLargestAmountTheHouseTakesIn)
     EXPECT_EQ(house.account("demo").balance, kLargestChips);
 }
 
+TEST_F(AtATable, AStackWonPastTheLargestAmountGoesAllInAndIsCalledButBetsNoOtherAmountPastIt)
+{
+    // Only winning grows a stack past the largest amount that the house takes in. Its chips are the table's already:
+    // the whole of it may go in, and a call of it, while any other amount past the largest is still refused.
+    house.seat("ann", 1, 3, 4 * kLargestChips);
+    house.seat("demo", 1, 0, 3 * kLargestChips);
+    dealer.placeButton(0);
+    dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}}, "3s 8h 9c Jd 4s");
+    waitForTurn(0);
+    demo->received();
+    EXPECT_THAT(demo->act("r", kLargestChips + 1), Contains(Begins("showMsg")));
+    EXPECT_THAT(demo->act("c", 100), Not(Contains(Begins("showMsg"))));
+    ASSERT_EQ(dealer.act(3, Action::raiseTo(4 * kLargestChips)), std::nullopt);
+    waitForTurn(0);
+    EXPECT_THAT(demo->act("c", 3 * kLargestChips - 200), Not(Contains(Begins("showMsg"))));
+    finishHand();
+    // Ann's chips that nobody matched go back; the fee stops at three big blinds.
+    EXPECT_EQ(house.table(1).stacks().at(0), 6 * kLargestChips - 600);
+    EXPECT_EQ(house.table(1).stacks().at(3), kLargestChips);
+
+    // And the same stack may raise all of it at once.
+    house.account("demo").stack = 3 * kLargestChips;
+    house.account("ann").stack = 4 * kLargestChips;
+    dealer.placeButton(0);
+    waitForTurn(0);
+    EXPECT_THAT(demo->act("r", 3 * kLargestChips), Not(Contains(Begins("showMsg"))));
+}
+
 TEST_F(AtATable, ATurnThatRunsOutChecksWhenItCanAndFoldsWhenItCannot)
 {
     house.seat("ann", 1, 0, 5'000);
