@@ -55,8 +55,10 @@ void shareOut(Chips fee, std::span<const Chips> evenShares, std::span<const Chip
         for (size_t winner = 0; winner < owed.size(); ++winner) {
             if (roomOf(winner) <= 0)
                 continue;
-            if (stillOwed(winner) > highest)
-                most.clear(), highest = stillOwed(winner);
+            if (stillOwed(winner) > highest) {
+                most.clear();
+                highest = stillOwed(winner);
+            }
             if (stillOwed(winner) == highest)
                 most.push_back(winner);
         }
@@ -136,10 +138,12 @@ void settleAsOne(std::span<const Pot> pots, int firstNumber, const Hand& hand, i
             parts[index][winner] = given[winner] - before[winner];
     }
 
+    // A payout's fee is what its shares were told, so that its chips add up to the pot whatever the parts came to.
     for (size_t index = 0; index < pots.size(); ++index) {
-        Payout payout{.pot = firstNumber + int(index), .amount = pots[index].amount, .fee = fees[index]};
+        Payout payout{.pot = firstNumber + int(index), .amount = pots[index].amount};
         for (size_t winner = 0; winner < count; ++winner) {
             const Chips part = parts[index][winner];
+            payout.fee += part;
             payout.shares.push_back({winners[winner], evenShares[index][winner] - part, part});
         }
         outcome.payouts.push_back(std::move(payout));
