@@ -29,6 +29,15 @@ inline std::optional<Chips> toChips(QStringView text)
     return amount && *amount >= 0 && *amount <= kLargestChips ? amount : std::nullopt;
 }
 
+/// Reads an amount that a client sent in answer to one that the house offered him: that amount itself, though a stack
+/// won at the table may have grown it past the largest, or any other that `toChips` reads.
+inline std::optional<Chips> toChips(QStringView text, Chips offered)
+{
+    if (const auto amount = toExactInteger(text); amount && *amount == offered)
+        return amount;
+    return toChips(text);
+}
+
 /// An amount in a text for the player, its digits grouped in threes: "50,000".
 inline QString chipsText(Chips amount)
 {

@@ -1,6 +1,7 @@
 #include "house/rules/Showdown.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 namespace holdem::house {
@@ -42,8 +43,52 @@ std::vector<Chips> splitEvenly(Chips amount, size_t count, size_t& next)
     return parts;
 }
 
+/// Hands out a pot's part of the fee to the winners who still owe the most of theirs, a level at a time, so that what
+/// they owe stays within a chip of each other; none is given more than he owes or than his even share of the pot.
+void shareOut(Chips fee, std::span<const Chips> evenShares, std::span<const Chips> owed, std::span<Chips> given)
+{
+    const auto roomOf = [&](size_t winner) { return std::min(owed[winner], evenShares[winner]) - given[winner]; };
+    const auto stillOwed = [&](size_t winner) { return owed[winner] - given[winner]; };
+    while (fee > 0) {
+        std::vector<size_t> most;
+        Chips highest = 0;
+        for (size_t winner = 0; winner < owed.size(); ++winner) {
+            if (roomOf(winner) <= 0)
+                continue;
+            if (stillOwed(winner) > highest) {
+                most.clear();
+                highest = stillOwed(winner);
+            }
+            if (stillOwed(winner) == highest)
+                most.push_back(winner);
+        }
+        if (most.empty())
+            return;
+        // Down to the next level below, or as far as the one with the least room among them can go.
+        Chips next = 0;
+        for (size_t winner = 0; winner < owed.size(); ++winner) {
+            if (roomOf(winner) > 0 && stillOwed(winner) < highest)
+                next = std::max(next, stillOwed(winner));
+        }
+        Chips step = highest - next;
+        for (const size_t winner : most)
+            step = std::min(step, roomOf(winner));
+        const Chips count = Chips(most.size());
+        if (step * count <= fee) {
+            for (const size_t winner : most)
+                given[winner] += step;
+            fee -= step * count;
+            continue;
+        }
+        for (size_t index = 0; index < most.size(); ++index)
+            given[most[index]] += fee / count + (Chips(index) < fee % count);
+        return;
+    }
+}
+
 /// Settles pots that are open to the same players as one pot, with one fee and one split. Each keeps a payout of its
-/// own, because the table shows them apart: its part of the fee is in proportion to its amount.
+/// own, because the table shows them apart: its part of the fee is in proportion to its amount, and each winner's part
+/// of it comes out of his even share of that pot.
 void settleAsOne(std::span<const Pot> pots, int firstNumber, const Hand& hand, int feePercent, Outcome& outcome)
 {
     Chips total = 0;
@@ -52,20 +97,55 @@ void settleAsOne(std::span<const Pot> pots, int firstNumber, const Hand& hand, i
     const Chips fee =
         hand.board().empty() ? 0 : std::min(scaled(total, feePercent, 100), feeCapInBlinds * hand.blinds().big);
     const std::vector<int> winners = winnersOf(pots.front(), outcome.shown);
+    const size_t count = winners.size();
 
+    // What each winner owes of the fee: the even share of all the pots less his prize, the odd chips of both first
+    // after the button. So the parts differ by a chip at most and add up to the fee.
+    size_t oddChip = 0;
+    const std::vector<Chips> evenOfAll = splitEvenly(total, count, oddChip);
+    oddChip = 0;
+    const std::vector<Chips> prizeOfAll = splitEvenly(total - fee, count, oddChip);
+    std::vector<Chips> owed(count);
+    for (size_t index = 0; index < count; ++index)
+        owed[index] = evenOfAll[index] - prizeOfAll[index];
+
+    // The even shares of the pots, their odd chips in turn, add up to the even shares of all of them.
+    std::vector<Chips> fees;
+    std::vector<std::vector<Chips>> evenShares;
     Chips below = 0;
-    size_t nextOddChip = 0;
-    for (int number = firstNumber; const Pot& pot : pots) {
-        Payout payout{.pot = number++, .amount = pot.amount};
-        payout.fee = scaled(fee, below + pot.amount, total) - scaled(fee, below, total);
+    oddChip = 0;
+    for (const Pot& pot : pots) {
+        fees.push_back(scaled(fee, below + pot.amount, total) - scaled(fee, below, total));
         below += pot.amount;
-        // A winner's part of the fee is what it takes from his even share of the pot, whose odd chips go in the same
-        // order as those of the prizes: so the parts never fall below nothing and add up to the fee.
-        size_t firstOddChip = nextOddChip;
-        const std::vector<Chips> evenShares = splitEvenly(pot.amount, winners.size(), firstOddChip);
-        const std::vector<Chips> prizes = splitEvenly(pot.amount - payout.fee, winners.size(), nextOddChip);
-        for (size_t index = 0; index < winners.size(); ++index)
-            payout.shares.push_back({winners[index], prizes[index], evenShares[index] - prizes[index]});
+        evenShares.push_back(splitEvenly(pot.amount, count, oddChip));
+    }
+    // The smaller pots are shared out first, where an even share may leave too little room; the largest pot then takes
+    // what each winner still owes.
+    std::vector<size_t> bySize(pots.size());
+    std::iota(bySize.begin(), bySize.end(), size_t(0));
+    std::ranges::stable_sort(bySize, {}, [&](size_t index) { return pots[index].amount; });
+    std::vector<Chips> given(count);
+    std::vector<std::vector<Chips>> parts(pots.size(), std::vector<Chips>(count));
+    for (const size_t index : bySize) {
+        if (index == bySize.back()) {
+            for (size_t winner = 0; winner < count; ++winner)
+                parts[index][winner] = owed[winner] - given[winner];
+            break;
+        }
+        const std::vector<Chips> before = given;
+        shareOut(fees[index], evenShares[index], owed, given);
+        for (size_t winner = 0; winner < count; ++winner)
+            parts[index][winner] = given[winner] - before[winner];
+    }
+
+    // A payout's fee is what its shares were told, so that its chips add up to the pot whatever the parts came to.
+    for (size_t index = 0; index < pots.size(); ++index) {
+        Payout payout{.pot = firstNumber + int(index), .amount = pots[index].amount};
+        for (size_t winner = 0; winner < count; ++winner) {
+            const Chips part = parts[index][winner];
+            payout.fee += part;
+            payout.shares.push_back({winners[winner], evenShares[index][winner] - part, part});
+        }
         outcome.payouts.push_back(std::move(payout));
     }
 }

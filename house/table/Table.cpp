@@ -52,7 +52,7 @@ Refusal Table::sit(Account& account, int seat, Chips buyIn, Control control)
     if (seat < 0 || seat >= info_.seats || seats_.contains(seat))
         return u"That seat is not free."_s;
     if (buyIn <= 0 || (control == Control::Person && (buyIn < info_.minBuyIn() || buyIn > info_.maxBuyIn())))
-        return u"The buy-in at this table is %1 to %2."_s.arg(info_.minBuyIn()).arg(info_.maxBuyIn());
+        return u"The buy-in at this table is %1 to %2."_s.arg(chipsText(info_.minBuyIn()), chipsText(info_.maxBuyIn()));
     if (buyIn + info_.entryFee > account.balance)
         return u"You do not have that many chips."_s;
 

@@ -26,12 +26,26 @@ struct TableInfo {
     QString password;
     QDate expires;
 
+    /// Ten big blinds to 400 small ones, and never more than the house takes in.
     Chips minBuyIn() const { return 10 * blinds.big; }
-    Chips maxBuyIn() const { return 400 * blinds.small; }
+    Chips maxBuyIn() const { return std::min(400 * blinds.small, kLargestChips); }
     std::chrono::seconds turnTime() const { return kind == Kind::Fast ? 12s : 20s; }
     bool isForRent() const { return kind == Kind::Private && !owner; }
     /// Room ids are kept far from table numbers, because a join request may carry either.
     int roomId() const { return 100'000 + number; }
 };
+
+/// Why a renter's blinds and number of seats make no table that anyone could sit at; nothing when they make one.
+inline Refusal rentalRefusal(Blinds blinds, int seats)
+{
+    constexpr Chips widestBlindRatio = 40; // beyond it the smallest buy-in exceeds the largest
+    if (blinds.small < 1 || blinds.big < blinds.small || blinds.big > widestBlindRatio * blinds.small || seats < 2 ||
+        seats > kSeatCount)
+        return u"The blinds or the number of seats are not valid."_s;
+    if (TableInfo{.blinds = blinds}.minBuyIn() > kLargestChips)
+        return u"The big blind can be at most %1: the smallest buy-in, ten big blinds, may not pass %2."_s.arg(
+            chipsText(kLargestChips / 10), chipsText(kLargestChips));
+    return {};
+}
 
 } // namespace holdem::house

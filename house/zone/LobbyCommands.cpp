@@ -195,7 +195,6 @@ Table* tableForRent(const Request& request)
 
 Refusal rent(const Request& request)
 {
-    constexpr Chips widestBlindRatio = 40; // beyond it the smallest buy-in exceeds the largest
     Table* table = tableForRent(request);
     const Blinds blinds{request.chips("smallBlind").value_or(0), request.chips("bigBlind").value_or(0)};
     const int seats = request.params["maxPlayers"].toWhole();
@@ -203,9 +202,8 @@ Refusal rent(const Request& request)
         return u"That table is not for rent."_s;
     if (request.text("pwd").isEmpty())
         return u"A private table needs a password."_s;
-    if (blinds.small < 1 || blinds.big < blinds.small || blinds.big > widestBlindRatio * blinds.small || seats < 2 ||
-        seats > kSeatCount)
-        return u"The blinds or the number of seats are not valid."_s;
+    if (const Refusal refusal = rentalRefusal(blinds, seats))
+        return refusal;
 
     TableInfo& info = table->info();
     if (const Refusal refusal = payRent(request, info))

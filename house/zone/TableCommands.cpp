@@ -43,13 +43,13 @@ Refusal standUp(const Request& request, Table& table)
 std::optional<Action> actionOf(const Request& request, const Choice& choice)
 {
     const QString letter = request.text("action");
-    const auto chips = request.chips("chips");
+    const QString chips = request.text("chips");
     if (letter == u"f")
         return Action::fold();
-    if (letter == u"c" && chips == choice.toCall)
+    if (letter == u"c" && toChips(chips, choice.toCall) == choice.toCall)
         return Action::call();
-    if (letter == u"r" && chips)
-        return Action::raiseTo(*chips);
+    if (const auto raise = toChips(chips, choice.maxRaise); letter == u"r" && raise)
+        return Action::raiseTo(*raise);
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace holdem::house {
 namespace {
 
@@ -224,6 +226,7 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
         std::vector<Chips> pots;
         Chips fee;
         std::map<int, Chips> paid;
+        std::map<int, Chips> told; ///< Each winner's part of the fee, over all the pots.
     } cases[] = {
         {"the fee stops at three big blinds for both pots together",
          {50, 100},
@@ -235,7 +238,8 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
          2,
          {30'000, 80'000},
          300,
-         {{1, 109'700}, {2, 0}, {3, 0}}},
+         {{1, 109'700}, {2, 0}, {3, 0}},
+         {{1, 300}}},
         {"the fee's parts are exact where their products pass 64 bits",
          {5'000'000'000, 10'000'000'000},
          3,
@@ -246,7 +250,8 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
          2,
          {3'000'000'000'000, 8'000'000'000'000},
          30'000'000'000,
-         {{1, 10'970'000'000'000}, {2, 0}, {3, 0}}},
+         {{1, 10'970'000'000'000}, {2, 0}, {3, 0}},
+         {{1, 30'000'000'000}}},
         {"the odd chips of a split are shared out once over both pots",
          {1, 2},
          5,
@@ -257,19 +262,37 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
          0,
          {9, 29},
          0,
-         {{1, 99}, {2, 0}, {3, 95}, {4, 104}, {5, 104}}},
+         {{1, 99}, {2, 0}, {3, 95}, {4, 104}, {5, 104}},
+         {{4, 0}, {5, 0}}},
+        {"two winners who paid in equally are told even parts of the fee over both pots, not 3 and 1",
+         {1, 2},
+         4,
+         {{1, 300}, {2, 300}, {3, 14}, {4, 300}, {5, 300}},
+         {{1, "Ah Kd"}, {2, "As Kc"}, {3, "2c 7d"}, {4, "2d 7h"}, {5, "2h 7s"}},
+         "3s 8h 9c Jd 4s",
+         "c r14 c f c c | w3 r47 c c | r2 c f",
+         2,
+         {57, 145},
+         4,
+         {{1, 336}, {2, 336}, {3, 0}, {4, 239}, {5, 299}},
+         {{1, 2}, {2, 2}}},
     };
-    for (const auto& [what, blinds, button, stacks, holes, board, script, feePercent, pots, fee, paidOut] : cases) {
+    for (const auto& [what, blinds, button, stacks, holes, board, script, feePercent, pots, fee, paidOut, told] :
+         cases) {
         SCOPED_TRACE(what);
         Hand hand = handOf(stacks, holes, QString::fromLatin1(board), blinds, button);
         playScript(hand, QString::fromLatin1(script));
         const Outcome outcome = checkDown(hand, feePercent);
         std::vector<Chips> amounts;
         Chips fees = 0;
+        std::map<int, Chips> parts;
         for (const Payout& payout : outcome.payouts) {
             amounts.push_back(payout.amount);
             fees += payout.fee;
+            for (const Payout::Share& share : payout.shares)
+                parts[share.seat] += share.fee;
         }
+        EXPECT_EQ(parts, told);
         EXPECT_EQ(amounts, pots);
         EXPECT_EQ(fees, fee);
         // Each pot bears its part of the fee in proportion to its amount, to within a chip.
@@ -278,6 +301,26 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
             EXPECT_LT(std::abs(payout.fee - fee * (payout.amount / total)), 1) << "pot " << payout.pot;
         EXPECT_EQ(paid(hand, outcome), paidOut);
     }
+}
+
+TEST(Chips, AnAmountIsTakenInUpToTheLargestAndNotAChipBeyond)
+{
+    const std::initializer_list<std::pair<const char*, std::optional<Chips>>> cases{
+        {"1125899906842624", kLargestChips},
+        {"1125899906842623", kLargestChips - 1},
+        {"1125899906842625", std::nullopt},
+        {"9223372036854775807", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"0", 0},
+        {"-1", std::nullopt},
+        {"-0", 0},
+        {"1125899906842624.0", std::nullopt},
+        {"1e15", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, amount] : cases)
+        EXPECT_EQ(toChips(QString::fromLatin1(text)), amount) << text;
+    EXPECT_EQ(chipsText(kLargestChips), u"1,125,899,906,842,624");
 }
 
 /// Whether each winner's part of the fee makes, with his prize, an even share of the pot, the parts adding up to the
@@ -293,6 +336,32 @@ bool feeIsToldInEvenShares(const Payout& payout)
     const auto [least, most] = std::ranges::minmax(shares);
     return fees == payout.fee && std::ranges::all_of(payout.shares, [](const auto& share) { return share.fee >= 0; }) &&
            most - least <= 1;
+}
+
+/// Whether, over the pots settled as one, the winners' parts of the fee differ by a chip at most and add up to it.
+bool feeIsToldEvenlyOverPotsSettledAsOne(const Hand& hand, const Outcome& outcome)
+{
+    const std::vector<Pot> pots = hand.pots();
+    for (auto first = outcome.payouts.begin(); first != outcome.payouts.end();) {
+        const auto end = std::find_if(first, outcome.payouts.end(), [&](const Payout& payout) {
+            return pots.at(size_t(payout.pot)).seats != pots.at(size_t(first->pot)).seats;
+        });
+        Chips fee = 0;
+        std::map<int, Chips> parts;
+        for (const Payout& payout : std::span(first, end)) {
+            fee += payout.fee;
+            for (const Payout::Share& share : payout.shares)
+                parts[share.seat] += share.fee;
+        }
+        const auto [least, most] = std::ranges::minmax(parts | std::views::values);
+        Chips told = 0;
+        for (const Chips part : parts | std::views::values)
+            told += part;
+        if (most - least > 1 || told != fee)
+            return false;
+        first = end;
+    }
+    return true;
 }
 
 /// HOLDEM_RANDOM_HANDS plays more hands than the few thousand that every build can afford.
@@ -378,7 +447,8 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         gather(); // as the dealer does once more when a player walks out of a hand that is over
         const Outcome outcome = settle(hand, 2);
         const bool paidRight = paid(hand, outcome) == countedStacks(hand, before, putIn, 2);
-        const bool toldRight = std::ranges::all_of(outcome.payouts, feeIsToldInEvenShares);
+        const bool toldRight = std::ranges::all_of(outcome.payouts, feeIsToldInEvenShares) &&
+                               feeIsToldEvenlyOverPotsSettledAsOne(hand, outcome);
         wronglyPaid += !paidRight;
         wronglyTold += !toldRight;
         if (!paidRight || !toldRight)

@@ -136,6 +136,68 @@ TEST_F(AtATable, WrongBuyInsAndBetsAreRefusedAloudAndMoveNoChip)
     EXPECT_EQ(house.table(1).stacks().at(0), 4'900);
 }
 
+TEST_F(AtATable, BuyInsAndRentedBlindsStayWithinTheLargestAmountTheHouseTakesIn)
+{
+    // The smallest buy-in of the largest big blind that may be rented is the largest amount, the largest buy-in of
+    // such a table is that amount too, however high its small blind; one chip past either is refused, and says why.
+    const Chips largestBig = kLargestChips / 10;
+    house.account("demo").balance = 60'000;
+    const auto rent = [&](Chips big) {
+        return demo->send("createRoom", Value::object({{"tId", 12},
+                                                       {"Cost", 7},
+                                                       {"pwd", "key"},
+                                                       {"smallBlind", double(big / 2)},
+                                                       {"bigBlind", double(big)},
+                                                       {"maxPlayers", 6}}));
+    };
+    EXPECT_THAT(rent(largestBig + 1), ElementsAre("showMsg The big blind can be at most 112,589,990,684,262: the "
+                                                  "smallest buy-in, ten big blinds, may not pass "
+                                                  "1,125,899,906,842,624. "));
+    EXPECT_EQ(house.account("demo").balance, 60'000);
+    EXPECT_EQ(house.table(12).info().owner, nullptr);
+    EXPECT_THAT(rent(largestBig), Contains(Begins("createRoomRes")));
+    EXPECT_EQ(house.table(12).info().owner, &house.account("demo"));
+
+    house.table(1).info().blinds = {largestBig / 2, largestBig};
+    house.account("demo").balance = 2 * kLargestChips;
+    for (const Chips buyIn : {kLargestChips + 1, largestBig * 10 - 1})
+        EXPECT_THAT(
+            demo->sit(0, double(buyIn)),
+            ElementsAre("showMsg The buy-in at this table is 1,125,899,906,842,620 to 1,125,899,906,842,624. "));
+    EXPECT_EQ(house.account("demo").balance, 2 * kLargestChips);
+    demo->sit(0, double(kLargestChips));
+    EXPECT_EQ(house.table(1).stacks().at(0), kLargestChips);
+    EXPECT_EQ(house.account("demo").balance, kLargestChips);
+}
+
+TEST_F(AtATable, AStackWonPastTheLargestAmountGoesAllInAndIsCalledButBetsNoOtherAmountPastIt)
+{
+    // Only winning grows a stack past the largest amount that the house takes in. Its chips are the table's already:
+    // the whole of it may go in, and a call of it, while any other amount past the largest is still refused.
+    house.seat("ann", 1, 3, 4 * kLargestChips);
+    house.seat("demo", 1, 0, 3 * kLargestChips);
+    dealer.placeButton(0);
+    dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}}, "3s 8h 9c Jd 4s");
+    waitForTurn(0);
+    demo->received();
+    EXPECT_THAT(demo->act("r", kLargestChips + 1), Contains(Begins("showMsg")));
+    EXPECT_THAT(demo->act("c", 100), Not(Contains(Begins("showMsg"))));
+    ASSERT_EQ(dealer.act(3, Action::raiseTo(4 * kLargestChips)), std::nullopt);
+    waitForTurn(0);
+    EXPECT_THAT(demo->act("c", 3 * kLargestChips - 200), Not(Contains(Begins("showMsg"))));
+    finishHand();
+    // Ann's chips that nobody matched go back; the fee stops at three big blinds.
+    EXPECT_EQ(house.table(1).stacks().at(0), 6 * kLargestChips - 600);
+    EXPECT_EQ(house.table(1).stacks().at(3), kLargestChips);
+
+    // And the same stack may raise all of it at once.
+    house.account("demo").stack = 3 * kLargestChips;
+    house.account("ann").stack = 4 * kLargestChips;
+    dealer.placeButton(0);
+    waitForTurn(0);
+    EXPECT_THAT(demo->act("r", 3 * kLargestChips), Not(Contains(Begins("showMsg"))));
+}
+
 TEST_F(AtATable, ATurnThatRunsOutChecksWhenItCanAndFoldsWhenItCannot)
 {
     house.seat("ann", 1, 0, 5'000);
