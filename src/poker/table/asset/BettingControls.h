@@ -6,6 +6,7 @@
 #include "poker/table/TableModel.h"
 
 #include <array>
+#include <optional>
 
 namespace holdem {
 
@@ -17,9 +18,10 @@ class SliderControl;
 class Text;
 
 /// Where the viewer acts: Fold, Call or Check, and Raise with its slider; between turns, the pre-action boxes.
-/// The buttons report one action for each option that the server has offered. When the one takes the other's place
-/// before the viewer's eyes, the panel takes no click until a double click's time has passed since the other was last
-/// in sight: such a click was aimed at what lay there before.
+/// The buttons report one action for each option that the server has offered. Only the first click of a double or
+/// triple click counts, wherever the others land and whatever came up between them. And when the boxes and the buttons
+/// take each other's place before the viewer's eyes, the panel takes no click until a double click's time has passed
+/// since the other face was last in sight: such a click was aimed at what lay there before.
 class BettingControls : public Node {
     Q_OBJECT
 
@@ -51,6 +53,11 @@ private:
     /// Lets no click through until the desktop's double click has had its time since the face that does not show now
     /// was last in sight.
     void holdClicks();
+    /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
+    void holdClicksUntil(Milliseconds end);
+    /// Notes where and when a click on the panel began, and holds back the rest of it when it goes on a double or
+    /// triple click.
+    void takePress(QPointF place);
     /// When the boxes, or else the buttons, were last in sight.
     Milliseconds& lastSeen(bool boxes) { return lastSeen_[boxes ? 0 : 1]; }
     bool claimAction();
@@ -66,6 +73,14 @@ private:
     SliderControl* slider_;
     Node* clickGuard_;
     Timer clickGuardTime_;
+    Milliseconds heldUntil_{0};
+    /// The last press on the panel.
+    struct Press {
+        Milliseconds time;
+        QPointF place;
+    };
+    std::optional<Press> lastPress_;
+    bool pressHeard_ = false; ///< The press of the click under way reached the panel.
     QString calltext_;
     QString cektext_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.
