@@ -99,8 +99,10 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
     struct AtOnce {
         const char* node;
     };
+    /// A click at once where the last click went, whatever lies there now.
+    struct Again {};
     /// A message of the server, or the viewer's click on the node of that name, once he has seen the panel.
-    using Step = std::variant<Message, const char*, AtOnce, Milliseconds>;
+    using Step = std::variant<Message, const char*, AtOnce, Again, Milliseconds>;
     const struct {
         const char* road;
         std::vector<Step> steps; ///< after the start of a hand
@@ -183,6 +185,10 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          {call, his, "callButton", called, bobs, 350ms, AtOnce{"cb3"}, 350ms, AtOnce{"cb3"}, call, his},
          "buttons",
          {"c 20"}},
+        {"the third click of a triple click on Call with the panel away at the second",
+         {call, his, "callButton", called, 300ms, Again{}, bobs, 300ms, Again{}, call, his},
+         "buttons",
+         {"c 20"}},
         {"a ticked Check/Fold with nothing to call", {bobs, "cb4", RRaiseOption{0, 20, 980}, his}, "away", {"c 0"}},
         // What he may owe at a turn is only what the server offered for it: a tick or a button acts on nothing older.
         {"a ticked Check at a turn that came with no option",
@@ -227,16 +233,23 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         SCOPED_TRACE(road);
         open(players);
         receive(RTurnChanged{.sit = 4});
+        QPointF lastClick;
+        const auto click = [&](const char* node) {
+            lastClick = driver.boxOf(node).center();
+            driver.clickAt(lastClick);
+        };
         for (const Step& step : steps) {
             if (const auto* message = std::get_if<Message>(&step)) {
                 receive(*message);
-            } else if (const auto* click = std::get_if<AtOnce>(&step)) {
-                driver.click(click->node);
+            } else if (const auto* quick = std::get_if<AtOnce>(&step)) {
+                click(quick->node);
+            } else if (std::holds_alternative<Again>(step)) {
+                driver.clickAt(lastClick);
             } else if (const auto* pause = std::get_if<Milliseconds>(&step)) {
                 driver.advance(*pause);
             } else {
                 seePanel();
-                driver.click(std::get<const char*>(step));
+                click(std::get<const char*>(step));
             }
         }
         EXPECT_STREQ(panel(), shown);

@@ -54,17 +54,7 @@ BettingControls::BettingControls()
             lastSeen(boxes_) = Clock::current().now();
     });
 
-    // Every press on the panel climbs to it, so that the clicks of a double or triple click are told apart here once
-    // for every button and box. The desktop drops a second press that finds something new under it before it reaches
-    // a node; its release still comes, and stands for it.
-    connect(this, &Node::pressed, this, [this](const PointerEvent& event) {
-        pressHeard_ = true;
-        takePress(event.stagePos);
-    });
-    connect(this, &Node::released, this, [this](const PointerEvent& event) {
-        if (!std::exchange(pressHeard_, false))
-            takePress(event.stagePos);
-    });
+    hearClicksOn(*this);
     connect(foldButton, &Node::clicked, this, [this] {
         if (claimAction())
             emit foldPressed();
@@ -96,6 +86,24 @@ void BettingControls::reset()
     slider_->hide();
     prebetControls_->clearChecks();
     showPreBet(true);
+}
+
+void BettingControls::hearClicksOn(Node& area)
+{
+    // The clicks of a double or triple click are told apart here, once for every button and box. The desktop drops a
+    // second press that finds something new under it before it reaches a node; its release still comes, and stands
+    // for it.
+    for (const QMetaObject::Connection& heard : std::exchange(hearing_, {}))
+        disconnect(heard);
+    hearing_ = {connect(&area, &Node::pressed, this,
+                        [this](const PointerEvent& event) {
+                            pressHeard_ = true;
+                            takePress(event.stagePos);
+                        }),
+                connect(&area, &Node::released, this, [this](const PointerEvent& event) {
+                    if (!std::exchange(pressHeard_, false))
+                        takePress(event.stagePos);
+                })};
 }
 
 void BettingControls::showRaiseOption(Amount minimum, Amount maximum, Amount callAmount, Amount bigBlind)

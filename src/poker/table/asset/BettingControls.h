@@ -37,6 +37,9 @@ public:
     void takeTurn(TurnPlay play);
     /// Forgets what belonged to the last hand: the ticked box, and the buttons with their amounts.
     void reset();
+    /// Hears every click on an area that holds the panel, so as to know a double or triple click whose first click
+    /// came while the panel was away, or landed beside it.
+    void hearClicksOn(Node& area);
 
     PrebetControl& prebetControls() const { return *prebetControls_; }
 
@@ -80,7 +83,8 @@ private:
         QPointF place;
     };
     std::optional<Press> lastPress_;
-    bool pressHeard_ = false; ///< The press of the click under way reached the panel.
+    bool pressHeard_ = false; ///< The press of the click under way was heard.
+    std::array<QMetaObject::Connection, 2> hearing_;
     QString calltext_;
     QString cektext_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.
