@@ -11,6 +11,8 @@
 #include "poker/table/asset/SliderControl.h"
 #include "toolkit/format/StringUtility.h"
 
+#include <QLineF>
+
 namespace holdem {
 namespace {
 
@@ -186,7 +188,7 @@ void BettingControls::takePress(QPointF place)
 {
     // The second click of a double click on a box would tick it again after it has acted, and the third click of a
     // triple click on Call would tick the box that comes up in its place: either would bet what nobody chose. The
-    // guard goes up before the button comes up, so that the click ends on it.
+    // guard goes up while the mouse button is still down, so that the click ends on it and reaches nothing beneath.
     const Milliseconds now = Clock::current().now();
     const Milliseconds interval = Desktop::current().doubleClickInterval();
     const bool goesOn = lastPress_ && now - lastPress_->time < interval &&

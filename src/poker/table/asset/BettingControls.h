@@ -58,8 +58,7 @@ private:
     void holdClicks();
     /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
     void holdClicksUntil(Milliseconds end);
-    /// Notes where and when a click on the panel began, and holds back the rest of it when it goes on a double or
-    /// triple click.
+    /// Notes where and when a click began, and holds back the rest of it when it goes on a double or triple click.
     void takePress(QPointF place);
     /// When the boxes, or else the buttons, were last in sight.
     Milliseconds& lastSeen(bool boxes) { return lastSeen_[boxes ? 0 : 1]; }
@@ -77,7 +76,7 @@ private:
     Node* clickGuard_;
     Timer clickGuardTime_;
     Milliseconds heldUntil_{0};
-    /// The last press on the panel.
+    /// The last press heard.
     struct Press {
         Milliseconds time;
         QPointF place;
