@@ -28,7 +28,8 @@ protected:
     /// Waits for that seat's turn and acts for it in the house, then lets the client take the move in.
     void actAt(int seat, house::Action action);
     /// Gives the viewer the moment that he takes to see the table before he clicks: each of the three above ends with
-    /// it, since the betting panel takes no click straight after it has turned between buttons and boxes.
+    /// it, since the betting panel takes no click straight after it has turned between buttons and boxes, nor one that
+    /// comes so soon after the last at its place that it is the second of a double click.
     void look();
 
     house::Dealer& dealer() { return house.dealer(kTable); }

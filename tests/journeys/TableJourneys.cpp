@@ -113,6 +113,7 @@ TEST_F(HandJourney, EachPreActionBoxActsOnceAtTheViewersTurn)
     tickThen("cb1", Action::raiseTo(300)); // but leaves a bet to the player.
     EXPECT_EQ(driver().textOf("callButton"), "Call 300");
     driver().click("raiseButton");
+    look(); // two clicks at once would be a double click, which only opens the slider
     driver().click("raiseButton");
     tickThen("cb3", Action::raiseTo(1500));
     tickThen("cb4", Action::raiseTo(700));
@@ -152,6 +153,115 @@ TEST_F(HandJourney, TwoQuickClicksOnCallCallOnceAndTickNoBox)
     EXPECT_THAT(actions(), ElementsAre("c 100"));
     EXPECT_EQ(driver().textOf("callButton"), "Call 400");
 }
+
+/// Two or three clicks at one place, as quick as a player's mouse gives them, while the turn comes to the viewer or
+/// leaves him. Ann has the button, the viewer the small blind and Bob the big one, so that Ann opens.
+struct MultiClick {
+    const char* name;
+    /// The clicks begin with the buttons, once Ann has called; else with the boxes, while she is to act.
+    bool atOwnTurn;
+    const char* control; ///< what lies under the first click
+    std::vector<Milliseconds> gaps;
+    /// When Ann calls, counted from the first click, bringing the viewer's turn.
+    std::optional<Milliseconds> annCalls;
+    std::vector<const char*> sent;
+};
+
+void PrintTo(const MultiClick& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const MultiClick kMultiClicks[] = {
+    // Only the first click ticks; the box acts at the turn and is spent.
+    {"DoubleClickOnCallAnyAsTheTurnComes", false, "cb3", {320ms}, 100ms, {"c 100"}},
+    {"DoubleClickOnCallAnyWithNoTurn", false, "cb3", {320ms}, 1'000ms, {"c 100"}},
+    {"DoubleClickOnCheckFoldWithNoTurn", false, "cb4", {300ms}, 1'000ms, {"f -1"}},
+    {"DoubleClickOnCheckAsTheTurnComes", false, "cb1", {320ms}, 100ms, {}},
+    {"TripleClickOnCallAnyAcrossTheTurn", false, "cb3", {320ms, 320ms}, 400ms, {"c 100"}},
+    {"TripleClickOnCallAnyAsTheTurnComes", false, "cb3", {100ms, 350ms}, 150ms, {"c 100"}},
+    {"TripleClickOnCheckFoldAcrossTheTurn", false, "cb4", {350ms, 100ms}, 400ms, {"f -1"}},
+    {"TwoClicksOnCallAnyFarEnoughApart", false, "cb3", {450ms}, 1'000ms, {}},
+    // Only the first click acts; what comes up after it takes none of the others.
+    {"DoubleClickOnCallAsTheTurnEnds", true, "callButton", {320ms}, {}, {"c 100"}},
+    {"TripleClickOnCallAcrossTheTurnsEnd", true, "callButton", {320ms, 320ms}, {}, {"c 100"}},
+    {"TripleClickOnFold", true, "foldButton", {200ms, 300ms}, {}, {"f -1"}},
+    {"DoubleClickOnRaiseOnlyOpensTheSlider", true, "raiseButton", {320ms}, {}, {}},
+    {"TripleClickOnRaiseOnlyOpensTheSlider", true, "raiseButton", {150ms, 150ms}, {}, {}},
+    {"TwoClicksOnRaiseFarEnoughApart", true, "raiseButton", {450ms}, {}, {"r 400"}},
+};
+
+struct MultiClickJourney : HandJourney, testing::WithParamInterface<MultiClick> {
+    static constexpr int kAnn = 2, kBob = 0;
+
+    /// The panel shows what the house's turn calls for.
+    bool atRest()
+    {
+        const std::optional<int> turn = dealer().turn();
+        if (!turn || !dealer().holdsCards(kOwnSeat))
+            return !driver().isShown("betControls");
+        return driver().isShown(*turn == kOwnSeat ? "foldButton" : "cb1");
+    }
+
+    /// Lets the client take in what the house has sent, without moving the clock.
+    void rest()
+    {
+        ASSERT_TRUE(driver().waitFor([this] { return atRest(); }, 0ms));
+    }
+};
+
+TEST_P(MultiClickJourney, OnlyItsFirstClickActs)
+{
+    const MultiClick& row = GetParam();
+    house.seat(u"Ann"_s, kTable, kAnn, 10'000);
+    house.seat(u"Bob"_s, kTable, kBob, 10'000);
+    dealer().placeButton(kAnn);
+    goToTable();
+    sit(kOwnSeat, 10'000);
+    deal();
+    if (row.atOwnTurn)
+        annActs(Action::call());
+    const QPointF place = driver().find(row.control)->sceneBoundingRect().center();
+    const Milliseconds start = Clock::current().now();
+    const auto until = [&](Milliseconds at) { driver().advance(start + at - Clock::current().now()); };
+    std::optional<Milliseconds> annCalls = row.annCalls;
+    const auto annCallsIfDue = [&](Milliseconds now) {
+        if (annCalls && *annCalls <= now) {
+            until(*annCalls);
+            ASSERT_FALSE(dealer().act(kAnn, Action::call()));
+            annCalls.reset();
+            rest();
+        }
+    };
+    std::vector<Milliseconds> clicks{0ms};
+    for (const Milliseconds gap : row.gaps)
+        clicks.push_back(clicks.back() + gap);
+    for (const Milliseconds at : clicks) {
+        annCallsIfDue(at);
+        until(at);
+        driver().clickNowAt(place);
+        rest();
+        if (at == 0ms)
+            driver().keepShot(u"table-multi-click-%1-first"_s.arg(row.name));
+    }
+    annCallsIfDue(Milliseconds::max());
+    driver().keepShot(u"table-multi-click-%1-last"_s.arg(row.name));
+
+    // Whatever the clicks left ticked would act on Bob's raise.
+    driver().advance(1s);
+    if (dealer().turn() == kBob) {
+        ASSERT_FALSE(dealer().act(kBob, Action::raiseTo(1'000)));
+        actAt(kAnn, Action::fold());
+        driver().advance(1s);
+    }
+    EXPECT_THAT(actions(), testing::ElementsAreArray(row.sent));
+    if (dealer().turn() == kOwnSeat) {
+        EXPECT_TRUE(driver().isShown("foldButton") && driver().isShown("callButton"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MultiClickJourney, testing::ValuesIn(kMultiClicks),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HandJourney, NothingIsSentOnceTheTurnHasRunOut)
 {
@@ -486,6 +596,7 @@ TEST_F(LongGameJourney, EveryStackAndPotOnTheScreenIsTheHouses)
         if (choice == 0 && driver().isShown("raiseButton")) {
             driver().click("raiseButton");
             const QString shown = driver().textOf("betDisplay").remove(u',');
+            look();
             driver().click("raiseButton");
             EXPECT_EQ(actions().last(), "r " + shown);
         } else {

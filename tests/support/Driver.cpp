@@ -180,6 +180,27 @@ void Driver::doubleClickAt(QPointF point)
     settle();
 }
 
+void Driver::clickNowAt(QPointF point)
+{
+    // The desktop pairs clicks by the times of their events, which the test library spaces so that its clicks never
+    // pair: these follow the program's clock instead.
+    const Milliseconds now = Clock::current().now();
+    int stamp = QTest::lastMouseTimestamp + 1;
+    if (lastTimedClick_)
+        stamp = std::max(stamp, lastTimedClick_->second + static_cast<int>((now - lastTimedClick_->first).count()));
+    lastTimedClick_ = {now, stamp};
+    QTest::lastMouseTimestamp = stamp;
+
+    QWindow* window = stage_.windowHandle();
+    const QPoint place = toWindow(point);
+    const QPointF global = window->mapToGlobal(place);
+    qt_handleMouseEvent(window, place, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove, {}, stamp);
+    qt_handleMouseEvent(window, place, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, stamp);
+    settle();
+    qt_handleMouseEvent(window, place, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, stamp);
+    settle();
+}
+
 bool Driver::hover(const QString& path)
 {
     const auto point = pointOn(path);

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace holdem {
 
@@ -45,6 +47,9 @@ public:
     void clickAt(QPointF point);
     /// The program has time to answer the first click before the second comes.
     void doubleClickAt(QPointF point);
+    /// Clicks as a mouse does at this moment of the program's clock: the desktop makes it the second or third click of
+    /// a double or triple click when it comes soon enough after the last click given so, at the same place.
+    void clickNowAt(QPointF point);
     bool hover(const QString& path);
     void moveTo(QPointF point);
     void press(QPointF point);
@@ -82,6 +87,8 @@ private:
 
     Stage& stage_;
     int unansweredRequests_ = 0;
+    /// The program's time and the event time of the last click that `clickNowAt` gave.
+    std::optional<std::pair<Milliseconds, int>> lastTimedClick_;
 };
 
 } // namespace holdem

@@ -99,8 +99,10 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
     struct AtOnce {
         const char* node;
     };
+    /// A click at once where the last click went, whatever lies there now.
+    struct Again {};
     /// A message of the server, or the viewer's click on the node of that name, once he has seen the panel.
-    using Step = std::variant<Message, const char*, AtOnce, Milliseconds>;
+    using Step = std::variant<Message, const char*, AtOnce, Again, Milliseconds>;
     const struct {
         const char* road;
         std::vector<Step> steps; ///< after the start of a hand
@@ -172,6 +174,22 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          {call, his, "callButton", called, bobs, "cb3", call, his},
          "away",
          {"c 20", "c 20"}},
+        {"a click meant for Check/Fold lands on Fold as his turn comes after the boxes have shown a while",
+         {bobs, 2'000ms, call, his, AtOnce{"foldButton"}},
+         "buttons"},
+        // Only the first click of a double or triple click counts, wherever the others land.
+        {"a double click on a box", {bobs, "cb3", AtOnce{"cb3"}, call, his}, "away", {"c 20"}},
+        {"two clicks on a box a double click's time apart", {bobs, "cb3", "cb3", call, his}, "buttons"},
+        {"a double click on Raise", {RRaiseOption{0, 20, 980}, his, "raiseButton", AtOnce{"raiseButton"}}, "buttons"},
+        {"the third click of a triple click on Call after the boxes' hold",
+         {call, his, "callButton", called, bobs, 350ms, AtOnce{"cb3"}, 350ms, AtOnce{"cb3"}, call, his},
+         "buttons",
+         {"c 20"}},
+        {"the third click of a triple click on Call with the panel away at the second",
+         {call, his, "callButton", called, 300ms, Again{}, bobs, 300ms, Again{}, call, his},
+         "buttons",
+         {"c 20"}},
+        {"a ticked Check/Fold with nothing to call", {bobs, "cb4", RRaiseOption{0, 20, 980}, his}, "away", {"c 0"}},
         // What he may owe at a turn is only what the server offered for it: a tick or a button acts on nothing older.
         {"a ticked Check at a turn that came with no option",
          {RRaiseOption{0, 20, 980}, his, "callButton", RCall{0, 0, 1'000}, bobs, "cb1", RRaise{4, 40, 960}, his},
@@ -186,6 +204,12 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          "buttons",
          {"c 20"}},
         {"Call at a turn that came with no option", {call, his, called, bobs, his, "callButton"}, "buttons"},
+        {"Call at a turn marked at once after the server acted for him",
+         {call, his, called, his, "callButton"},
+         "buttons"},
+        {"Raise at a turn marked at once after the server acted for him",
+         {RRaiseOption{0, 20, 980}, his, RCall{0, 0, 1'000}, his, "raiseButton", "raiseButton"},
+         "buttons"},
         {"the winners are known", {bobs, RWinners{.winningHands = {{.sit = 4, .chips = 1'040}}}}, "away"},
         {"a win without a showdown", {bobs, RDefaultWinners{.sit = 6, .chips = 1'040}}, "away"},
         {"the table is cleared", {bobs, RClear{}}, "away"},
@@ -209,16 +233,23 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         SCOPED_TRACE(road);
         open(players);
         receive(RTurnChanged{.sit = 4});
+        QPointF lastClick;
+        const auto click = [&](const char* node) {
+            lastClick = driver.boxOf(node).center();
+            driver.clickAt(lastClick);
+        };
         for (const Step& step : steps) {
             if (const auto* message = std::get_if<Message>(&step)) {
                 receive(*message);
-            } else if (const auto* click = std::get_if<AtOnce>(&step)) {
-                driver.click(click->node);
+            } else if (const auto* quick = std::get_if<AtOnce>(&step)) {
+                click(quick->node);
+            } else if (std::holds_alternative<Again>(step)) {
+                driver.clickAt(lastClick);
             } else if (const auto* pause = std::get_if<Milliseconds>(&step)) {
                 driver.advance(*pause);
             } else {
                 seePanel();
-                driver.click(std::get<const char*>(step));
+                click(std::get<const char*>(step));
             }
         }
         EXPECT_STREQ(panel(), shown);

@@ -51,7 +51,8 @@ struct TableTest : ControllerTest {
         seePanel();
     }
 
-    /// Waits as long as the betting panel holds clicks back after it has turned between boxes and buttons.
+    /// Waits as long as the betting panel holds clicks back after it has turned between boxes and buttons, so that the
+    /// next click is not taken for the second of a double click either.
     void seePanel() { driver.advance(desktop.doubleClickInterval()); }
 
     EmoLibrary emoticons;

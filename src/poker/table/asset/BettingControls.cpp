@@ -11,6 +11,8 @@
 #include "poker/table/asset/SliderControl.h"
 #include "toolkit/format/StringUtility.h"
 
+#include <QLineF>
+
 namespace holdem {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr QRectF kRaiseButton{264, 0, 120, 54};
 constexpr double kLabelSize = 17;
 constexpr double kGlowRadius = 10;
 constexpr TextStyle kCallStyle = theme::kHeading.sized(kLabelSize).centered();
+/// How far apart, on the stage, the presses of a double click may lie: a hand moves the mouse a little between them.
+constexpr double kDoubleClickReach = 8;
 
 } // namespace
 
@@ -52,6 +56,7 @@ BettingControls::BettingControls()
             lastSeen(boxes_) = Clock::current().now();
     });
 
+    hearClicksOn(*this);
     connect(foldButton, &Node::clicked, this, [this] {
         if (claimAction())
             emit foldPressed();
@@ -83,6 +88,24 @@ void BettingControls::reset()
     slider_->hide();
     prebetControls_->clearChecks();
     showPreBet(true);
+}
+
+void BettingControls::hearClicksOn(Node& area)
+{
+    // The clicks of a double or triple click are told apart here, once for every button and box. The desktop drops a
+    // second press that finds something new under it before it reaches a node; its release still comes, and stands
+    // for it.
+    for (const QMetaObject::Connection& heard : std::exchange(hearing_, {}))
+        disconnect(heard);
+    hearing_ = {connect(&area, &Node::pressed, this,
+                        [this](const PointerEvent& event) {
+                            pressHeard_ = true;
+                            takePress(event.stagePos);
+                        }),
+                connect(&area, &Node::released, this, [this](const PointerEvent& event) {
+                    if (!std::exchange(pressHeard_, false))
+                        takePress(event.stagePos);
+                })};
 }
 
 void BettingControls::showRaiseOption(Amount minimum, Amount maximum, Amount callAmount, Amount bigBlind)
@@ -148,11 +171,31 @@ void BettingControls::holdClicks()
 {
     // The second click of a double click on Call would tick the box that takes its place as the turn moves on, and a
     // click meant for a box would act on the button that comes up with the viewer's turn.
-    const Milliseconds left = lastSeen(!boxes_) + Desktop::current().doubleClickInterval() - Clock::current().now();
-    if (left <= 0ms)
+    holdClicksUntil(lastSeen(!boxes_) + Desktop::current().doubleClickInterval());
+}
+
+void BettingControls::holdClicksUntil(Milliseconds end)
+{
+    const Milliseconds now = Clock::current().now();
+    if (end <= now || (clickGuardTime_.isRunning() && end <= heldUntil_))
         return;
+    heldUntil_ = end;
     clickGuard_->show();
-    clickGuardTime_.startOnce(left, [this] { clickGuard_->hide(); });
+    clickGuardTime_.startOnce(end - now, [this] { clickGuard_->hide(); });
+}
+
+void BettingControls::takePress(QPointF place)
+{
+    // The second click of a double click on a box would tick it again after it has acted, and the third click of a
+    // triple click on Call would tick the box that comes up in its place: either would bet what nobody chose. The
+    // guard goes up while the mouse button is still down, so that the click ends on it and reaches nothing beneath.
+    const Milliseconds now = Clock::current().now();
+    const Milliseconds interval = Desktop::current().doubleClickInterval();
+    const bool goesOn = lastPress_ && now - lastPress_->time < interval &&
+                        QLineF(lastPress_->place, place).length() <= kDoubleClickReach;
+    lastPress_ = Press{now, place};
+    if (goesOn)
+        holdClicksUntil(now + interval);
 }
 
 void BettingControls::takeTurn(TurnPlay play)

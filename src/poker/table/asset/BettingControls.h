@@ -6,6 +6,7 @@
 #include "poker/table/TableModel.h"
 
 #include <array>
+#include <optional>
 
 namespace holdem {
 
@@ -17,9 +18,10 @@ class SliderControl;
 class Text;
 
 /// Where the viewer acts: Fold, Call or Check, and Raise with its slider; between turns, the pre-action boxes.
-/// The buttons report one action for each option that the server has offered. When the one takes the other's place
-/// before the viewer's eyes, the panel takes no click until a double click's time has passed since the other was last
-/// in sight: such a click was aimed at what lay there before.
+/// The buttons report one action for each option that the server has offered. Only the first click of a double or
+/// triple click counts, wherever the others land and whatever came up between them. And when the boxes and the buttons
+/// take each other's place before the viewer's eyes, the panel takes no click until a double click's time has passed
+/// since the other face was last in sight: such a click was aimed at what lay there before.
 class BettingControls : public Node {
     Q_OBJECT
 
@@ -35,6 +37,9 @@ public:
     void takeTurn(TurnPlay play);
     /// Forgets what belonged to the last hand: the ticked box, and the buttons with their amounts.
     void reset();
+    /// Hears every click on an area that holds the panel, so as to know a double or triple click whose first click
+    /// came while the panel was away, or landed beside it.
+    void hearClicksOn(Node& area);
 
     PrebetControl& prebetControls() const { return *prebetControls_; }
 
@@ -51,6 +56,10 @@ private:
     /// Lets no click through until the desktop's double click has had its time since the face that does not show now
     /// was last in sight.
     void holdClicks();
+    /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
+    void holdClicksUntil(Milliseconds end);
+    /// Notes where and when a click began, and holds back the rest of it when it goes on a double or triple click.
+    void takePress(QPointF place);
     /// When the boxes, or else the buttons, were last in sight.
     Milliseconds& lastSeen(bool boxes) { return lastSeen_[boxes ? 0 : 1]; }
     bool claimAction();
@@ -66,6 +75,15 @@ private:
     SliderControl* slider_;
     Node* clickGuard_;
     Timer clickGuardTime_;
+    Milliseconds heldUntil_{0};
+    /// The last press heard.
+    struct Press {
+        Milliseconds time;
+        QPointF place;
+    };
+    std::optional<Press> lastPress_;
+    bool pressHeard_ = false; ///< The press of the click under way was heard.
+    std::array<QMetaObject::Connection, 2> hearing_;
     QString calltext_;
     QString cektext_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.
