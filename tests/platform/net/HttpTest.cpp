@@ -5,11 +5,78 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QNetworkProxyFactory>
 #include <QThread>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <optional>
 #include <span>
+
+#include <dlfcn.h>
+#include <netdb.h>
+
+namespace {
+
+/// Lookups of one name that hang until the test lets them go, as a slow name server's do; three seconds at most.
+class SlowLookups {
+public:
+    static constexpr char kName[] = "slow.example";
+
+    static SlowLookups& the()
+    {
+        static SlowLookups lookups;
+        return lookups;
+    }
+
+    /// Lookups from now on hang, and are counted from none.
+    void arm()
+    {
+        const std::scoped_lock lock(mutex_);
+        released_ = false;
+        started_ = 0;
+        ended_ = 0;
+    }
+    int started() const { return started_; }
+    int ended() const { return ended_; }
+    void release()
+    {
+        const std::scoped_lock lock(mutex_);
+        released_ = true;
+        wake_.notify_all();
+    }
+
+    void hang()
+    {
+        ++started_;
+        std::unique_lock lock(mutex_);
+        wake_.wait_for(lock, std::chrono::seconds(3), [this] { return released_; });
+        ++ended_;
+    }
+
+private:
+    std::atomic<int> started_ = 0;
+    std::atomic<int> ended_ = 0;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool released_ = false;
+};
+
+} // namespace
+
+// Stands in for the system's lookup in this program, for the one slow name.
+extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found)
+{
+    if (name && std::strcmp(name, SlowLookups::kName) == 0) {
+        SlowLookups::the().hang();
+        return EAI_NONAME;
+    }
+    static const auto system = reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    return system(name, service, hints, found);
+}
 
 namespace holdem {
 namespace {
@@ -73,6 +140,26 @@ TEST_F(HttpTest, FormsAreFullyEncodedAndRepliesUntrimmed)
     EXPECT_EQ(web.requests()[1].headers["cookie"], "session=7");
     // The agent that the back end has always been shown, as some refuse a request without one.
     EXPECT_EQ(web.requests()[1].headers["user-agent"], "Mozilla/5.0");
+}
+
+TEST_F(HttpTest, CookiesLiveInMemoryAlone)
+{
+    // Where a cookie file would go unless it named a folder.
+    const QTemporaryDir empty;
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    web.script("/login", {.header = "Set-Cookie: session=7\r\nSet-Cookie: kept=1; Max-Age=9999"});
+    web.answer("/account", "ann");
+    http.get(u"/login"_s, {}, &owner, keep());
+    nextReply();
+    http.get(u"/account"_s, {}, &owner, keep());
+    nextReply();
+    drainEvents();
+
+    EXPECT_EQ(web.requestsTo("/account").at(0).headers["cookie"], "session=7; kept=1");
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QDir::setCurrent(working);
 }
 
 TEST_F(HttpTest, RequestsOneAfterAnotherShareAConnectionThatNoneAsksToClose)
@@ -157,9 +244,16 @@ TEST_F(HttpTest, ARedirectIsFollowedOnlyWhereItIsSafe)
     EXPECT_EQ(web.requests().back().method, "GET");
     EXPECT_EQ(web.requests().back().body, "");
 
+    // Once a form is seen elsewhere as a page, the page may move again.
+    web.script("/seen", {.status = 303, .header = "Location: /again"});
+    http.post(u"/seen"_s, {{u"amount"_s, u"500"_s}}, &owner, keep());
+    EXPECT_EQ(nextReply().body, "here");
+    EXPECT_EQ(web.requests().back().method, "GET");
+    EXPECT_EQ(web.requestsTo("/seen").size(), 1U);
+
     http.post(u"/again"_s, {{u"amount"_s, u"500"_s}}, &owner, keep());
     EXPECT_FALSE(nextReply().ok);
-    EXPECT_EQ(web.requestsTo("/again").size(), 1U);
+    EXPECT_EQ(web.requestsTo("/again").size(), 2U);
     EXPECT_EQ(web.requests().back().path, "/again");
     http.get(u"/loop"_s, {}, &owner, keep());
     EXPECT_FALSE(nextReply().ok);
@@ -221,6 +315,20 @@ TEST_F(HttpTest, ASilentServerTimesOutUnlessTheRequestIsCancelledFirst)
     ASSERT_EQ(replies.size(), 1U);
     EXPECT_FALSE(replies[0].ok);
     EXPECT_EQ(http.requestsInFlight(), 0);
+}
+
+TEST_F(HttpTest, ARequestCancelledDuringALookupLeavesTheLookupBehind)
+{
+    SlowLookups::the().arm();
+    HttpCall call = http.get(u"http://slow.example/"_s, {}, &owner, keep());
+    ASSERT_TRUE(waitUntil([] { return SlowLookups::the().started() == 1; }));
+    call.cancel();
+    // The window would have waited for the name server.
+    EXPECT_EQ(SlowLookups::the().ended(), 0);
+    SlowLookups::the().release();
+    EXPECT_TRUE(waitUntil([] { return SlowLookups::the().ended() == 1; }));
+    drainEvents();
+    EXPECT_TRUE(replies.empty());
 }
 
 TEST_F(HttpTest, TheDeadlineCoversTheWholeTransfer)
