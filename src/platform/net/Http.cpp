@@ -128,8 +128,8 @@ private:
 
         curl_socket_t socket;
         qint64 received; ///< Counted so far.
-        /// Each takes every byte of the socket as its own: a connection of HTTP/2 that carries several answers
-        /// counts all of them against each.
+        /// A connection of HTTP/2 that carries several answers counts its bytes against them in equal shares, so
+        /// that a large answer does not fail another beside it, and all of them together still bound it.
         std::vector<Transfer*> users;
         QSocketNotifier reading;
         QSocketNotifier writing;
@@ -516,8 +516,11 @@ void Http::Engine::countWireBytes()
     for (Watcher* watcher : watchers_) {
         const qint64 received = std::max(watcher->received, receivedBytes(watcher->socket));
         const qint64 bytes = received - std::exchange(watcher->received, received);
+        if (bytes == 0 || watcher->users.empty())
+            continue;
+        const auto users = static_cast<qint64>(watcher->users.size());
         for (Transfer* transfer : watcher->users)
-            if (bytes > 0 && !transfer->takeFromWire(bytes))
+            if (!transfer->takeFromWire((bytes + users - 1) / users))
                 over.emplace_back(transfer);
     }
     for (const QPointer<Transfer>& transfer : over)
