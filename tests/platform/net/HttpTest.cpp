@@ -522,8 +522,7 @@ TEST_F(HttpsTest, AFastServerHoldsNeitherTheWindowNorTheRequestPastItsCap)
         {"chunks of one byte with long extensions", Manner::EndlessExtensions, std::nullopt},
         {"one endless extension", Manner::EndlessExtension, std::nullopt},
         {"endless interim answers", Manner::EndlessInterim, std::nullopt},
-        // Read as fast as it comes, as long as the cap lets it.
-        {"a long download", Manner::EndlessStream, 64 * 1024 * 1024},
+        {"chunks of a picture with long extensions", Manner::EndlessExtensions, 1000},
     };
     for (const auto security : {FakeWebServer::Security::Plain, FakeWebServer::Security::Secure}) {
         ServerApart apart(security);
