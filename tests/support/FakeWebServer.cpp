@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -156,6 +157,9 @@ void FakeWebServer::serve(QTcpSocket* socket)
     case Answer::Manner::EndlessBody:
     case Answer::Manner::EndlessStream:
     case Answer::Manner::EndlessHead:
+    case Answer::Manner::EndlessExtensions:
+    case Answer::Manner::EndlessExtension:
+    case Answer::Manner::EndlessInterim:
         flood(socket, answer.manner);
         return;
     case Answer::Manner::Hang:
@@ -190,11 +194,17 @@ void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)
 {
     constexpr qint64 kChunk = 256 * 1024;
     // What opens the answer, and what is sent again and again after it.
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
     const auto [head, piece] = [&]() -> std::pair<QByteArray, QByteArray> {
         switch (manner) {
+        case Answer::Manner::EndlessExtensions:
+            return {chunked, "1;" + QByteArray(64 * 1024, 'x') + "\r\nx\r\n"};
+        case Answer::Manner::EndlessExtension:
+            return {chunked + "1;", QByteArray(kChunk, 'x')};
+        case Answer::Manner::EndlessInterim:
+            return {{}, QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(kChunk / 25)};
         case Answer::Manner::EndlessBody:
-            return {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
-                    QByteArray::number(kChunk, 16) + "\r\n" + QByteArray(kChunk, 'x') + "\r\n"};
+            return {chunked, QByteArray::number(kChunk, 16) + "\r\n" + QByteArray(kChunk, 'x') + "\r\n"};
         case Answer::Manner::EndlessStream:
             return {"HTTP/1.1 200 OK\r\n\r\n", QByteArray(kChunk, 'x')};
         default:
@@ -203,11 +213,18 @@ void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)
         }
     }();
     const auto sent = std::make_shared<qint64>(0);
-    // Only a little is queued at a time, so what the kernel has taken is about what the client could read.
-    const auto topUp = [socket, piece, sent] {
-        while (socket->bytesToWrite() < kChunk && *sent + socket->bytesToWrite() < kMostFloodBytes)
+    // Only a little is queued at a time, so what the kernel has taken is about what the client could read. A secure
+    // socket keeps what it has encrypted in a queue of its own.
+    auto* secure = qobject_cast<QSslSocket*>(socket);
+    const auto queued = [socket, secure] {
+        return socket->bytesToWrite() + (secure ? secure->encryptedBytesToWrite() : 0);
+    };
+    const auto topUp = [socket, piece, sent, queued] {
+        while (queued() < kChunk && *sent + queued() < kMostFloodBytes)
             socket->write(piece);
     };
+    if (secure)
+        QObject::connect(secure, &QSslSocket::encryptedBytesWritten, socket, topUp);
     QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, sent, topUp](qint64 written) {
         *sent += written;
         floodedBytes_ += written;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTcpServer>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,9 +34,25 @@ public:
         /// open; `Cut` drops the connection once it is sent, without the close alert of a secure one, as a man in the
         /// middle may; `Trickle` sends a byte more every `kTrickle` of the program's clock. `EndlessBody` sends the
         /// status and headers, then chunks of a chunked body; `EndlessStream` a body that runs to the close;
-        /// `EndlessHead` sends the status, then header lines; each as fast as the client takes them, until it hangs up
-        /// or `kMostFloodBytes` are out.
-        enum class Manner { Reply, Hang, HangUp, Raw, Stall, Cut, Trickle, EndlessBody, EndlessStream, EndlessHead };
+        /// `EndlessHead` sends the status, then header lines; `EndlessExtensions` chunks of one byte, each with an
+        /// extension of 64 KiB; `EndlessExtension` one chunk whose extension never ends; `EndlessInterim` interim
+        /// answers, one after another; each as fast as the client takes them, until it hangs up or `kMostFloodBytes`
+        /// are out.
+        enum class Manner {
+            Reply,
+            Hang,
+            HangUp,
+            Raw,
+            Stall,
+            Cut,
+            Trickle,
+            EndlessBody,
+            EndlessStream,
+            EndlessHead,
+            EndlessExtensions,
+            EndlessExtension,
+            EndlessInterim,
+        };
 
         QByteArray body;
         int status = 200;
@@ -69,7 +86,7 @@ public:
     /// How many connections the server has taken.
     int connectionsAccepted() const { return connectionsAccepted_; }
 
-    /// The bytes of every flood that the system has taken from this server so far.
+    /// The bytes of every flood that the system has taken from this server so far; from any thread.
     qint64 floodedBytes() const { return floodedBytes_; }
     /// How many floods ended because the client closed the connection.
     int floodsHungUp() const { return floodsHungUp_; }
@@ -81,7 +98,7 @@ private:
     void passOn(QTcpSocket* socket, const QByteArray& request);
 
     std::optional<quint16> passOnTo_;
-    qint64 floodedBytes_ = 0;
+    std::atomic<qint64> floodedBytes_ = 0;
     int floodsHungUp_ = 0;
     int connectionsAccepted_ = 0;
 

@@ -11,6 +11,9 @@
 #include <QUuid>
 
 #include <curl/curl.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 
@@ -59,6 +62,18 @@ QByteArray curlAddress(const QNetworkProxy& proxy)
     return address.toEncoded();
 }
 
+/// The bytes that a connection has taken from the wire since it opened, whatever they are: TLS records, heads,
+/// framing, bodies, and what the kernel holds that curl has not read yet. Nothing for a socket that cannot tell.
+qint64 receivedBytes(curl_socket_t socket)
+{
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+        size < static_cast<socklen_t>(offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received))
+        return 0;
+    return static_cast<qint64>(info.tcpi_bytes_received);
+}
+
 } // namespace
 
 /// libcurl's multi handle, one for the program, so that requests share its connections and its cookies, and the event
@@ -91,12 +106,19 @@ public:
     CURLM* multi() const { return multi_; }
     CURLSH* share() const { return share_; }
 
+    /// The transfer's bytes on the wire are not counted any more.
+    void forget(Transfer* transfer)
+    {
+        for (Watcher* watcher : watchers_)
+            std::erase(watcher->users, transfer);
+    }
+
 private:
-    /// The notifiers of one socket that curl watches.
+    /// The notifiers of one socket that curl watches, and the transfers that it carries.
     struct Watcher : QObject {
         Watcher(curl_socket_t socket, Engine& engine)
-            : QObject(&engine), reading(socket, QSocketNotifier::Read, this),
-              writing(socket, QSocketNotifier::Write, this)
+            : QObject(&engine), socket(socket), received(receivedBytes(socket)),
+              reading(socket, QSocketNotifier::Read, this), writing(socket, QSocketNotifier::Write, this)
         {
             connect(&reading, &QSocketNotifier::activated, &engine,
                     [&engine, socket] { engine.act(socket, CURL_CSELECT_IN); });
@@ -104,11 +126,16 @@ private:
                     [&engine, socket] { engine.act(socket, CURL_CSELECT_OUT); });
         }
 
+        curl_socket_t socket;
+        qint64 received; ///< Counted so far.
+        /// A connection of HTTP/2 that carries several answers counts its bytes against them in equal shares, so
+        /// that a large answer does not fail another beside it, and all of them together still bound it.
+        std::vector<Transfer*> users;
         QSocketNotifier reading;
         QSocketNotifier writing;
     };
 
-    static int watch(CURL*, curl_socket_t socket, int what, void* engine, void* watcher)
+    static int watch(CURL* easy, curl_socket_t socket, int what, void* engine, void* watcher)
     {
         auto& self = *static_cast<Engine*>(engine);
         auto* watching = static_cast<Watcher*>(watcher);
@@ -117,27 +144,44 @@ private:
             if (watching) {
                 watching->reading.setEnabled(false);
                 watching->writing.setEnabled(false);
+                std::erase(self.watchers_, watching);
                 watching->deleteLater();
             }
             return 0;
         }
         if (!watching) {
             watching = new Watcher(socket, self);
+            self.watchers_.push_back(watching);
             curl_multi_assign(self.multi_, socket, watching);
         }
+        // Curl names each transfer here when it first takes the socket.
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+        if (transfer && std::ranges::find(watching->users, transfer) == watching->users.end())
+            watching->users.push_back(transfer);
         watching->reading.setEnabled((what & CURL_POLL_IN) != 0);
         watching->writing.setEnabled((what & CURL_POLL_OUT) != 0);
         return 0;
     }
 
+    /// Curl's one timer: each call replaces the one before.
     static int wakeIn(CURLM*, long milliseconds, void* engine)
     {
         auto& self = *static_cast<Engine*>(engine);
         self.alarm_.stop();
-        if (milliseconds == 0) {
-            // At once, but not from inside curl; and a frozen clock would never get there.
+        self.wakeDue_ = milliseconds == 0;
+        // At once, but not from inside curl; and a frozen clock would never get there. Curl asks so again after each
+        // share of a busy connection, so one call waits in the queue at a time, or a connection that never runs dry
+        // would add one more to every turn of the event loop.
+        if (self.wakeDue_ && !std::exchange(self.wakeQueued_, true)) {
             QMetaObject::invokeMethod(
-                &self, [&self] { self.act(CURL_SOCKET_TIMEOUT, 0); }, Qt::QueuedConnection);
+                &self,
+                [&self] {
+                    self.wakeQueued_ = false;
+                    if (std::exchange(self.wakeDue_, false))
+                        self.act(CURL_SOCKET_TIMEOUT, 0);
+                },
+                Qt::QueuedConnection);
         } else if (milliseconds > 0) {
             self.alarm_.startOnce(Milliseconds(milliseconds), [&self] { self.act(CURL_SOCKET_TIMEOUT, 0); });
         }
@@ -145,10 +189,16 @@ private:
     }
 
     void act(curl_socket_t socket, int events);
+    /// Adds what each socket has taken from the wire since the last count to its transfers, and ends those that it
+    /// takes past their cap.
+    void countWireBytes();
 
     CURLM* multi_ = nullptr;
     CURLSH* share_ = nullptr;
+    std::vector<Watcher*> watchers_;
     Timer alarm_;
+    bool wakeDue_ = false;    ///< Curl's timer has run out.
+    bool wakeQueued_ = false; ///< A call to tell it so waits in the event loop's queue.
 };
 
 /// What a request puts on the wire.
@@ -172,6 +222,7 @@ public:
     ~Transfer() override
     {
         std::erase(http_.transfers_, this);
+        http_.engine_->forget(this);
         if (easy_) {
             curl_multi_remove_handle(http_.engine_->multi(), easy_);
             curl_easy_cleanup(easy_);
@@ -200,6 +251,9 @@ public:
         // Curl looks names up on a thread of its own; a transfer ended during a lookup leaves it to finish there, so
         // that the window never waits for a slow name server.
         set(CURLOPT_QUICK_EXIT, 1L);
+        // Else curl would change the process's handling of SIGPIPE around each of its calls, under the feet of the
+        // program's other threads; its sends ask for no signal by themselves.
+        set(CURLOPT_NOSIGNAL, 1L);
         // The address as the program resolved it, without the parts that are not sent.
         set(CURLOPT_URL, outgoing_.url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment).toEncoded().constData());
         set(CURLOPT_PATH_AS_IS, 1L);
@@ -255,6 +309,13 @@ public:
         deadline_.startOnce(kTimeout, [this] { fail("timed out"); });
         if (curl_multi_add_handle(http_.engine_->multi(), easy_) != CURLM_OK)
             refuse();
+    }
+
+    /// Counts bytes that the transfer's connection has taken from the wire. False once they are past its cap.
+    bool takeFromWire(qint64 bytes)
+    {
+        wireBytes_ += bytes;
+        return wireBytes_ <= mostWireBytes(mostBytes_);
     }
 
     /// Curl is done with the transfer.
@@ -405,12 +466,14 @@ private:
         }
     }
 
+public:
     void fail(const QByteArray& reason)
     {
         qCInfo(logHttp).noquote() << outgoing_.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << reason;
         finish({});
     }
 
+private:
     void finish(const HttpReply& reply)
     {
         if (outgoing_.progress) {
@@ -438,6 +501,7 @@ private:
     bool inHead_ = false;
     bool answered_ = false; ///< The head of the answer that counts has been read.
     qint64 headBytes_ = 0;
+    qint64 wireBytes_ = 0;
     bool framedByClose_ = false; ///< Unless its head says otherwise.
     QByteArray body_;
     qint64 sent_ = 0; ///< Of the request's body, on the wire.
@@ -446,10 +510,31 @@ private:
     Timer deadline_;
 };
 
+void Http::Engine::countWireBytes()
+{
+    std::vector<QPointer<Transfer>> over;
+    for (Watcher* watcher : watchers_) {
+        const qint64 received = std::max(watcher->received, receivedBytes(watcher->socket));
+        const qint64 bytes = received - std::exchange(watcher->received, received);
+        if (bytes == 0 || watcher->users.empty())
+            continue;
+        const auto users = static_cast<qint64>(watcher->users.size());
+        for (Transfer* transfer : watcher->users)
+            if (!transfer->takeFromWire((bytes + users - 1) / users))
+                over.emplace_back(transfer);
+    }
+    for (const QPointer<Transfer>& transfer : over)
+        if (transfer)
+            transfer->fail("takes too much from the wire");
+}
+
 void Http::Engine::act(curl_socket_t socket, int events)
 {
+    // Before curl reads, so that what it holds past the cap is never read.
+    countWireBytes();
     int running = 0;
-    curl_multi_socket_action(multi_, socket, events, &running);
+    if (const CURLMcode result = curl_multi_socket_action(multi_, socket, events, &running); result != CURLM_OK)
+        qCWarning(logHttp) << "The web exchange failed to go on:" << curl_multi_strerror(result);
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE)

@@ -40,17 +40,19 @@ private:
 /// The program's way to the web: http and https only, one cookie store for the run and never on disk, no cache.
 ///
 /// Requests share connections, kept open between them, and speak HTTP/2 where a server offers it. An answer is read as
-/// it arrives and kept only up to its cap; once it passes its cap, or the whole exchange passes `kTimeout`, the
-/// connection is dropped at once and nothing more of it is read. An answer counts only when its end is proven: over
-/// https one that neither a length, a last chunk nor HTTP/2's framing ends is a failure, since a close of the
-/// connection is all that ends it, and anyone on the way can close it early.
+/// it arrives and kept only up to its cap; once it passes its cap, or what its connection has taken from the wire
+/// passes `mostWireBytes` of it, or the whole exchange passes `kTimeout`, the connection is dropped at once and nothing
+/// more of it is read. An answer counts only when its end is proven: over https one that neither a length, a last
+/// chunk nor HTTP/2's framing ends is a failure, since a close of the connection is all that ends it, and anyone on the
+/// way can close it early.
 ///
 /// At most `kMostRedirects` redirections are followed, never from https to http. A request takes the way that the
 /// proxy settings give for its address, and its redirections go the same way.
 ///
 /// Every request ends in exactly one call of `done`, never from inside the call that made it, unless its `owner` ends
 /// first, which cancels it. A request without an owner runs to its end; `done` may be empty.
-/// A form or an upload may move money, so it is put on the wire once and never repeated behind the caller's back.
+/// A form or an upload may move money, so it is put on the wire once, on a connection of its own, and never repeated
+/// behind the caller's back.
 class Http : public Service<Http> {
 public:
     using Done = std::function<void(const HttpReply&)>;
@@ -68,6 +70,9 @@ public:
     /// The status line and headers of an answer, and so too its trailer.
     static constexpr qint64 kMostHeadBytes = 64 * 1024;
     static constexpr int kMostRedirects = 10;
+    /// What a request may take from the wire for an answer of at most `mostBytes`: every byte counts, TLS records,
+    /// interim answers, heads, chunk framing and its extensions, trailers and redirections alike.
+    static constexpr qint64 mostWireBytes(qint64 mostBytes) { return 2 * (mostBytes + kMostHeadBytes); }
 
     Http();
     ~Http();

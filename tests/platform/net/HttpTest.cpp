@@ -5,10 +5,78 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QNetworkProxyFactory>
+#include <QThread>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <optional>
 #include <span>
+
+#include <dlfcn.h>
+#include <netdb.h>
+
+namespace {
+
+/// Lookups of one name that hang until the test lets them go, as a slow name server's do; three seconds at most.
+class SlowLookups {
+public:
+    static constexpr char kName[] = "slow.example";
+
+    static SlowLookups& the()
+    {
+        static SlowLookups lookups;
+        return lookups;
+    }
+
+    /// Lookups from now on hang, and are counted from none.
+    void arm()
+    {
+        const std::scoped_lock lock(mutex_);
+        released_ = false;
+        started_ = 0;
+        ended_ = 0;
+    }
+    int started() const { return started_; }
+    int ended() const { return ended_; }
+    void release()
+    {
+        const std::scoped_lock lock(mutex_);
+        released_ = true;
+        wake_.notify_all();
+    }
+
+    void hang()
+    {
+        ++started_;
+        std::unique_lock lock(mutex_);
+        wake_.wait_for(lock, std::chrono::seconds(3), [this] { return released_; });
+        ++ended_;
+    }
+
+private:
+    std::atomic<int> started_ = 0;
+    std::atomic<int> ended_ = 0;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool released_ = false;
+};
+
+} // namespace
+
+// Stands in for the system's lookup in this program, for the one slow name.
+extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found)
+{
+    if (name && std::strcmp(name, SlowLookups::kName) == 0) {
+        SlowLookups::the().hang();
+        return EAI_NONAME;
+    }
+    static const auto system = reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    return system(name, service, hints, found);
+}
 
 namespace holdem {
 namespace {
@@ -72,6 +140,26 @@ TEST_F(HttpTest, FormsAreFullyEncodedAndRepliesUntrimmed)
     EXPECT_EQ(web.requests()[1].headers["cookie"], "session=7");
     // The agent that the back end has always been shown, as some refuse a request without one.
     EXPECT_EQ(web.requests()[1].headers["user-agent"], "Mozilla/5.0");
+}
+
+TEST_F(HttpTest, CookiesLiveInMemoryAlone)
+{
+    // Where a cookie file would go unless it named a folder.
+    const QTemporaryDir empty;
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    web.script("/login", {.header = "Set-Cookie: session=7\r\nSet-Cookie: kept=1; Max-Age=9999"});
+    web.answer("/account", "ann");
+    http.get(u"/login"_s, {}, &owner, keep());
+    nextReply();
+    http.get(u"/account"_s, {}, &owner, keep());
+    nextReply();
+    drainEvents();
+
+    EXPECT_EQ(web.requestsTo("/account").at(0).headers["cookie"], "session=7; kept=1");
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QDir::setCurrent(working);
 }
 
 TEST_F(HttpTest, RequestsOneAfterAnotherShareAConnectionThatNoneAsksToClose)
@@ -156,9 +244,16 @@ TEST_F(HttpTest, ARedirectIsFollowedOnlyWhereItIsSafe)
     EXPECT_EQ(web.requests().back().method, "GET");
     EXPECT_EQ(web.requests().back().body, "");
 
+    // Once a form is seen elsewhere as a page, the page may move again.
+    web.script("/seen", {.status = 303, .header = "Location: /again"});
+    http.post(u"/seen"_s, {{u"amount"_s, u"500"_s}}, &owner, keep());
+    EXPECT_EQ(nextReply().body, "here");
+    EXPECT_EQ(web.requests().back().method, "GET");
+    EXPECT_EQ(web.requestsTo("/seen").size(), 1U);
+
     http.post(u"/again"_s, {{u"amount"_s, u"500"_s}}, &owner, keep());
     EXPECT_FALSE(nextReply().ok);
-    EXPECT_EQ(web.requestsTo("/again").size(), 1U);
+    EXPECT_EQ(web.requestsTo("/again").size(), 2U);
     EXPECT_EQ(web.requests().back().path, "/again");
     http.get(u"/loop"_s, {}, &owner, keep());
     EXPECT_FALSE(nextReply().ok);
@@ -220,6 +315,20 @@ TEST_F(HttpTest, ASilentServerTimesOutUnlessTheRequestIsCancelledFirst)
     ASSERT_EQ(replies.size(), 1U);
     EXPECT_FALSE(replies[0].ok);
     EXPECT_EQ(http.requestsInFlight(), 0);
+}
+
+TEST_F(HttpTest, ARequestCancelledDuringALookupLeavesTheLookupBehind)
+{
+    SlowLookups::the().arm();
+    HttpCall call = http.get(u"http://slow.example/"_s, {}, &owner, keep());
+    ASSERT_TRUE(waitUntil([] { return SlowLookups::the().started() == 1; }));
+    call.cancel();
+    // The window would have waited for the name server.
+    EXPECT_EQ(SlowLookups::the().ended(), 0);
+    SlowLookups::the().release();
+    EXPECT_TRUE(waitUntil([] { return SlowLookups::the().ended() == 1; }));
+    drainEvents();
+    EXPECT_TRUE(replies.empty());
 }
 
 TEST_F(HttpTest, TheDeadlineCoversTheWholeTransfer)
@@ -342,6 +451,108 @@ TEST_F(HttpsTest, AnAnswerIsTakenOnlyWhenItsEndIsProven)
     };
     // Each is followed by a drop of the connection without the close alert, as a man in the middle may.
     expectReplies(secure, Manner::Cut, cases);
+}
+
+/// Measures, on the running clock, each turn of the event loop from the one before, for as long as it lives.
+class TurnWatch : public QObject {
+public:
+    explicit TurnWatch(std::function<void()> eachTurn) : eachTurn_(std::move(eachTurn)) { turn(); }
+
+    Milliseconds longest() const { return longest_; }
+
+private:
+    void turn()
+    {
+        const Milliseconds now = Clock::current().now();
+        if (last_)
+            longest_ = std::max(longest_, now - *last_);
+        last_ = now;
+        eachTurn_();
+        QMetaObject::invokeMethod(
+            this, [this] { turn(); }, Qt::QueuedConnection);
+    }
+
+    std::function<void()> eachTurn_;
+    std::optional<Milliseconds> last_;
+    Milliseconds longest_{0};
+};
+
+/// A web server on a thread of its own, so that its work takes no turn of the client's event loop.
+class ServerApart {
+public:
+    explicit ServerApart(FakeWebServer::Security security)
+    {
+        context_.moveToThread(&thread_);
+        thread_.start();
+        run([&] { server_ = std::make_unique<FakeWebServer>(security); });
+    }
+    ~ServerApart()
+    {
+        run([&] { server_.reset(); });
+        thread_.quit();
+        thread_.wait();
+    }
+    Q_DISABLE_COPY_MOVE(ServerApart)
+
+    /// Does `work` with the server, on its thread, and waits for it.
+    void run(const std::function<void()>& work)
+    {
+        QMetaObject::invokeMethod(&context_, work, Qt::BlockingQueuedConnection);
+    }
+    /// Only from `run`, but for what it says may be read from any thread.
+    FakeWebServer& server() { return *server_; }
+
+private:
+    QThread thread_;
+    QObject context_;
+    std::unique_ptr<FakeWebServer> server_;
+};
+
+TEST_F(HttpsTest, AFastServerHoldsNeitherTheWindowNorTheRequestPastItsCap)
+{
+    // What the kernels of both ends may hold besides what the client has read.
+    constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
+    // Real time, since the turns of the window's event loop are what is bounded here.
+    const Clock running(Clock::Mode::Running);
+    const struct {
+        const char* name;
+        Manner manner;
+        std::optional<qint64> download; ///< Its cap; a form otherwise.
+    } cases[] = {
+        {"chunks of one byte with long extensions", Manner::EndlessExtensions, std::nullopt},
+        {"one endless extension", Manner::EndlessExtension, std::nullopt},
+        {"endless interim answers", Manner::EndlessInterim, std::nullopt},
+        {"chunks of a picture with long extensions", Manner::EndlessExtensions, 1000},
+    };
+    for (const auto security : {FakeWebServer::Security::Plain, FakeWebServer::Security::Secure}) {
+        ServerApart apart(security);
+        FakeWebServer& server = apart.server();
+        for (const auto& c : cases) {
+            QString address;
+            apart.run([&] {
+                server.script("/filler", {.manner = c.manner});
+                address = server.address(u"/filler"_s);
+            });
+            const std::string name = address.toStdString() + ' ' + c.name;
+            const qint64 cap = Http::mostWireBytes(c.download.value_or(Http::kMostFormReplyBytes));
+            const qint64 flooded = server.floodedBytes();
+            std::optional<Milliseconds> passedCap;
+            const TurnWatch watch([&] {
+                if (!passedCap && server.floodedBytes() - flooded > cap)
+                    passedCap = Clock::current().now();
+            });
+            if (c.download)
+                http.download(address, *c.download, &owner, keep());
+            else
+                http.post(address, {}, &owner, keep());
+
+            EXPECT_FALSE(nextReply().ok) << name;
+            const Milliseconds failedAt = Clock::current().now();
+            EXPECT_LE(watch.longest(), 50ms) << name;
+            EXPECT_LT(server.floodedBytes() - flooded, cap + kSocketBuffers) << name;
+            EXPECT_LT(failedAt - passedCap.value_or(failedAt), 1s) << name;
+        }
+    }
 }
 
 TEST_F(HttpsTest, ASecureRequestIsNeverRedirectedToAPlainAddress)
