@@ -144,6 +144,7 @@ void WebVisitor::beforeServer()
     if (!socket_.isTransactionStarted()) {
         head_ = {};
         headTimer_.stop();
+        kept_ = 0;
     }
     if (!head_.ended())
         readHead(0);
@@ -187,7 +188,8 @@ void WebVisitor::readHead(qint64 from)
 
 void WebVisitor::weigh()
 {
-    front_.weigh(*this, held_ + socket_.bytesToWrite());
+    // The server copies what it reads of a request, and keeps the last request it read until the next one begins.
+    front_.weigh(*this, 2 * held_ + kept_ + socket_.bytesToWrite());
 }
 
 bool WebVisitor::admits(const QHttpServerRequest& request)
@@ -208,6 +210,7 @@ bool WebVisitor::admits(const QHttpServerRequest& request)
 
 void WebVisitor::answered(const QHttpServerRequest& request)
 {
+    kept_ = request.body().size();
     if (socket_.bytesToWrite() > WebFront::kMaxUnsent)
         return end();
     // The server does not read a chunked body's trailer: it takes the two bytes after the last chunk for the end of

@@ -137,6 +137,7 @@ private:
     Head head_;
     qint64 held_ = 0;   ///< what the socket holds: the unfinished request read so far, and what is unread
     qint64 unread_ = 0; ///< what the server left unread at its last turn
+    qint64 kept_ = 0;   ///< the body of the last request, which the server keeps until the next one begins
     qint64 discarded_ = 0;
     bool closing_ = false;
     Milliseconds lastMoved_{0};
