@@ -147,7 +147,7 @@ void WebVisitor::beforeServer()
         kept_ = 0;
     }
     if (!head_.ended())
-        readHead(0);
+        readHead();
     if (head_.size() > WebFront::kMaxHead)
         return refuse(kHeadTooLarge);
     if (head_.ended() && head_.length() > WebFront::kMaxBody)
@@ -170,10 +170,11 @@ void WebVisitor::afterServer()
     weigh();
 }
 
-void WebVisitor::readHead(qint64 from)
+void WebVisitor::readHead()
 {
     const bool begun = head_.begun();
     const qint64 available = socket_.bytesAvailable();
+    qint64 from = 0;
     for (qint64 look = kFirstLook; from < available && !head_.ended() && head_.size() <= WebFront::kMaxHead;
          look *= 2) {
         const QByteArray bytes = socket_.peek(std::min(look, available));
@@ -188,8 +189,10 @@ void WebVisitor::readHead(qint64 from)
 
 void WebVisitor::weigh()
 {
-    // The server copies what it reads of a request, and keeps the last request it read until the next one begins.
-    front_.weigh(*this, 2 * held_ + kept_ + socket_.bytesToWrite());
+    // The server keeps the last request it read until the next one begins. It also copies the body of the request it
+    // is reading, but that copy stays below what the socket holds of the request, and weighing it too would make the
+    // visitor that is sending its request the heaviest for a while, however much others keep.
+    front_.weigh(*this, held_ + kept_ + socket_.bytesToWrite());
 }
 
 bool WebVisitor::admits(const QHttpServerRequest& request)
@@ -210,6 +213,8 @@ bool WebVisitor::admits(const QHttpServerRequest& request)
 
 void WebVisitor::answered(const QHttpServerRequest& request)
 {
+    // The server has let go of the bytes it read the request from, and keeps the request itself instead.
+    held_ = socket_.bytesAvailable();
     kept_ = request.body().size();
     if (socket_.bytesToWrite() > WebFront::kMaxUnsent)
         return end();

@@ -74,7 +74,11 @@ private:
     HeldBudget<WebVisitor> held_{kHeldBudget};
 };
 
-/// What the server makes of a visitor's requests, as it answers them.
+/// One visitor's connection, watched at each read both before the server reads it and after. The server reads one
+/// request at a read and comes back for the next at a later turn of the event loop, within a transaction on the
+/// socket that keeps all it has read of a request until the request is whole. So the visitor follows the head of the
+/// request the server reads next, to refuse one past its bounds before it is answered, and knows what the socket
+/// holds without reading it a second time.
 class WebVisitor final : public QObject {
 public:
     WebVisitor(QTcpSocket& socket, WebFront& front, QObject& server);
@@ -99,7 +103,8 @@ private:
     /// Notes what the server has read and what it left.
     void afterServer();
     void moved();
-    void readHead(qint64 from);
+    /// Reads on in the head of the request that the server reads next.
+    void readHead();
     void weigh();
     /// Answers with a refusal and ends the connection.
     void refuse(int status);
@@ -108,6 +113,7 @@ private:
     void sent();
     void discard();
 
+    /// The head of the request that the server reads next, followed byte for byte as the server's reader parts it.
     class Head {
     public:
         /// Takes the next bytes of the request.

@@ -230,35 +230,39 @@ TEST_F(OnTheWeb, ARequestPastItsBoundsIsRefusedWhileThePagesGoOnAnswering)
     EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
-TEST_F(OnTheWeb, PastWhatAllUnfinishedRequestsMayHoldTheHeaviestAreClosed)
+TEST_F(OnTheWeb, PastWhatAllRequestsMayHoldTheHeaviestAreClosed)
 {
+    // The server holds a request's body while it is unfinished, and the last one still once it has been answered.
     constexpr int kVisitors = 60;
     const auto port = quint16(QUrl(house.webAddress()).port());
-    std::deque<QTcpSocket> visitors;
-    std::vector<qint64> sizes;
-    for (int visitor = 0; visitor < kVisitors; ++visitor) {
-        // Each request is lighter than the one before, so that the newest are the lightest.
-        const QByteArray request = "POST /flash_home.php HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n" +
-                                   QByteArray(WebFront::kMaxBody - (visitor + 1) * 8 * 1024, 'a');
-        QTcpSocket& socket = visitors.emplace_back();
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        socket.write(request);
-        ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
-        drainEvents();
-        sizes.push_back(request.size());
-    }
-    ASSERT_GT(std::reduce(sizes.begin(), sizes.end()), WebFront::kHeldBudget);
+    for (const bool whole : {false, true}) {
+        std::deque<QTcpSocket> visitors;
+        std::vector<qint64> sizes;
+        for (int visitor = 0; visitor < kVisitors; ++visitor) {
+            // Each request is lighter than the one before, so that the newest are the lightest.
+            const QByteArray body(WebFront::kMaxBody - qint64(visitor + 1) * 8 * 1024, 'a');
+            const QByteArray length = whole ? QByteArray::number(body.size()) : "1048576";
+            const QByteArray request = "POST /flash_home.php HTTP/1.1\r\nContent-Length: " + length + "\r\n\r\n" + body;
+            QTcpSocket& socket = visitors.emplace_back();
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            socket.write(request);
+            ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+            drainEvents();
+            sizes.push_back(request.size());
+        }
+        ASSERT_GT(std::reduce(sizes.begin(), sizes.end()), WebFront::kHeldBudget);
 
-    qint64 kept = 0;
-    std::vector<bool> open;
-    for (int visitor = 0; visitor < kVisitors; ++visitor) {
-        open.push_back(visitors[visitor].state() == QTcpSocket::ConnectedState);
-        kept += open.back() ? sizes[visitor] : 0;
+        qint64 kept = 0;
+        std::vector<bool> open;
+        for (int visitor = 0; visitor < kVisitors; ++visitor) {
+            open.push_back(visitors[visitor].state() == QTcpSocket::ConnectedState);
+            kept += open.back() ? sizes[visitor] : 0;
+        }
+        EXPECT_LE(kept, WebFront::kHeldBudget) << "whole: " << whole;
+        EXPECT_FALSE(open.front()) << "whole: " << whole;
+        EXPECT_TRUE(std::ranges::is_sorted(open)) << "only the heaviest are closed: " << ::testing::PrintToString(open);
+        EXPECT_TRUE(get("/flash_txh.php").ok);
     }
-    EXPECT_LE(kept, WebFront::kHeldBudget);
-    EXPECT_FALSE(open.front());
-    EXPECT_TRUE(std::ranges::is_sorted(open)) << "only the heaviest are closed";
-    EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
 TEST_F(OnTheWeb, EachRequestIsAnsweredOnceAsTheServerPartsIt)
