@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 namespace holdem::house::pictures {
 namespace {
 
@@ -43,18 +45,31 @@ QByteArray encode(const QImage& image, const char* format, int quality = 92)
     return buffer.data();
 }
 
+/// Draws each picture once and keeps it: the same few are asked for again and again, by every visitor, and one takes
+/// milliseconds to draw and encode.
+template <std::size_t Count, typename Draw>
+QByteArray drawnOnce(std::size_t index, Draw draw)
+{
+    static std::array<QByteArray, Count> drawn;
+    QByteArray& picture = drawn.at(index);
+    if (picture.isEmpty())
+        picture = draw();
+    return picture;
+}
+
 } // namespace
 
 QByteArray portrait(int accountId)
 {
     // Steps of the golden angle keep the tints of neighbours apart, starting from gold.
-    const int hue = (45 + 137 * (accountId - 1)) % 360;
-    return encode(silhouette({side, side}, hue, 76), "JPEG");
+    constexpr int hues = 360;
+    const int hue = ((45 + 137 * ((accountId - 1) % hues)) % hues + hues) % hues;
+    return drawnOnce<hues>(std::size_t(hue), [&] { return encode(silhouette({side, side}, hue, 76), "JPEG"); });
 }
 
 QByteArray defaultPortrait()
 {
-    return encode(silhouette({side, side}, 208, 28), "JPEG");
+    return drawnOnce<1>(0, [] { return encode(silhouette({side, side}, 208, 28), "JPEG"); });
 }
 
 QStringList stockIds()
@@ -68,8 +83,11 @@ QStringList stockIds()
 QByteArray stock(const QString& id)
 {
     const auto index = stockIds().indexOf(id);
-    return index < 0 ? QByteArray()
-                     : encode(silhouette(stockSize, int(index) * 360 / stockCount, 110), "PNG", pngQuality);
+    if (index < 0)
+        return {};
+    return drawnOnce<stockCount>(std::size_t(index), [&] {
+        return encode(silhouette(stockSize, int(index) * 360 / stockCount, 110), "PNG", pngQuality);
+    });
 }
 
 QByteArray toPortrait(const QByteArray& file)

@@ -1,319 +1,320 @@
 #include "house/web/WebFront.h"
 
-#include "platform/core/Timer.h"
-
-#include <QLocalSocket>
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
 #include <QTcpSocket>
 
-#include <http_parser.h>
-#include <limits>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace holdem::house {
 namespace {
 
-/// What is read from one side at a time.
-constexpr qint64 kPiece = 16 * 1024;
-/// What may wait to be written to either side before reading from the other stops.
-constexpr qint64 kBacklog = 256 * 1024;
-/// The bytes of one request as sent, its chunks' framing included.
-constexpr qint64 kMaxRequest = WebFront::kMaxHead + WebFront::kMaxBody;
+/// What is first looked at of a request's head; doubled until its end is found.
+constexpr qint64 kFirstLook = 1024;
 
 constexpr int kMalformed = 400;
 constexpr int kBodyTooLarge = 413;
 constexpr int kHeadTooLarge = 431;
 
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case kBodyTooLarge:
+        return "Content Too Large";
+    case kHeadTooLarge:
+        return "Request Header Fields Too Large";
+    default:
+        return "Bad Request";
+    }
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v';
+}
+
+/// Whether a list of tokens, such as a Connection field, holds this one in any letter case.
+bool holdsToken(const QByteArray& list, QByteArrayView token)
+{
+    for (const QByteArray& item : list.split(','))
+        if (item.trimmed().compare(token, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+/// How many fields of a request bear this name, in any letter case.
+qsizetype fieldsNamed(const QHttpServerRequest& request, QByteArrayView name)
+{
+    return std::ranges::count_if(
+        request.headers(), [&](const auto& field) { return field.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
 } // namespace
 
-/// A visitor's connection, relayed to the server's end of a socket pair while its requests keep within bounds.
-///
-/// A request reaches the server only once the answer to the one before has reached the visitor: the server writes a
-/// whole answer at once, and keeps all it writes, so a visitor that sends requests without reading their answers
-/// leaves the server no more than one of them.
-class WebRelay final : public QObject {
-public:
-    WebRelay(QTcpSocket* visitor, QLocalSocket* server, WebFront& front)
-        : QObject(&front), front_(front), visitor_(visitor), server_(server)
-    {
-        visitor_->setParent(this);
-        server_->setParent(this);
-        // Input waits in the network while the other side is slow to take it, so neither side's bytes pile up here.
-        visitor_->setReadBufferSize(kPiece);
-        server_->setReadBufferSize(kBacklog);
-        http_parser_init(&parser_, HTTP_REQUEST);
-        parser_.data = this;
-        http_parser_init(&answers_, HTTP_RESPONSE);
-        answers_.data = this;
-        awaitQuiet();
+WebFront::WebFront(QAbstractHttpServer& server) : QTcpServer(&server), server_(server) {}
 
-        connect(visitor_, &QTcpSocket::readyRead, this, [this] {
-            if (refusal_)
-                return discard();
-            awaitQuiet();
-            passRequests();
-        });
-        connect(server_, &QLocalSocket::bytesWritten, this, &WebRelay::passRequests);
-        connect(server_, &QLocalSocket::readyRead, this, [this] {
-            passAnswers();
-            passRequests();
-        });
-        connect(visitor_, &QTcpSocket::bytesWritten, this, [this] {
-            if (refusal_)
-                return finishRefusal();
-            awaitQuiet();
-            passAnswers();
-            passRequests();
-        });
-        connect(server_, &QLocalSocket::disconnected, this, &WebRelay::serverEnded);
-        connect(visitor_, &QTcpSocket::disconnected, this, &WebRelay::end);
-    }
-
-    /// Ends both sides at once.
-    void end()
-    {
-        if (std::exchange(ended_, true))
-            return;
-        finished_ = true;
-        front_.ended(*this);
-        visitor_->disconnect(this);
-        server_->disconnect(this);
-        visitor_->abort();
-        server_->abort();
-        deleteLater();
-    }
-
-private:
-    static WebRelay& of(http_parser* parser) { return *static_cast<WebRelay*>(parser->data); }
-
-    static int onHeadersComplete(http_parser* parser)
-    {
-        of(parser).headRequest_ = parser->method == HTTP_HEAD;
-        const bool lengthKnown = parser->content_length != std::numeric_limits<uint64_t>::max();
-        return lengthKnown && parser->content_length > uint64_t(WebFront::kMaxBody) ? of(parser).stop(kBodyTooLarge)
-                                                                                    : 0;
-    }
-
-    static int onBody(http_parser* parser, const char*, size_t length)
-    {
-        WebRelay& relay = of(parser);
-        relay.body_ += qint64(length);
-        return relay.body_ > WebFront::kMaxBody ? relay.stop(kBodyTooLarge) : 0;
-    }
-
-    static int onMessageComplete(http_parser* parser)
-    {
-        // Paused, so that the relay learns where the request ended and counts the next one from there.
-        of(parser).body_ = 0;
-        http_parser_pause(parser, 1);
-        return 0;
-    }
-
-    static int onAnswerHead(http_parser* parser)
-    {
-        constexpr int kSkipBody = 1;
-        return of(parser).headRequest_ && parser->status_code >= 200 ? kSkipBody : 0;
-    }
-
-    static int onAnswerComplete(http_parser* parser)
-    {
-        WebRelay& relay = of(parser);
-        if (parser->status_code >= 200 && relay.owed_ > 0) // not an interim answer
-            --relay.owed_;
-        return 0;
-    }
-
-    /// Makes the parser fail with this refusal.
-    int stop(int status)
-    {
-        refusal_ = status;
-        return -1;
-    }
-
-    void passRequests()
-    {
-        while (!refusal_ && !finished_ && owed_ == 0 && visitor_->bytesToWrite() == 0 &&
-               visitor_->bytesAvailable() > 0 && server_->bytesToWrite() < kBacklog) {
-            const QByteArray bytes = visitor_->peek(kPiece);
-            const qsizetype passed = parse(bytes);
-            if (refusal_)
-                return refuse();
-            visitor_->skip(passed);
-            server_->write(bytes.first(passed));
-            front_.weigh(*this, request_);
-        }
-    }
-
-    /// Reads the bytes into the parser up to the end of a request, and returns how many of them it took. Sets
-    /// `refusal_` when a request is past its bounds or no request at all.
-    qsizetype parse(const QByteArray& bytes)
-    {
-        static constexpr http_parser_settings settings = {
-            .on_headers_complete = onHeadersComplete, .on_body = onBody, .on_message_complete = onMessageComplete};
-        qsizetype parsed = 0;
-        while (parsed < bytes.size() && !refusal_) {
-            const auto taken = qsizetype(
-                http_parser_execute(&parser_, &settings, bytes.data() + parsed, size_t(bytes.size() - parsed)));
-            parsed += taken;
-            request_ += taken;
-            const auto error = HTTP_PARSER_ERRNO(&parser_);
-            if (request_ > kMaxRequest) {
-                refusal_ = kBodyTooLarge;
-            } else if (error == HPE_PAUSED) { // a request ended
-                request_ = 0;
-                ++owed_;
-                if (parser_.upgrade) // the server speaks nothing else, so what follows is read as requests again
-                    restart();
-                else
-                    http_parser_pause(&parser_, 0);
-                break;
-            } else if (error == HPE_CLOSED_CONNECTION) { // the visitor asked to close after the last request
-                finished_ = true;
-                break;
-            } else if (error == HPE_HEADER_OVERFLOW) {
-                refusal_ = kHeadTooLarge;
-            } else if (error != HPE_OK || taken == 0) {
-                refusal_ = refusal_ ? refusal_ : kMalformed;
-            }
-        }
-        return parsed;
-    }
-
-    void restart()
-    {
-        http_parser_init(&parser_, HTTP_REQUEST);
-        parser_.data = this;
-    }
-
-    /// Relays the server's answers, and notes where each ends.
-    void passAnswers()
-    {
-        static constexpr http_parser_settings settings = {.on_headers_complete = onAnswerHead,
-                                                          .on_message_complete = onAnswerComplete};
-        while (server_->bytesAvailable() > 0 && visitor_->bytesToWrite() < kBacklog) {
-            const QByteArray bytes = server_->read(kPiece);
-            http_parser_execute(&answers_, &settings, bytes.data(), size_t(bytes.size()));
-            visitor_->write(bytes);
-        }
-    }
-
-    /// Starts the wait for the connection to fall quiet again.
-    void awaitQuiet()
-    {
-        quiet_.startOnce(WebFront::kQuietTime, [this] {
-            // A page that is slow to answer is waited for; a visitor that does not read its answer is not.
-            if (owed_ > 0 && visitor_->bytesToWrite() == 0 && server_->bytesAvailable() == 0)
-                awaitQuiet();
-            else
-                end();
-        });
-    }
-
-    /// Answers the request itself and ends the connection: what the server has not answered yet is dropped with it.
-    void refuse()
-    {
-        front_.forget(*this);
-        server_->disconnect(this);
-        server_->abort();
-        visitor_->write("HTTP/1.1 " + QByteArray::number(refusal_) + ' ' + http_status_str(http_status(refusal_)) +
-                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        quiet_.startOnce(WebFront::kRefusalGrace, [this] { end(); });
-        discard();
-    }
-
-    /// Once the refusal has gone out, says that nothing else follows, and leaves the visitor a while to close. A
-    /// connection closed with input unread is reset, and a reset would take the refusal with it before the visitor
-    /// could read it.
-    void finishRefusal()
-    {
-        if (visitor_->bytesToWrite() == 0)
-            ::shutdown(int(visitor_->socketDescriptor()), SHUT_WR);
-    }
-
-    /// Reads what the visitor goes on sending after a refusal, and drops it. Past a request's worth it is cut off.
-    void discard()
-    {
-        discarded_ += visitor_->skip(visitor_->bytesAvailable());
-        if (discarded_ > kMaxRequest)
-            end();
-    }
-
-    void serverEnded()
-    {
-        visitor_->write(server_->readAll());
-        visitor_->disconnectFromHost();
-    }
-
-    WebFront& front_;
-    QTcpSocket* visitor_;
-    QLocalSocket* server_;
-    http_parser parser_{};
-    http_parser answers_{};
-    qint64 request_ = 0; ///< The bytes read since the last request ended.
-    qint64 body_ = 0;
-    int owed_ = 0;             ///< Requests passed on whose answers have not all come from the server.
-    bool headRequest_ = false; ///< The last request asks for an answer's head alone.
-    Timer quiet_;
-    int refusal_ = 0;       ///< The status of the refusal, once a request is refused.
-    qint64 discarded_ = 0;  ///< What came after the refusal.
-    bool finished_ = false; ///< The visitor has sent the last request it may, or the relay has ended.
-    bool ended_ = false;
-};
-
-WebFront::WebFront(QObject* parent) : QTcpServer(parent)
+bool WebFront::open(quint16 port)
 {
-    http_parser_set_max_header_size(uint32_t(kMaxHead));
+    if (!listen(QHostAddress::LocalHost, port))
+        return false;
+    server_.bind(this);
+    // Connected after the server's own, so that it runs once the server has taken the new sockets.
+    connect(this, &QTcpServer::newConnection, this, &WebFront::followServer);
+    return true;
 }
 
-void WebFront::weigh(WebRelay& relay, qint64 unfinished)
+WebFront::~WebFront()
 {
-    unfinished_.weigh(relay, unfinished, [](WebRelay& heaviest) { heaviest.end(); });
+    // Each visitor forgets itself here as its socket ends, so the sockets end while this is whole.
+    qDeleteAll(findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly));
 }
 
-void WebFront::forget(WebRelay& relay)
+void WebFront::weigh(WebVisitor& visitor, qint64 held)
 {
-    unfinished_.forget(relay);
+    held_.weigh(visitor, held, [](WebVisitor& heaviest) { heaviest.end(); });
 }
 
-void WebFront::ended(WebRelay& relay)
+void WebFront::ended(WebVisitor& visitor, const QTcpSocket* socket)
 {
-    forget(relay);
-    --connections_;
+    held_.forget(visitor);
+    visitors_.remove(socket);
+    fresh_.removeOne(&visitor);
 }
 
 void WebFront::incomingConnection(qintptr descriptor)
 {
-    if (connections_ >= kMaxConnections) {
-        ::close(int(descriptor));
-        return;
+    if (visitors_.size() >= kMaxConnections) {
+        // A newcomer is let in: whoever holds a connection open without using it makes room.
+        WebVisitor* quietest = *std::ranges::min_element(visitors_, {}, &WebVisitor::lastMoved);
+        quietest->end();
     }
-    auto* visitor = new QTcpSocket;
-    if (!visitor->setSocketDescriptor(descriptor)) {
-        ::close(int(descriptor));
-        delete visitor;
-        return;
-    }
-    int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        delete visitor;
-        return;
-    }
-    auto* server = new QLocalSocket;
     // Owned as the listener owns the sockets it makes itself, and so gone with it even while still open.
-    auto* handed = new QTcpSocket(this);
-    const bool ours = server->setSocketDescriptor(ends[0]);
-    if (!ours || !handed->setSocketDescriptor(ends[1])) {
-        if (!ours)
-            ::close(ends[0]);
-        ::close(ends[1]);
-        delete handed;
-        delete server;
-        delete visitor;
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        ::close(int(descriptor));
+        delete socket;
         return;
     }
-    new WebRelay(visitor, server, *this);
-    ++connections_;
-    addPendingConnection(handed);
+    // Past a request's worth the socket stops reading, and what the network holds waits there.
+    socket->setReadBufferSize(kMaxRequest);
+    auto* visitor = new WebVisitor(*socket, *this, server_);
+    visitors_.insert(socket, visitor);
+    fresh_.append(visitor);
+    addPendingConnection(socket);
+}
+
+void WebFront::followServer()
+{
+    for (WebVisitor* visitor : std::exchange(fresh_, {}))
+        connect(&visitor->socket_, &QTcpSocket::readyRead, visitor, &WebVisitor::afterServer);
+}
+
+WebVisitor::WebVisitor(QTcpSocket& socket, WebFront& front, QObject& server)
+    : QObject(&socket), socket_(socket), front_(front), server_(server)
+{
+    // Connected before the server reads the socket, so that this sees each byte before the server takes it.
+    connect(&socket_, &QTcpSocket::readyRead, this, &WebVisitor::beforeServer);
+    connect(&socket_, &QTcpSocket::bytesWritten, this, &WebVisitor::sent);
+    connect(&socket_, &QTcpSocket::disconnected, this, &WebVisitor::end);
+    moved();
+}
+
+WebVisitor::~WebVisitor()
+{
+    front_.ended(*this, &socket_);
+}
+
+void WebVisitor::moved()
+{
+    lastMoved_ = Clock::current().now();
+    quiet_.startOnce(WebFront::kQuietTime, [this] { end(); });
+}
+
+void WebVisitor::beforeServer()
+{
+    if (closing_)
+        return discard();
+    const qint64 available = socket_.bytesAvailable();
+    if (available > unread_)
+        moved();
+    held_ += available - unread_;
+    // Without a transaction the server starts a request afresh, at the first byte unread; in one, it goes on with
+    // the bytes just come, having read all the others.
+    if (!socket_.isTransactionStarted()) {
+        head_ = {};
+        headTimer_.stop();
+        kept_ = 0;
+    }
+    if (!head_.ended())
+        readHead();
+    if (head_.size() > WebFront::kMaxHead)
+        return refuse(kHeadTooLarge);
+    if (head_.ended() && head_.length() > WebFront::kMaxBody)
+        return refuse(kBodyTooLarge);
+    weigh();
+}
+
+void WebVisitor::afterServer()
+{
+    if (closing_)
+        return;
+    if (!socket_.isTransactionStarted()) {
+        held_ = socket_.bytesAvailable(); // a request ended, and what was read of it has gone
+        head_ = {};
+        headTimer_.stop();
+    } else if (held_ >= WebFront::kMaxRequest) {
+        return refuse(head_.ended() ? kBodyTooLarge : kHeadTooLarge);
+    }
+    unread_ = socket_.bytesAvailable();
+    weigh();
+}
+
+void WebVisitor::readHead()
+{
+    const bool begun = head_.begun();
+    const qint64 available = socket_.bytesAvailable();
+    qint64 from = 0;
+    for (qint64 look = kFirstLook; from < available && !head_.ended() && head_.size() <= WebFront::kMaxHead;
+         look *= 2) {
+        const QByteArray bytes = socket_.peek(std::min(look, available));
+        head_.read(QByteArrayView(bytes).sliced(from));
+        from = bytes.size();
+    }
+    if (head_.ended())
+        headTimer_.stop();
+    else if (!begun && head_.begun())
+        headTimer_.startOnce(WebFront::kHeadTime, [this] { end(); });
+}
+
+void WebVisitor::weigh()
+{
+    // The server keeps the last request it read until the next one begins. It also copies the body of the request it
+    // is reading, but that copy stays below what the socket holds of the request, and weighing it too would make the
+    // visitor that is sending its request the heaviest for a while, however much others keep.
+    front_.weigh(*this, held_ + kept_ + socket_.bytesToWrite());
+}
+
+bool WebVisitor::admits(const QHttpServerRequest& request)
+{
+    // The server's reader drops every field of a head it cannot read whole, so a request without any is one whose
+    // length it could not know: what follows its head may be its body.
+    // Nor is a length that it might read otherwise than as one number, or beside chunks, known.
+    const qsizetype lengths = fieldsNamed(request, "Content-Length");
+    const QByteArray length = request.value("Content-Length");
+    const bool digits = std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
+    if (request.headers().isEmpty() || lengths > 1 || !digits ||
+        (lengths > 0 && fieldsNamed(request, "Transfer-Encoding") > 0)) {
+        refuse(kMalformed);
+        return false;
+    }
+    return true;
+}
+
+void WebVisitor::answered(const QHttpServerRequest& request)
+{
+    // The server has let go of the bytes it read the request from, and keeps the request itself instead.
+    held_ = socket_.bytesAvailable();
+    kept_ = request.body().size();
+    if (socket_.bytesToWrite() > WebFront::kMaxUnsent)
+        return end();
+    // The server does not read a chunked body's trailer: it takes the two bytes after the last chunk for the end of
+    // an empty one, so what follows may be a trailer or a request and cannot be told apart.
+    const bool chunked = fieldsNamed(request, "Transfer-Encoding") > 0;
+    if (!head_.persistent() || chunked || holdsToken(request.value("Connection"), "close"))
+        return finish();
+    weigh();
+}
+
+void WebVisitor::refuse(int status)
+{
+    socket_.write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) +
+                  "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    finish();
+}
+
+void WebVisitor::finish()
+{
+    if (std::exchange(closing_, true))
+        return;
+    // The server reads no more of this connection: what follows the last request is no request.
+    QObject::disconnect(&socket_, &QTcpSocket::readyRead, &server_, nullptr);
+    if (socket_.isTransactionStarted())
+        socket_.commitTransaction();
+    headTimer_.stop();
+    quiet_.startOnce(WebFront::kClosingGrace, [this] { end(); });
+    held_ = 0;
+    discard();
+    sent();
+}
+
+void WebVisitor::sent()
+{
+    moved();
+    if (!closing_) {
+        weigh();
+        return;
+    }
+    quiet_.startOnce(WebFront::kClosingGrace, [this] { end(); });
+    // Once the last answer has gone out, says that nothing else follows and leaves the visitor a while to close. A
+    // connection closed with input unread is reset, and a reset would take the answer with it before it is read.
+    if (socket_.bytesToWrite() == 0)
+        ::shutdown(int(socket_.socketDescriptor()), SHUT_WR);
+    weigh();
+}
+
+void WebVisitor::discard()
+{
+    discarded_ += socket_.skip(socket_.bytesAvailable());
+    if (discarded_ > WebFront::kMaxRequest)
+        end();
+}
+
+void WebVisitor::end()
+{
+    quiet_.stop();
+    headTimer_.stop();
+    front_.ended(*this, &socket_);
+    socket_.disconnect(this);
+    socket_.abort();
+    socket_.deleteLater();
+}
+
+void WebVisitor::Head::read(QByteArrayView bytes)
+{
+    static constexpr QByteArrayView kLength = "content-length:";
+    // A field this long holds no length that keeps within the bound.
+    static constexpr qsizetype kLongestLength = kLength.size() + 32;
+    // Read as the server's reader parts a head: blank bytes before the request line are skipped, a line ends at its
+    // line feed, and the head at the first line after the request line that is empty but for a carriage return.
+    for (const char c : bytes) {
+        if (ended_)
+            return;
+        if (size_ == 0 && isBlank(c))
+            continue;
+        ++size_;
+        if (c != '\n') {
+            ++line_;
+            last_ = c;
+            if (requestLine_)
+                text_ = (text_ + c).right(10);
+            else if (text_.size() < kLongestLength)
+                text_ += c;
+            continue;
+        }
+        if (requestLine_) {
+            requestLine_ = false;
+            persistent_ = (text_.endsWith('\r') ? text_.chopped(1) : text_).endsWith(" HTTP/1.1");
+        } else if (line_ == 0 || (line_ == 1 && last_ == '\r')) {
+            ended_ = true;
+        } else if (text_.startsWith(kLength) || text_.toLower().startsWith(kLength)) {
+            bool number = false;
+            const qint64 length = text_.mid(kLength.size()).trimmed().toLongLong(&number);
+            length_ = std::max(length_, number ? length : 0);
+        }
+        line_ = 0;
+        text_.clear();
+    }
 }
 
 } // namespace holdem::house

@@ -81,12 +81,11 @@ WebRequest decode(const QHttpServerRequest& http)
 
 quint16 WebServer::open(quint16 port)
 {
-    auto* front = new WebFront(this);
-    if (!front->listen(QHostAddress::LocalHost, port)) {
+    auto* front = new WebFront(*this);
+    if (!front->open(port)) {
         delete front;
         return 0;
     }
-    bind(front);
     front_ = front;
     return front->serverPort();
 }
@@ -98,13 +97,29 @@ int WebServer::connections() const
 
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
-    using Method = QHttpServerRequest::Method;
-    if (request.method() != Method::Get && request.method() != Method::Post)
-        return false;
+    WebVisitor* visitor = front_->visitorOf(socket);
+    if (visitor == nullptr || !visitor->admits(request))
+        return true;
+    answer(request, socket);
+    visitor->answered(request);
+    return true;
+}
 
+void WebServer::missingHandler(const QHttpServerRequest&, QTcpSocket*)
+{
+    // Never called: every request is answered, or refused, where it is handled.
+}
+
+void WebServer::answer(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    using Method = QHttpServerRequest::Method;
+    if (request.method() != Method::Get && request.method() != Method::Post) {
+        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::MethodNotAllowed);
+        return;
+    }
     const WebReply reply = handler_(decode(request));
     if (reply.silent)
-        return true;
+        return;
 
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
@@ -113,12 +128,6 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     if (!reply.session.isEmpty())
         responder.writeHeader("Set-Cookie", cookiePrefix + reply.session + "; Path=/; HttpOnly");
     responder.writeBody(reply.body);
-    return true;
-}
-
-void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
-{
-    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::MethodNotAllowed);
 }
 
 } // namespace holdem::house

@@ -42,7 +42,7 @@ public:
 
     explicit WebServer(Handler handler) : handler_(std::move(handler)) {}
 
-    /// Listens on the loopback address, behind a front that bounds each request. Returns the port; 0 when it could
+    /// Listens on the loopback address, on a listener that bounds each connection. Returns the port; 0 when it could
     /// not be had.
     quint16 open(quint16 port);
     /// The visitors' connections open now.
@@ -53,8 +53,10 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    void answer(const QHttpServerRequest& request, QTcpSocket* socket);
+
     Handler handler_;
-    const WebFront* front_ = nullptr;
+    WebFront* front_ = nullptr;
 };
 
 } // namespace holdem::house

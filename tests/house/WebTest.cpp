@@ -211,7 +211,7 @@ TEST_F(OnTheWeb, ARequestPastItsBoundsIsRefusedWhileThePagesGoOnAnswering)
         {"a body at the bound", form + "Content-Length: 1048576\r\n\r\n", piece, 64, "200"},
         {"a length past it", form + "Content-Length: 1048577\r\n\r\n", {}, 0, "413"},
         {"chunks without end", chunked, "4000\r\n" + piece + "\r\n", kEndless, "413"},
-        {"a chunk size line without end", chunked + "1;", piece, kEndless},
+        {"a chunk size line without end", chunked + "1;", piece, kEndless, "413"},
     };
     const auto port = quint16(QUrl(house.webAddress()).port());
     for (const Case& request : cases) {
@@ -230,67 +230,130 @@ TEST_F(OnTheWeb, ARequestPastItsBoundsIsRefusedWhileThePagesGoOnAnswering)
     EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
-TEST_F(OnTheWeb, PastWhatAllUnfinishedRequestsMayHoldTheHeaviestAreClosed)
+TEST_F(OnTheWeb, PastWhatAllRequestsMayHoldTheHeaviestAreClosed)
 {
+    // The server holds a request's body while it is unfinished, and the last one still once it has been answered.
     constexpr int kVisitors = 60;
     const auto port = quint16(QUrl(house.webAddress()).port());
-    std::deque<QTcpSocket> visitors;
-    std::vector<qint64> sizes;
-    for (int visitor = 0; visitor < kVisitors; ++visitor) {
-        // Each request is lighter than the one before, so that the newest are the lightest.
-        const QByteArray request = "POST /flash_home.php HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n" +
-                                   QByteArray(WebFront::kMaxBody - (visitor + 1) * 8 * 1024, 'a');
-        QTcpSocket& socket = visitors.emplace_back();
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        socket.write(request);
-        ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
-        drainEvents();
-        sizes.push_back(request.size());
-    }
-    ASSERT_GT(std::reduce(sizes.begin(), sizes.end()), WebFront::kUnfinishedBudget);
+    for (const bool whole : {false, true}) {
+        std::deque<QTcpSocket> visitors;
+        std::vector<qint64> sizes;
+        for (int visitor = 0; visitor < kVisitors; ++visitor) {
+            // Each request is lighter than the one before, so that the newest are the lightest.
+            const QByteArray body(WebFront::kMaxBody - qint64(visitor + 1) * 8 * 1024, 'a');
+            const QByteArray length = whole ? QByteArray::number(body.size()) : "1048576";
+            const QByteArray request = "POST /flash_home.php HTTP/1.1\r\nContent-Length: " + length + "\r\n\r\n" + body;
+            QTcpSocket& socket = visitors.emplace_back();
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            socket.write(request);
+            ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+            drainEvents();
+            sizes.push_back(request.size());
+        }
+        ASSERT_GT(std::reduce(sizes.begin(), sizes.end()), WebFront::kHeldBudget);
 
-    qint64 kept = 0;
-    std::vector<bool> open;
-    for (int visitor = 0; visitor < kVisitors; ++visitor) {
-        open.push_back(visitors[visitor].state() == QTcpSocket::ConnectedState);
-        kept += open.back() ? sizes[visitor] : 0;
+        qint64 kept = 0;
+        std::vector<bool> open;
+        for (int visitor = 0; visitor < kVisitors; ++visitor) {
+            open.push_back(visitors[visitor].state() == QTcpSocket::ConnectedState);
+            kept += open.back() ? sizes[visitor] : 0;
+        }
+        EXPECT_LE(kept, WebFront::kHeldBudget) << "whole: " << whole;
+        EXPECT_FALSE(open.front()) << "whole: " << whole;
+        EXPECT_TRUE(std::ranges::is_sorted(open)) << "only the heaviest are closed: " << ::testing::PrintToString(open);
+        EXPECT_TRUE(get("/flash_txh.php").ok);
     }
-    EXPECT_LE(kept, WebFront::kUnfinishedBudget);
-    EXPECT_FALSE(open.front());
-    EXPECT_TRUE(std::ranges::is_sorted(open)) << "only the heaviest are closed";
-    EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
-TEST_F(OnTheWeb, PipelinedRequestsReachTheServerOneAnswerAtATime)
+TEST_F(OnTheWeb, EachRequestIsAnsweredOnceAsTheServerPartsIt)
 {
-    // A visitor that sends requests without end and reads nothing holds no more of their answers than the network.
-    constexpr qsizetype kAnswer = 4 * 1024 * 1024;
-    constexpr int kRequests = 16;
+    // A request hidden where a reader that parts the bytes otherwise would find one is never answered.
+    const QString hiddenPage = u"/koneksi_runtxt.php"_s;
+    const QByteArray hidden = "GET /koneksi_runtxt.php HTTP/1.1\r\nHost: house\r\n\r\n";
+    const QByteArray bigHidden =
+        "GET /koneksi_runtxt.php HTTP/1.1\r\nHost: house\r\nX: " + QByteArray(100 * 1024, 'a') + "\r\n\r\n";
+    const QByteArray page = "GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n";
+    const QByteArray form = "POST /flash_home.php HTTP/1.1\r\nHost: house\r\n";
+    const QByteArray chunked = form + "Transfer-Encoding: chunked\r\n\r\n";
+    const QByteArray fields = QByteArray("X: 1\r\n").repeated(100);
+    const auto length = [](const QByteArray& body) { return QByteArray::number(body.size()); };
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QList<QByteArray> statuses; ///< of the answers, in order
+        bool endsAtOnce = false;    ///< rather than once the connection has been quiet for its time
+    };
+    const Case cases[] = {
+        {"a request", page + "\r\n", {"200"}},
+        {"two at once", page + "\r\n" + page + "\r\n", {"200", "200"}},
+        {"bare line feeds", "GET /flash_txh.php HTTP/1.1\nHost: house\n\n" + page + "\r\n", {"200", "200"}},
+        {"a folded field", page + "X: a\r\n b\r\n\r\n", {"200"}},
+        {"CONNECT owing a body", "CONNECT x:1 HTTP/1.1\r\nContent-Length: 5\r\n\r\n", {}},
+        {"CONNECT with its body", "CONNECT x:1 HTTP/1.1\r\nContent-Length: 5\r\n\r\nabcde", {"405"}},
+        {"a request line without a version", "GET /\r\n\r\n" + hidden, {}, true},
+        {"HTTP/1.0", "GET /flash_txh.php HTTP/1.0\r\nHost: house\r\n\r\n" + hidden, {"200"}, true},
+        {"HTTP/1.10", "GET /flash_txh.php HTTP/1.10\r\nHost: house\r\n\r\n" + hidden, {}, true},
+        {"Connection: close", page + "Connection: keep-alive, Close\r\n\r\n" + hidden, {"200"}, true},
+        {"a space before a colon", form + "Content-Length : " + length(hidden) + "\r\n\r\n" + hidden, {"400"}, true},
+        {"101 fields", form + fields + "Content-Length: " + length(hidden) + "\r\n\r\n" + hidden, {"400"}, true},
+        {"101 fields before a large head",
+         form + fields + "Content-Length: " + length(bigHidden) + "\r\n\r\n" + bigHidden,
+         {"400"},
+         true},
+        {"two lengths", form + "Content-Length: 0\r\nContent-Length: 48\r\n\r\n" + hidden, {"400"}, true},
+        {"a signed length", form + "Content-Length: +0\r\n\r\n" + hidden, {"400"}, true},
+        {"a length and chunks",
+         form + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden,
+         {"400"},
+         true},
+        {"a trailer", chunked + "3\r\nabc\r\n0\r\nXy: 1\r\n\r\n" + hidden, {"200"}, true},
+        {"a trailer hiding a request", chunked + "3\r\nabc\r\n0\r\nX: " + hidden, {"200"}, true},
+        {"chunk extensions", chunked + "3;a=b\r\nabc\r\n0\r\n\r\n" + hidden, {"200"}, true},
+    };
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    for (const Case& request : cases) {
+        QTcpSocket visitor;
+        visitor.connectToHost(QHostAddress::LocalHost, port);
+        visitor.write(request.bytes);
+        const auto open = [&] { return visitor.state() == QTcpSocket::ConnectedState; };
+        ASSERT_TRUE(waitUntil([&] { return visitor.bytesToWrite() == 0 || !open(); }));
+        EXPECT_TRUE(get("/flash_txh.php").ok) << "while the house reads " << request.what;
+        if (!request.endsAtOnce) {
+            drainEvents();
+            EXPECT_TRUE(open()) << request.what;
+            environment.clock.advance(WebFront::kQuietTime);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !open(); })) << request.what;
+
+        QList<QByteArray> statuses; // the house's answers carry no status line in their bodies
+        const QByteArray answers = visitor.readAll();
+        for (auto at = answers.indexOf("HTTP/1.1 "); at >= 0; at = answers.indexOf("HTTP/1.1 ", at + 1))
+            statuses.append(answers.mid(at + 9, 3));
+        EXPECT_EQ(statuses, request.statuses) << request.what;
+        EXPECT_TRUE(house.webRequests(hiddenPage).empty()) << request.what;
+    }
+}
+
+TEST_F(OnTheWeb, AVisitorThatDoesNotReadItsAnswersIsClosedPastTheirBound)
+{
+    // A visitor that sends requests without end and reads nothing holds no more of their answers than the bound.
+    constexpr qsizetype kAnswer = 1024 * 1024;
     const QString page = u"/flash_txh.php"_s;
     house.overridePage(page, WebReply{.body = QByteArray(kAnswer, 'a')});
     StillPeer visitor(quint16(QUrl(house.webAddress()).port()));
     ASSERT_TRUE(visitor.isConnected());
-    const QByteArray requests = QByteArray("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n").repeated(kRequests);
+    const QByteArray requests = QByteArray("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n").repeated(64);
     ASSERT_EQ(visitor.send(requests), requests.size());
 
-    const auto answered = [&] { return house.webRequests(page).size(); };
-    ASSERT_TRUE(waitUntil([&] { return answered() > 0; }));
-    for (int turn = 0; turn < 200 && answered() <= 3; ++turn) { // a while for the house to take more than it should
-        drainEvents();
-        QThread::msleep(1);
-    }
-    EXPECT_LE(answered(), 3) << "the network holds two answers at most";
-
-    qint64 received = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        received += visitor.read();
-        return received > kRequests * kAnswer;
-    }));
-    EXPECT_EQ(answered(), kRequests);
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == 0; }));
+    const auto answered = std::ssize(house.webRequests(page));
+    EXPECT_GT(answered, WebFront::kMaxUnsent / kAnswer);
+    EXPECT_LT(answered, 64) << "the network holds a few megabytes at most";
     EXPECT_TRUE(get(page).ok);
 }
 
-TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheirNumberIsBounded)
+TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheQuietestMakeRoomForNewcomers)
 {
     const auto port = quint16(QUrl(house.webAddress()).port());
     const QString silentPage = u"/koneksi_runtxt.php"_s;
@@ -300,27 +363,27 @@ TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheirNumberIsBounded)
     waiting.write("GET /koneksi_runtxt.php HTTP/1.1\r\nHost: house\r\n\r\n");
     StillPeer refused(port); // reads neither its refusal nor its end, and never closes
     refused.send("GET / HTTP/1.1\r\nX: " + QByteArray(WebFront::kMaxHead, 'a'));
-    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == 2 && !house.webRequests(silentPage).empty(); }));
-    environment.clock.advance(WebFront::kRefusalGrace);
-    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == 1; })) << "a refused visitor is closed soon after";
+    StillPeer slow(port); // sends a head that is never whole
+    slow.send("GET / HTTP/1.1\r\n");
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == 3 && !house.webRequests(silentPage).empty(); }));
+    environment.clock.advance(WebFront::kClosingGrace);
+    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == 1; }))
+        << "a refused visitor and a slow head are closed soon after";
 
+    environment.clock.advance(1s);
     std::deque<QTcpSocket> quiet(WebFront::kMaxConnections);
     for (QTcpSocket& visitor : quiet) {
-        const int before = house.webConnections();
         visitor.connectToHost(QHostAddress::LocalHost, port);
-        ASSERT_TRUE(waitUntil(
-            [&] { return house.webConnections() > before || visitor.state() == QTcpSocket::UnconnectedState; }));
+        ASSERT_TRUE(waitUntil([&] { return visitor.state() == QTcpSocket::ConnectedState; }));
+        drainEvents();
     }
     const auto open = [&] { return std::ranges::count(quiet, QTcpSocket::ConnectedState, &QTcpSocket::state); };
-    EXPECT_EQ(quiet.back().state(), QTcpSocket::UnconnectedState) << "past the bound, a newcomer is closed";
-    EXPECT_EQ(house.webConnections(), WebFront::kMaxConnections);
+    EXPECT_TRUE(waitUntil([&] { return waiting.state() == QTcpSocket::UnconnectedState; }))
+        << "past the bound, the quietest makes room";
+    EXPECT_EQ(open(), WebFront::kMaxConnections);
 
-    environment.clock.advance(WebFront::kQuietTime - 1ms);
-    drainEvents();
-    EXPECT_EQ(open(), WebFront::kMaxConnections - 1);
-    environment.clock.advance(1ms);
-    EXPECT_TRUE(waitUntil([&] { return open() == 0 && house.webConnections() == 1; }));
-    EXPECT_EQ(waiting.state(), QTcpSocket::ConnectedState) << "a request still owed its answer is kept";
+    environment.clock.advance(WebFront::kQuietTime);
+    EXPECT_TRUE(waitUntil([&] { return open() == 0 && house.webConnections() == 0; }));
     EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
