@@ -210,6 +210,21 @@ TEST(Payouts, WhatNobodyStillInTheHandMatchedGoesBackToWhoPutItIn)
     }
 }
 
+/// Whether each winner's part of the fee makes, with his prize, an even share of the pot, the parts adding up to the
+/// fee.
+bool feeIsToldInEvenShares(const Payout& payout)
+{
+    Chips fees = 0;
+    std::vector<Chips> shares;
+    for (const Payout::Share& share : payout.shares) {
+        fees += share.fee;
+        shares.push_back(share.amount + share.fee);
+    }
+    const auto [least, most] = std::ranges::minmax(shares);
+    return fees == payout.fee && std::ranges::all_of(payout.shares, [](const auto& share) { return share.fee >= 0; }) &&
+           most - least <= 1;
+}
+
 TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
 {
     // A player all-in walks out once his chips are gathered: the pots on either side of his line stay apart on the
@@ -291,6 +306,7 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
             fees += payout.fee;
             for (const Payout::Share& share : payout.shares)
                 parts[share.seat] += share.fee;
+            EXPECT_TRUE(feeIsToldInEvenShares(payout)) << "pot " << payout.pot;
         }
         EXPECT_EQ(parts, told);
         EXPECT_EQ(amounts, pots);
@@ -321,21 +337,6 @@ TEST(Chips, AnAmountIsTakenInUpToTheLargestAndNotAChipBeyond)
     for (const auto& [text, amount] : cases)
         EXPECT_EQ(toChips(QString::fromLatin1(text)), amount) << text;
     EXPECT_EQ(chipsText(kLargestChips), u"1,125,899,906,842,624");
-}
-
-/// Whether each winner's part of the fee makes, with his prize, an even share of the pot, the parts adding up to the
-/// fee.
-bool feeIsToldInEvenShares(const Payout& payout)
-{
-    Chips fees = 0;
-    std::vector<Chips> shares;
-    for (const Payout::Share& share : payout.shares) {
-        fees += share.fee;
-        shares.push_back(share.amount + share.fee);
-    }
-    const auto [least, most] = std::ranges::minmax(shares);
-    return fees == payout.fee && std::ranges::all_of(payout.shares, [](const auto& share) { return share.fee >= 0; }) &&
-           most - least <= 1;
 }
 
 /// Whether, over the pots settled as one, the winners' parts of the fee differ by a chip at most and add up to it.
