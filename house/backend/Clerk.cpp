@@ -46,6 +46,8 @@ void Clerk::notify(Account& account, const QString& text)
 
 bool Clerk::sendMemo(Account& sender, Memo memo)
 {
+    if (memo.subject.size() > kMostFieldChars || memo.body.size() + memo.quote.size() > Memo::kMostChars)
+        return false;
     if (memo.correspondent == operatorName) {
         Timer::after(options_.paced(kDelay), this, [this, &sender, memo] {
             writeTo(sender, u"RE : "_s + memo.subject, u"Thank you for your memo. We have taken care of it."_s,
@@ -73,6 +75,8 @@ void Clerk::file(std::vector<Memo>& box, Memo memo)
     memo.id = ++lastId_;
     memo.date = Clock::current().dateTime();
     box.insert(box.begin(), std::move(memo));
+    if (box.size() > Memo::kMostInBox)
+        box.pop_back();
 }
 
 } // namespace holdem::house
