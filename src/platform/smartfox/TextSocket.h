@@ -51,6 +51,8 @@ signals:
     void received(const QString& text);
     /// All input that had arrived is read, and what of it does not end a frame is `held`.
     void buffered();
+    /// Some of what was `unsent` has gone out to the network.
+    void written();
     /// The peer or the network ended the connection, or a frame was over the limit.
     void lost();
 
