@@ -137,9 +137,12 @@ Session& Zone::leastNeeded() const
         if (session->isLoggedIn())
             ++kept[&session->account()];
     }
+    // A client keeps one connection to the menu and one to the game: an account with no more is no crowd.
+    static constexpr int ownConnections = 2;
     const auto need = [&kept](const Session* session) {
-        const int others = session->isLoggedIn() ? kept.value(&session->account()) : kMostConnections + 1;
-        return std::pair(-others, session->lastHeard());
+        const int crowd =
+            session->isLoggedIn() ? std::max(kept.value(&session->account()), ownConnections) : kMostConnections + 1;
+        return std::pair(-crowd, session->lastHeard());
     };
     return **std::ranges::min_element(sessions_, {}, need);
 }

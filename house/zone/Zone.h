@@ -28,7 +28,7 @@ struct GameRequest {
 /// The connections are bounded too, since each takes a file of the process. A newcomer is always greeted: when all
 /// places are taken, a connection that has not logged in goes first, then one of the account that keeps the most, the
 /// one heard from longest ago. A client keeps one connection to the menu and one to the game, so the peer that opens
-/// many is the one whose connections make room.
+/// more is the one whose connections make room; among accounts with no more than that, the quietest connection goes.
 class Zone : public QObject {
 public:
     static constexpr Milliseconds kLoginTime = 30s;
