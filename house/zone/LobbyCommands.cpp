@@ -203,6 +203,8 @@ Refusal rent(const Request& request)
         return u"That table is not for rent."_s;
     if (request.text("pwd").isEmpty())
         return u"A private table needs a password."_s;
+    if (request.text("pwd").size() > kMostFieldChars)
+        return u"That password is too long."_s;
     if (blinds.small < 1 || blinds.big < blinds.small || blinds.big > widestBlindRatio * blinds.small || seats < 2 ||
         seats > kSeatCount)
         return u"The blinds or the number of seats are not valid."_s;
@@ -236,6 +238,8 @@ Refusal changeTablePassword(const Request& request)
         return u"The old password is wrong."_s;
     if (request.text("newP").isEmpty() || request.text("newP") != request.text("newP2"))
         return u"The two new passwords differ."_s;
+    if (request.text("newP").size() > kMostFieldChars)
+        return u"That password is too long."_s;
     table->info().password = request.text("newP");
     return {};
 }

@@ -95,6 +95,7 @@ TEST_F(InTheZone, RentingChecksFundsAndOwnership)
     EXPECT_TRUE(refused(demo.send("createRoom", form(12, 0))));
     EXPECT_TRUE(refused(demo.send("updateRoom", form(14, 1))));
     EXPECT_TRUE(refused(demo.send("getRoomPass", Value::object({{"rid", 14}}), "texasLogin")));
+    EXPECT_TRUE(refused(demo.send("createRoom", form(12, 7).set("pwd", QString(kMostFieldChars + 1, u'x')))));
 
     demo.send("createRoom", form(12, 7));
     EXPECT_EQ(RoomItem::fromText(demo.last("createRoomRes")[2].toText())->tabowner, "demo");
