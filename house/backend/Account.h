@@ -34,8 +34,8 @@ struct BankAccount {
 };
 
 struct Memo {
-    /// The most that a memo's texts hold together, and that a box keeps: past them a memo is refused, or the oldest
-    /// in the box makes way, so that memos from others never fill the house.
+    /// The most that a memo's body and quote hold, and that a box keeps: past them a memo is refused or cut, or the
+    /// oldest in the box makes way, so that memos from others never fill the house.
     static constexpr qsizetype kMostChars = 4'000;
     static constexpr size_t kMostInBox = 100;
 

@@ -179,10 +179,13 @@ TEST_F(InTheZone, TheOperatorAnswersAMemoThatOnlyItsOwnerCanRead)
 
     // Nobody fills another's inbox.
     const QString longest(Memo::kMostChars, u'x');
-    for (const QString& body : {longest + u'x', longest}) {
-        demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", "Hi"}, {"body", body}}), "menu_ext");
-        EXPECT_EQ(demo.last("getSendMemo")["_mes"], body == longest ? Value(1) : Value("failed"));
+    for (const QString& body : {longest + u'x', longest + u"##quote##"_s + longest}) {
+        const QString subject(kMostFieldChars + 5, u's'); // an answer's "RE : " comes on top of the subject
+        demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", subject}, {"body", body}}), "menu_ext");
+        EXPECT_EQ(demo.last("getSendMemo")["_mes"], body.size() > Memo::kMostChars + 1 ? Value(1) : Value("failed"));
     }
+    const Memo& kept = house.account("guest").inbox.at(0);
+    EXPECT_EQ(kept.subject.size() + kept.body.size() + kept.quote.size(), kMostFieldChars + Memo::kMostChars);
     for (size_t memo = 0; memo <= Memo::kMostInBox; ++memo)
         demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", "Hi"}, {"body", "!"}}), "menu_ext");
     EXPECT_EQ(house.account("guest").inbox.size(), Memo::kMostInBox);
