@@ -40,7 +40,7 @@ public:
     /// connection is lost, on the next turn of the event loop. A server sets it; by default nothing is bounded.
     void setUnsentBound(qint64 bytes) { unsentBound_ = bytes; }
 
-    /// The memory that input waiting for the end of its frame holds.
+    /// The bytes of input that wait for the end of their frame.
     qint64 held() const { return splitter_.held(); }
     /// What has been sent and not yet taken by the network.
     qint64 unsent() const;
