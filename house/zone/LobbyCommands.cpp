@@ -199,12 +199,12 @@ Refusal rent(const Request& request)
     Table* table = tableForRent(request);
     const Blinds blinds{request.chips("smallBlind").value_or(0), request.chips("bigBlind").value_or(0)};
     const int seats = request.params["maxPlayers"].toWhole();
+    if (request.text("pwd").size() > kMostFieldChars)
+        return u"That password is too long."_s;
     if (!table)
         return u"That table is not for rent."_s;
     if (request.text("pwd").isEmpty())
         return u"A private table needs a password."_s;
-    if (request.text("pwd").size() > kMostFieldChars)
-        return u"That password is too long."_s;
     if (blinds.small < 1 || blinds.big < blinds.small || blinds.big > widestBlindRatio * blinds.small || seats < 2 ||
         seats > kSeatCount)
         return u"The blinds or the number of seats are not valid."_s;
