@@ -5,10 +5,23 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 namespace holdem::house {
+
+/// The longest text that a field of an account form takes. The screens set no length of their own, so this is a
+/// person's longest name, address or answer with room to spare; a form with a longer field is refused, so that what
+/// the house keeps of an account stays small.
+inline constexpr qsizetype kMostFieldChars = 100;
+
+/// Whether every one of a form's texts fits in its field.
+template <typename Texts>
+bool fitsFields(const Texts& texts)
+{
+    return std::ranges::all_of(texts, [](const QString& text) { return text.size() <= kMostFieldChars; });
+}
 
 struct BankAccount {
     QString bank;
@@ -21,6 +34,11 @@ struct BankAccount {
 };
 
 struct Memo {
+    /// The most that a memo's body and quote hold, and that a box keeps: past them a memo is refused or cut, or the
+    /// oldest in the box makes way, so that memos from others never fill the house.
+    static constexpr qsizetype kMostChars = 4'000;
+    static constexpr size_t kMostInBox = 100;
+
     int id = 0;
     QString correspondent; ///< The sender in an inbox, the recipient in an outbox.
     QString subject;

@@ -46,6 +46,12 @@ void Clerk::notify(Account& account, const QString& text)
 
 bool Clerk::sendMemo(Account& sender, Memo memo)
 {
+    if (memo.body.size() > Memo::kMostChars)
+        return false;
+    // An answer repeats the subject and quotes all that came before it, newest first, so these grow with each answer
+    // of a long exchange: what goes is the oldest.
+    memo.subject.truncate(kMostFieldChars);
+    memo.quote.truncate(Memo::kMostChars - memo.body.size());
     if (memo.correspondent == operatorName) {
         Timer::after(options_.paced(kDelay), this, [this, &sender, memo] {
             writeTo(sender, u"RE : "_s + memo.subject, u"Thank you for your memo. We have taken care of it."_s,
@@ -73,6 +79,8 @@ void Clerk::file(std::vector<Memo>& box, Memo memo)
     memo.id = ++lastId_;
     memo.date = Clock::current().dateTime();
     box.insert(box.begin(), std::move(memo));
+    if (box.size() > Memo::kMostInBox)
+        box.pop_back();
 }
 
 } // namespace holdem::house

@@ -26,7 +26,8 @@ public:
     void credit(Account& account, Chips amount);
     void notify(Account& account, const QString& text);
 
-    /// Sends a memo to its correspondent: "Operator", or another player. False when there is no such player.
+    /// Sends a memo to its correspondent: "Operator", or another player. False when there is no such player, or the
+    /// body is longer than a memo may be; a subject and a quote that are too long lose their end.
     bool sendMemo(Account& sender, Memo memo);
     /// Puts a memo from the operator into the inbox.
     void writeTo(Account& account, const QString& subject, const QString& body, const QString& quote = {});

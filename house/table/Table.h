@@ -39,6 +39,9 @@ struct Seat {
 /// One table: who sits where and who watches. Its dealer runs the hands.
 class Table {
 public:
+    /// The longest chat line that the client's chat box takes.
+    static constexpr qsizetype kMostChatChars = 200;
+
     Table(Backend& backend, int casino, TableInfo info);
 
     TableInfo& info() { return info_; }

@@ -177,6 +177,8 @@ WebReply Pages::signUp(const WebRequest& form)
 {
     static const QRegularExpression nameForm(QRegularExpression::anchoredPattern(u"[A-Za-z0-9]{4,8}"_s));
     const QString name = form[u"UName"];
+    if (!fitsFields(form.variables))
+        return fields({u"A field holds %1 characters at most."_s.arg(kMostFieldChars), {}});
     if (!nameForm.match(name).hasMatch())
         return fields({u"A user name has 4 to 8 letters or digits."_s, {}});
     if (backend_.accounts.find(name) || name.compare(u"null", Qt::CaseInsensitive) == 0)

@@ -198,6 +198,8 @@ Refusal rent(const Request& request)
     Table* table = tableForRent(request);
     const Blinds blinds{request.chips("smallBlind").value_or(0), request.chips("bigBlind").value_or(0)};
     const int seats = request.params["maxPlayers"].toWhole();
+    if (request.text("pwd").size() > kMostFieldChars)
+        return u"That password is too long."_s;
     if (!table)
         return u"That table is not for rent."_s;
     if (request.text("pwd").isEmpty())
@@ -234,6 +236,8 @@ Refusal changeTablePassword(const Request& request)
         return u"The old password is wrong."_s;
     if (request.text("newP").isEmpty() || request.text("newP") != request.text("newP2"))
         return u"The two new passwords differ."_s;
+    if (request.text("newP").size() > kMostFieldChars)
+        return u"That password is too long."_s;
     table->info().password = request.text("newP");
     return {};
 }

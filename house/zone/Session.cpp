@@ -13,8 +13,8 @@ QString userElement(const Account& account)
 
 } // namespace
 
-Session::Session(QTcpSocket& accepted, Casino& casino, QObject* parent)
-    : QObject(parent), socket_(accepted, nullptr), casino_(casino)
+Session::Session(QTcpSocket& accepted, Casino& casino, QObject* parent, std::function<void(Session&)> wrote)
+    : QObject(parent), socket_(accepted, nullptr), casino_(casino), wrote_(std::move(wrote))
 {
 }
 
@@ -54,6 +54,15 @@ void Session::close()
     }
 }
 
+bool Session::mayChat()
+{
+    const Milliseconds now = Clock::current().now();
+    if (lastChat_ && now - *lastChat_ < kChatInterval)
+        return false;
+    lastChat_ = now;
+    return true;
+}
+
 smartfox::Variables Session::roomVariables() const
 {
     return {{u"server"_s, casino_.number()}};
@@ -61,7 +70,7 @@ smartfox::Variables Session::roomVariables() const
 
 void Session::sendSystem(QStringView action, const QString& content)
 {
-    socket_.send(smartfox::writeSystemMessage(action, room_, content));
+    write(smartfox::writeSystemMessage(action, room_, content));
 }
 
 void Session::sendRoomList()
@@ -75,7 +84,13 @@ void Session::sendRoomList()
 
 void Session::send(const Value& message)
 {
-    socket_.send(smartfox::writeExtensionResponse(message));
+    write(smartfox::writeExtensionResponse(message));
+}
+
+void Session::write(const QString& text)
+{
+    socket_.send(text);
+    wrote_(*this);
 }
 
 void Session::showMessage(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "house/table/Casino.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Timer.h"
 #include "platform/smartfox/Room.h"
 #include "platform/smartfox/TextSocket.h"
@@ -16,7 +17,8 @@ inline constexpr int kLobbyRoom = 90'002;
 /// One connection to a casino: who is logged in on it, which room it is in, and all that can be said to it.
 class Session final : public QObject, public Watcher {
 public:
-    Session(QTcpSocket& accepted, Casino& casino, QObject* parent);
+    /// `wrote` is called after each text that is sent, for the zone to weigh what waits unsent.
+    Session(QTcpSocket& accepted, Casino& casino, QObject* parent, std::function<void(Session&)> wrote);
 
     smartfox::TextSocket& socket() { return socket_; }
     Casino& casino() const { return casino_; }
@@ -50,8 +52,18 @@ public:
     /// Runs out when a friend's invitation is due; leaving the room stops it.
     Timer& invitation() { return invitation_; }
 
+    /// When the connection last ended a frame.
+    Milliseconds lastHeard() const { return lastHeard_; }
+    void heard() { lastHeard_ = Clock::current().now(); }
+    /// Whether a chat line may go out now: the client's chat box waits two seconds between lines, so one a second is
+    /// more than a person sends, and a sender cannot flood every watcher of the table.
+    bool mayChat();
+
 private:
+    static constexpr Milliseconds kChatInterval = 1s;
+
     smartfox::Variables roomVariables() const;
+    void write(const QString& text);
 
     smartfox::TextSocket socket_;
     Casino& casino_;
@@ -62,6 +74,9 @@ private:
     Table* table_ = nullptr;
     QSet<int> introduced_; ///< The users of the room that the client has been told of.
     Timer invitation_;
+    std::function<void(Session&)> wrote_;
+    Milliseconds lastHeard_ = Clock::current().now();
+    std::optional<Milliseconds> lastChat_;
 };
 
 } // namespace holdem::house

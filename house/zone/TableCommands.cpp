@@ -75,6 +75,9 @@ Refusal chooseSideBet(const Request& request, Table& table, int seat)
 
 Refusal showEmoticon(const Request& request, Table& table, int seat)
 {
+    constexpr qsizetype longestName = 32; // every watcher is told it; the client's names are single words
+    if (request.text("str").size() > longestName)
+        return u"That emoticon is not offered."_s;
     table.showEmoticon(seat, request.params["number"].toWhole(), request.text("str"));
     return {};
 }

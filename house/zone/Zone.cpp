@@ -82,12 +82,16 @@ int Zone::population(Casino& casino) const
 void Zone::accept(QTcpServer& listener, Casino& casino)
 {
     while (QTcpSocket* socket = listener.nextPendingConnection()) {
-        auto* session = new Session(*socket, casino, this);
+        if (std::ssize(sessions_) >= kMostConnections)
+            drop(leastNeeded());
+        auto* session = new Session(*socket, casino, this, [this](Session& written) { weigh(written); });
         session->socket().setUnsentBound(kMaxUnsent);
         sessions_.push_back(session);
         connect(&session->socket(), &smartfox::TextSocket::lost, this, [this, session] { drop(*session); });
         connect(&session->socket(), &smartfox::TextSocket::buffered, this, [this, session] { weigh(*session); });
+        connect(&session->socket(), &smartfox::TextSocket::written, this, [this, session] { weigh(*session); });
         connect(&session->socket(), &smartfox::TextSocket::received, this, [this, session](const QString& text) {
+            session->heard();
             std::visit(Overloaded{[&](const smartfox::SystemMessage& message) { handle(*session, message); },
                                   [&](const smartfox::ExtensionRequest& request) { handle(*session, request); },
                                   [](const auto&) {}},
@@ -102,16 +106,45 @@ void Zone::accept(QTcpServer& listener, Casino& casino)
 
 void Zone::weigh(Session& session)
 {
+    if (leaving_.contains(&session))
+        return;
     const qint64 held = session.socket().held() + session.socket().unsent();
-    held_.weigh(session, held, [this](Session& heaviest) { drop(heaviest); });
+    held_.weigh(session, held, [this](Session& heaviest) { dropLater(heaviest); });
+}
+
+void Zone::dropLater(Session& session)
+{
+    held_.forget(session);
+    leaving_.insert(&session);
+    QMetaObject::invokeMethod(
+        &session, [this, &session] { drop(session); }, Qt::QueuedConnection);
 }
 
 void Zone::drop(Session& session)
 {
-    std::erase(sessions_, &session);
+    if (std::erase(sessions_, &session) == 0)
+        return;
     held_.forget(session);
+    leaving_.remove(&session);
     session.close();
     session.deleteLater();
+}
+
+Session& Zone::leastNeeded() const
+{
+    QHash<const Account*, int> kept;
+    for (const Session* session : sessions_) {
+        if (session->isLoggedIn())
+            ++kept[&session->account()];
+    }
+    // A client keeps one connection to the menu and one to the game: an account with no more is no crowd.
+    static constexpr int ownConnections = 2;
+    const auto need = [&kept](const Session* session) {
+        const int crowd =
+            session->isLoggedIn() ? std::max(kept.value(&session->account()), ownConnections) : kMostConnections + 1;
+        return std::pair(-crowd, session->lastHeard());
+    };
+    return **std::ranges::min_element(sessions_, {}, need);
 }
 
 bool Zone::admits(const Session& session, const QString& extension, const QString& command, const Value& params) const
@@ -145,7 +178,7 @@ void Zone::handle(Session& session, const smartfox::SystemMessage& message)
             session.enter(room);
         else
             session.refuseJoin(u"Tables are joined through the lobby."_s);
-    } else if (action == u"pubMsg" && session.table()) {
+    } else if (action == u"pubMsg" && session.table() && chat.size() <= Table::kMostChatChars && session.mayChat()) {
         session.table()->say(session.account(), chat);
     }
 }

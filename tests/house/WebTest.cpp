@@ -109,6 +109,23 @@ TEST_F(OnTheWeb, ARegisteredPlayerCanLogInAndRecoverThePassword)
     EXPECT_EQ(logIn("anna1", post("/flash_lupapass.php", form).section(u' ', -1)), "");
 }
 
+TEST_F(OnTheWeb, ASignUpWithAFieldLongerThanAnyScreenTakesIsRefused)
+{
+    const Form form{{"UName", "Bert"}, {"Pass", "pass"},  {"CPass", "pass"},  {"FName", "Bert"}, {"Email", "b@x.id"},
+                    {"Phone", "0812"}, {"BName", "BCA"},  {"BAName", "Bert"}, {"BAno", "111"},   {"BAno1", "222"},
+                    {"BAno2", "333"},  {"tanya", "Pet?"}, {"jawab", "Rex"},   {"Prov", "Jawa"},  {"City", "Bandung"}};
+    for (size_t field = 1; field < form.size(); ++field) {
+        Form longer = form;
+        longer[field].second = QString(kMostFieldChars + 1, u'x');
+        EXPECT_FALSE(post("/flash_daftar.php", longer).endsWith(u"#ok")) << longer[field].first.toStdString();
+    }
+    EXPECT_EQ(house.backend().accounts.find(u"Bert"_s), nullptr);
+
+    Form longest = form;
+    longest[3].second = QString(kMostFieldChars, u'x');
+    EXPECT_TRUE(post("/flash_daftar.php", longest).endsWith(u"#ok"));
+}
+
 TEST_F(OnTheWeb, WithdrawalAndPasswordChangeNeedTheSessionAndThePassword)
 {
     const auto withdraw = [&](const QString& password, const QString& amount) {

@@ -16,6 +16,14 @@ protected:
 
     static bool refused(const QStringList& answer) { return answer.size() == 1 && answer[0].startsWith(u"showMsg"); }
 
+    /// The frames with which a bare peer logs in.
+    QByteArray logInFrames(const QString& name)
+    {
+        const QString login = u"<msg t='sys'><body action='login' r='0'><login z='%1'><nick><![CDATA[%2]]></nick>"
+                              u"<pword><![CDATA[%3]]></pword></login></body></msg>"_s;
+        return (login.arg(house.zoneName(), name, house.account(name).credential).toUtf8() + '\0');
+    }
+
     Environment environment;
     House house{{.tables = 2'000}};
 };
@@ -87,6 +95,7 @@ TEST_F(InTheZone, RentingChecksFundsAndOwnership)
     EXPECT_TRUE(refused(demo.send("createRoom", form(12, 0))));
     EXPECT_TRUE(refused(demo.send("updateRoom", form(14, 1))));
     EXPECT_TRUE(refused(demo.send("getRoomPass", Value::object({{"rid", 14}}), "texasLogin")));
+    EXPECT_TRUE(refused(demo.send("createRoom", form(12, 7).set("pwd", QString(kMostFieldChars + 1, u'x')))));
 
     demo.send("createRoom", form(12, 7));
     EXPECT_EQ(RoomItem::fromText(demo.last("createRoomRes")[2].toText())->tabowner, "demo");
@@ -167,6 +176,48 @@ TEST_F(InTheZone, TheOperatorAnswersAMemoThatOnlyItsOwnerCanRead)
     EXPECT_TRUE(guest.send("getReadMemo", id, "menu_ext").isEmpty());
     demo.send("getReadMemo", id, "menu_ext");
     EXPECT_EQ(demo.last("getReadMemo")["_mquote"], "demo : new");
+
+    // Nobody fills another's inbox.
+    const QString longest(Memo::kMostChars, u'x');
+    for (const QString& body : {longest + u'x', longest + u"##quote##"_s + longest}) {
+        const QString subject(kMostFieldChars + 5, u's'); // an answer's "RE : " comes on top of the subject
+        demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", subject}, {"body", body}}), "menu_ext");
+        EXPECT_EQ(demo.last("getSendMemo")["_mes"], body.size() > Memo::kMostChars + 1 ? Value(1) : Value("failed"));
+    }
+    const Memo& kept = house.account("guest").inbox.at(0);
+    EXPECT_EQ(kept.subject.size() + kept.body.size() + kept.quote.size(), kMostFieldChars + Memo::kMostChars);
+    for (size_t memo = 0; memo <= Memo::kMostInBox; ++memo)
+        demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", "Hi"}, {"body", "!"}}), "menu_ext");
+    EXPECT_EQ(house.account("guest").inbox.size(), Memo::kMostInBox);
+}
+
+TEST_F(InTheZone, AChatLineReachesTheTableOnlyAsTheChatBoxMakesIt)
+{
+    std::deque<WireClient> watchers;
+    for (const char* name : {"demo", "guest", "ann", "bob", "cy", "di"}) {
+        house.addAccount(name).fullName = QString::fromLatin1(name);
+        EXPECT_THAT(watchers.emplace_back(house, name).join(1), Contains("joined TXH1"));
+    }
+    const auto heard = [&watchers] {
+        QStringList lines;
+        for (WireClient& watcher : watchers)
+            lines << watcher.received().filter(u": "_s);
+        return lines;
+    };
+    // Lines of megabytes from three of them at once: nothing of them goes out, and nobody is closed for them.
+    for (size_t sender = 0; sender < 3; ++sender)
+        watchers[sender].client.sendPublicMessage(QString(3'900'000, u'x'));
+    EXPECT_THAT(heard(), testing::IsEmpty());
+
+    const QString longest(Table::kMostChatChars, u'x');
+    watchers[3].client.sendPublicMessage(longest);
+    watchers[3].client.sendPublicMessage(u"again"_s); // sooner than the chat box lets a person send it
+    watchers[4].client.sendPublicMessage(longest + u'x');
+    EXPECT_THAT(heard(), ElementsAre(u"bob: "_s + longest, u"bob: "_s + longest, u"bob: "_s + longest,
+                                     u"bob: "_s + longest, u"bob: "_s + longest, u"bob: "_s + longest));
+    environment.clock.advance(1s);
+    watchers[3].client.sendPublicMessage(u"again"_s);
+    EXPECT_EQ(heard().count(u"bob: again"_s), 6);
 }
 
 TEST_F(InTheZone, GarbageOnAnyPortLeavesItServing)
@@ -281,6 +332,69 @@ TEST_F(InTheZone, PastWhatAllConnectionsMayHoldTheHeaviestAreClosed)
     EXPECT_LT(closed.back(), waves[0].count) << "only the heaviest are closed";
     EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
     EXPECT_TRUE(WireClient(house, "guest").problem.isEmpty());
+}
+
+TEST_F(InTheZone, AConnectionIsWeighedForWhatItHoldsNowAndNotForWhatItOnceHeld)
+{
+    // Answers that a player reads late: they wait in the house, then are all read.
+    house.addAccount("ann");
+    StillPeer ann(house.gamePort());
+    ann.send(logInFrames(u"ann"_s));
+    const QByteArray roomList = "<msg t='sys'><body action='getRmList' r='-1'></body></msg>"_ba + '\0';
+    for (int ask = 0; ask < 24; ++ask) {
+        ASSERT_EQ(ann.send(roomList), roomList.size());
+        drainEvents();
+    }
+    qint64 read = 0;
+    ASSERT_TRUE(waitUntil([&] { return (read += ann.read()) > 5 * 1024 * 1024 && ann.read() == 0; }));
+    for (int quiet = 0; quiet < 10; ++quiet) {
+        drainEvents();
+        ann.read();
+    }
+
+    // Then others hold, together, nearly all that the house allows.
+    std::deque<QTcpSocket> holders;
+    for (qint64 held = 0; held + 1024 * 1024 < Zone::kHeldBudget; held += 1024 * 1024) {
+        QTcpSocket& socket = holders.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
+        socket.write("<msg t='sys'>" + QByteArray(1024 * 1024, 'a')); // never ended
+        ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+        drainEvents();
+    }
+    EXPECT_EQ(std::ranges::count(holders, QTcpSocket::ConnectedState, &QTcpSocket::state), std::ssize(holders));
+    ASSERT_EQ(ann.send(roomList), roomList.size());
+    EXPECT_TRUE(waitUntil([&] { return ann.read() > 0; })) << "ann is still served";
+}
+
+TEST_F(InTheZone, ANewcomerIsGreetedWhenEveryPlaceIsTaken)
+{
+    WireClient demo(house, "demo");
+    house.addAccount("mallory");
+    const QByteArray mallory = logInFrames(u"mallory"_s);
+    std::deque<QTcpSocket> crowd;
+    const auto open = [&](const QByteArray& frames) {
+        QTcpSocket& socket = crowd.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
+        socket.write(frames);
+        return waitUntil([&] { return socket.bytesAvailable() > 0 || frames.isEmpty(); });
+    };
+    for (int place = 1; place < Zone::kMostConnections - 4; ++place)
+        ASSERT_TRUE(open(mallory));
+    for (int stranger = 0; stranger < 4; ++stranger) // the newest, and logged in as nobody
+        ASSERT_TRUE(open({}));
+    drainEvents();
+
+    std::deque<WireClient> newcomers;
+    for (int newcomer = 0; newcomer < 6; ++newcomer)
+        EXPECT_EQ(newcomers.emplace_back(house, "guest").problem, "");
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::count(crowd, QTcpSocket::ConnectedState, &QTcpSocket::state) ==
+               Zone::kMostConnections - 1 - 6;
+    }));
+    for (size_t stranger = crowd.size() - 4; stranger < crowd.size(); ++stranger)
+        EXPECT_NE(crowd[stranger].state(), QTcpSocket::ConnectedState);
+    EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
+    EXPECT_THAT(newcomers.front().join(1), Contains("joined TXH1"));
 }
 
 TEST_F(InTheZone, AConnectionThatDoesNotReadIsClosedOnceItsAnswersPileUp)

@@ -8,6 +8,11 @@ void FrameSplitter::append(const QByteArray& bytes)
     searchFrom_ -= frameStart_;
     frameStart_ = 0;
     buffer_.append(bytes);
+    // A read hands over the block it was read into, however little it holds, and a long frame leaves its room behind
+    // when a short one follows: many connections that each send a few bytes must not hold that room each.
+    constexpr qsizetype slack = 4'096;
+    if (buffer_.capacity() > 2 * buffer_.size() + slack)
+        buffer_ = QByteArray(buffer_.constData(), buffer_.size());
 }
 
 std::optional<QByteArray> FrameSplitter::next()

@@ -19,8 +19,8 @@ public:
     /// Whether `next` has met a frame over the limit. The stream cannot be read any further.
     bool overflowed() const { return overflowed_; }
 
-    /// The memory that input not yet taken as frames holds, the room it was read into included.
-    qsizetype held() const { return buffer_.capacity(); }
+    /// The bytes of input not yet taken as frames. The room they take is kept in proportion to them.
+    qsizetype held() const { return buffer_.size() - frameStart_; }
 
 private:
     QByteArray buffer_;

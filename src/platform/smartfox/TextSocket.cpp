@@ -61,6 +61,10 @@ void TextSocket::send(const QString& text)
     if (!open_ || overrun_)
         return;
     socket_->write(text.toUtf8().replace('\0', QByteArrayView()).append('\0'));
+    // What was written in this turn of the event loop has had no chance to go out yet: the network is offered it
+    // before the peer is judged, so that a burst to a peer that reads is never taken for a peer that does not.
+    if (unsentBound_ > 0 && socket_->bytesToWrite() > unsentBound_)
+        socket_->flush();
     if (unsentBound_ > 0 && socket_->bytesToWrite() > unsentBound_) {
         // Reported later, since the sender may be in the middle of telling many connections.
         overrun_ = true;
@@ -91,6 +95,7 @@ void TextSocket::adopt(QTcpSocket& socket)
         emit opened();
     });
     connect(socket_, &QTcpSocket::readyRead, this, &TextSocket::readFrames);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &TextSocket::written);
     connect(socket_, &QTcpSocket::errorOccurred, this, &TextSocket::peerEnded);
     connect(socket_, &QTcpSocket::disconnected, this, &TextSocket::peerEnded);
 }

@@ -40,7 +40,7 @@ public:
     /// connection is lost, on the next turn of the event loop. A server sets it; by default nothing is bounded.
     void setUnsentBound(qint64 bytes) { unsentBound_ = bytes; }
 
-    /// The memory that input waiting for the end of its frame holds.
+    /// The bytes of input that wait for the end of their frame.
     qint64 held() const { return splitter_.held(); }
     /// What has been sent and not yet taken by the network.
     qint64 unsent() const;
@@ -51,6 +51,8 @@ signals:
     void received(const QString& text);
     /// All input that had arrived is read, and what of it does not end a frame is `held`.
     void buffered();
+    /// Some of what was `unsent` has gone out to the network.
+    void written();
     /// The peer or the network ended the connection, or a frame was over the limit.
     void lost();
 

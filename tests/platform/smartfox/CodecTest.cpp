@@ -54,6 +54,23 @@ TEST(FrameSplitter, RefusesOnlyAFrameOverTheLimit)
     }
 }
 
+TEST(FrameSplitter, HoldsTheBytesOfTheUnfinishedFrameAndLittleMoreRoom)
+{
+    // A read hands over the whole block that it was read into.
+    QByteArray read;
+    read.reserve(64 * 1024);
+    read.append("<msg t='sys'><body action='verChk' r='0'><ve");
+    FrameSplitter splitter;
+    splitter.append(read);
+    EXPECT_EQ(splitter.held(), read.size());
+
+    splitter.append(QByteArray(1024 * 1024, 'x') + '\0' + "<m");
+    ASSERT_TRUE(splitter.next());
+    splitter.append("sg");
+    EXPECT_EQ(splitter.held(), 4);
+    EXPECT_EQ(splitter.next(), std::nullopt);
+}
+
 TEST(Codec, WritesARequestWithEveryDigitAndEveryType)
 {
     const Value params = Value::object({{"buyIn", 12345678901.0},
