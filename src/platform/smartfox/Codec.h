@@ -15,7 +15,12 @@ namespace holdem::smartfox {
 struct SystemMessage {
     QString action;
     int room = kNoRoom;
+    /// Without its rooms and users.
     XmlElement body;
+    /// The room list's rooms, or the one room that is added or deleted.
+    std::vector<Room> rooms;
+    /// The room's users that a join gives, or the one user who has entered.
+    std::vector<RoomUser> users;
 };
 
 struct ExtensionRequest {
@@ -54,11 +59,7 @@ QString readChatText(const XmlElement& body);
 
 /// The `rm` element of a room list.
 QString writeRoom(const Room& room);
-/// Reads the `rm` element of a room list or of a new room.
-Room readRoom(const XmlElement& element);
-
 /// The `u` element.
 QString writeUser(const RoomUser& user);
-RoomUser readUser(const XmlElement& element);
 
 } // namespace holdem::smartfox

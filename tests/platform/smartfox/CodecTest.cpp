@@ -365,11 +365,10 @@ TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
         const Frame read = readFrame(frame);
         const auto* message = std::get_if<SystemMessage>(&read);
         ASSERT_TRUE(message) << list;
-        const std::vector<XmlElement>& children = message->body.child(list).children;
-        ASSERT_EQ(std::ssize(children), entries) << list;
-        Variables last;
-        updateVariables(last, children.back().child("vars"));
-        EXPECT_EQ(last.size(), list == "uLs"_L1 ? 5 : 10) << list;
+        const bool rooms = list == "rmList"_L1;
+        ASSERT_EQ(rooms ? std::ssize(message->rooms) : std::ssize(message->users), entries) << list;
+        const Variables& last = rooms ? message->rooms.back().variables : message->users.back().variables;
+        EXPECT_EQ(last.size(), rooms ? 10 : 5) << list;
     }
 }
 
@@ -377,10 +376,11 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
 {
     using namespace hostile;
     const QString oneDeep = u"<obj t='o' o='a'>"_s;
-    // A system message takes two elements and five names of its own.
+    // A system message takes two elements and five names of its own; its rooms are no part of its tree.
     const QString withinInXml[] = {
         manyAttributes(kMaxXmlAttributes),
-        u"<a/>"_s.repeated(kMaxXmlElements - 2),
+        u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
+        "<rmList>" + u"<rm/>"_s.repeated(kMaxXmlElements - 3) + "</rmList>",
         namedElements(kMaxXmlNames - 5),
         "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
         "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
@@ -388,7 +388,8 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     };
     const QString pastInXml[] = {
         manyAttributes(kMaxXmlAttributes + 1),
-        u"<a/>"_s.repeated(kMaxXmlElements - 1),
+        u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
+        "<rmList>" + u"<rm/>"_s.repeated(kMaxXmlElements - 2) + "</rmList>",
         namedElements(kMaxXmlNames - 4),
         "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
         "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",
