@@ -17,12 +17,17 @@ namespace {
 template <class Number>
 std::optional<Number> parse(QStringView text)
 {
+    // Leaving the letters out keeps "inf" and "nan" from passing as numbers.
+    const auto isAllowed = [](char16_t code) {
+        return (code >= u'0' && code <= u'9') || code == u'.' || code == u'-' || code == u'+' || code == u'e' ||
+               code == u'E';
+    };
     QVarLengthArray<char, 64> bytes;
     for (const QChar character : text) {
-        // Leaving the letters out keeps "inf" and "nan" from passing as numbers.
-        if (!u"0123456789.-+eE"_s.contains(character))
+        // Checked for each character of every number that a server sends.
+        if (!isAllowed(character.unicode()))
             return std::nullopt;
-        bytes.append(character.toLatin1());
+        bytes.append(char(character.unicode()));
     }
     Number number{};
     const auto [end, error] = std::from_chars(bytes.cbegin(), bytes.cend(), number);
