@@ -76,6 +76,16 @@ std::optional<int> toIndex(double number, qsizetype count)
 
 std::optional<qint64> toExactInteger(QStringView text)
 {
+    // Most are a few plain digits, which are read here without a copy: this is asked of every number that a server
+    // sends. Eighteen digits always fit.
+    constexpr qsizetype kSureDigits = 18;
+    const auto isDigit = [](QChar character) { return character.unicode() >= u'0' && character.unicode() <= u'9'; };
+    if (!text.isEmpty() && text.size() <= kSureDigits && std::ranges::all_of(text, isDigit)) {
+        qint64 number = 0;
+        for (const QChar digit : text)
+            number = 10 * number + (digit.unicode() - u'0');
+        return number;
+    }
     return parse<qint64>(text.trimmed());
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <span>
 
 namespace holdem::smartfox {
 namespace {
@@ -112,7 +113,7 @@ struct Member {
 /// The collection of those members, out of `childCount` child elements in all. A key that reads as an index within
 /// reach of that count puts an element in the list; any other names a field. A repeated key keeps the place of its
 /// first member and the value of its last. Each member is placed in constant time.
-std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
+std::optional<Value> collect(std::span<Member> members, qsizetype childCount)
 {
     const qsizetype indexLimit = 2 * childCount + kMaxGaps;
     const auto isElement = [indexLimit](const Member& member) { return member.index && *member.index < indexLimit; };
@@ -300,13 +301,15 @@ private:
     {
         if (depth >= kMaxXmlDepth)
             return std::nullopt;
-        std::vector<Member> members;
+        // The members of every open collection are kept one after another, so that no collection takes room of its own
+        // for them.
+        const size_t first = members_.size();
         size_t names = 0;
         while (!opensWith(u"</")) {
             const bool nested = take(u"<obj");
             if (!nested && !take(u"<var"))
                 return std::nullopt;
-            const auto attributes = readAttributes();
+            auto attributes = readAttributes();
             if (!attributes || !(opensWith(u">") || opensWith(u"/>")))
                 return std::nullopt;
             // Counted once its start tag is whole, where the XML reader counts it.
@@ -315,7 +318,7 @@ private:
                 return refuse();
             if (stopped_)
                 break;
-            QString key = nested ? attributes->o : attributes->n;
+            QString key = std::move(nested ? attributes->o : attributes->n);
             const auto index = listIndex(key);
             if (!index && ++names > kMaxFields)
                 return refuse();
@@ -323,11 +326,13 @@ private:
                                     [&] { return nested ? readObject(depth) : readVar(attributes->t); });
             if (!value)
                 return std::nullopt;
-            members.push_back({std::move(key), std::move(*value), index});
+            members_.push_back({std::move(key), std::move(*value), index});
             if (stopped_)
                 break;
         }
+        const std::span members = std::span(members_).subspan(first);
         auto collection = collect(members, std::ssize(members));
+        members_.resize(first);
         return collection ? collection : refuse();
     }
 
@@ -469,6 +474,7 @@ private:
     QStringView rest_;
     QString type_;                     ///< the type of the member being read, where it is not one plain character
     QHash<QStringView, QString> keys_; ///< the texts of keys, by their markup in the document
+    std::vector<Member> members_;
     ValueBudget budget_;
     bool stopped_ = false; ///< The bound is reached, and the rest of the document is not read.
     bool refused_ = false;
