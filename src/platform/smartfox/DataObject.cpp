@@ -326,7 +326,7 @@ private:
                                     [&] { return nested ? readObject(depth) : readVar(attributes->t); });
             if (!value)
                 return std::nullopt;
-            members_.push_back({std::move(key), std::move(*value), index});
+            members_.emplace_back(std::move(key), std::move(*value), index);
             if (stopped_)
                 break;
         }
