@@ -43,8 +43,8 @@ struct UnknownFrame {};
 using Frame = std::variant<UnknownFrame, SystemMessage, ExtensionRequest, ExtensionResponse>;
 
 /// A response holds no more values than the bound gives its command; the rest of the frame is not read. A frame that
-/// passes a limit of the readers (`readXmlStream`, `readJson`, `kMaxResponseValues`) is unknown, as one that cannot be
-/// read.
+/// passes a limit of the readers (`readXmlStream`, `kMaxXmlTreeElements`, `readJson`, `kMaxResponseValues`) is unknown,
+/// as one that cannot be read.
 Frame readFrame(const QString& text, const ResponseBound& bound = {});
 
 /// `content` is markup: texts in it have been through `escapeXml` or `cdata`.
