@@ -372,6 +372,28 @@ TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
     }
 }
 
+TEST(Codec, ReadsARoomOrAUserByItsFirstNameAndVariablesAndTheirOwnTexts)
+{
+    const Frame read = readFrame(writeSystemMessage(
+        u"rmList", 0,
+        "<rmList><rm id='7'><n>Ta<b>x</b>ble</n><n>second</n><name>other</name><vars><var n='a' t='n'>1<i/>2</var>"
+        "<x><var n='b' t='s'>inside another</var></x></vars><vars><var n='c' t='s'>later</var></vars></rm>"
+        "<u i='1'/><rm/></rmList><rm id='8'><name>new</name></rm><uLs><u i='x'><n/></u><rm id='9'/></uLs>"));
+    const auto* message = std::get_if<SystemMessage>(&read);
+    ASSERT_TRUE(message);
+    ASSERT_EQ(message->rooms.size(), 3u);
+    EXPECT_EQ(message->rooms[0].id, 7);
+    EXPECT_EQ(message->rooms[0].name, "Table");
+    EXPECT_EQ(message->rooms[0].variables, (Variables{{"a", 12}}));
+    EXPECT_EQ(message->rooms[1].id, -1);
+    EXPECT_EQ(message->rooms[2].name, "new") << "a new room's name";
+    ASSERT_EQ(message->users.size(), 1u);
+    EXPECT_EQ(message->users[0].id, -1);
+    // What is no room or user of its list stays in the tree.
+    EXPECT_EQ(message->body.child("rmList").child("u").intAttribute("i"), 1);
+    EXPECT_EQ(message->body.child("uLs").child("rm").intAttribute("id"), 9);
+}
+
 TEST(Codec, ReadsAFrameJustWithinEachLimit)
 {
     using namespace hostile;
