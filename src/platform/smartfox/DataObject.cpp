@@ -507,8 +507,8 @@ QString writeVariables(const Variables& variables)
 
 void updateVariable(Variables& variables, const QString& name, QStringView type, const QString& text)
 {
-    if (Value value = readVar(type, text); value.isPresent())
-        variables.insert(name, std::move(value));
+    if (const Value value = readVar(type, text); value.isPresent())
+        variables.insert(name, value);
     else
         variables.remove(name);
 }
