@@ -44,10 +44,9 @@ QByteArrayList split(const QByteArray& stream, qsizetype readSize)
     return found;
 }
 
+/// The rooms and users of a system message are read with the frame; the chat text is read from the tree.
 void readEveryWay(const XmlElement& element)
 {
-    readRoom(element);
-    readUser(element);
     readChatText(element);
     std::ranges::for_each(element.children, readEveryWay);
 }

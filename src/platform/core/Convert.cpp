@@ -17,12 +17,17 @@ namespace {
 template <class Number>
 std::optional<Number> parse(QStringView text)
 {
+    // Leaving the letters out keeps "inf" and "nan" from passing as numbers.
+    const auto isAllowed = [](char16_t code) {
+        return (code >= u'0' && code <= u'9') || code == u'.' || code == u'-' || code == u'+' || code == u'e' ||
+               code == u'E';
+    };
     QVarLengthArray<char, 64> bytes;
     for (const QChar character : text) {
-        // Leaving the letters out keeps "inf" and "nan" from passing as numbers.
-        if (!u"0123456789.-+eE"_s.contains(character))
+        // Checked for each character of every number that a server sends.
+        if (!isAllowed(character.unicode()))
             return std::nullopt;
-        bytes.append(character.toLatin1());
+        bytes.append(char(character.unicode()));
     }
     Number number{};
     const auto [end, error] = std::from_chars(bytes.cbegin(), bytes.cend(), number);
@@ -71,6 +76,16 @@ std::optional<int> toIndex(double number, qsizetype count)
 
 std::optional<qint64> toExactInteger(QStringView text)
 {
+    // Most are a few plain digits, which are read here without a copy: this is asked of every number that a server
+    // sends. Eighteen digits always fit.
+    constexpr qsizetype kSureDigits = 18;
+    const auto isDigit = [](QChar character) { return character.unicode() >= u'0' && character.unicode() <= u'9'; };
+    if (!text.isEmpty() && text.size() <= kSureDigits && std::ranges::all_of(text, isDigit)) {
+        qint64 number = 0;
+        for (const QChar digit : text)
+            number = 10 * number + (digit.unicode() - u'0');
+        return number;
+    }
     return parse<qint64>(text.trimmed());
 }
 

@@ -34,16 +34,16 @@ QString urlEscape(QStringView text)
 
 QString urlUnescape(QStringView text)
 {
+    // Only a percent sign can open an escape, so the stretches between them are copied whole: the friends' lists
+    // unescape hundreds of addresses at each refresh, and a reply's text may be of megabytes.
     QString plain;
     plain.reserve(text.size());
-    while (!text.isEmpty()) {
-        // Most of an address is plain, and the friends' lists unescape hundreds of addresses at each refresh.
-        std::optional<QChar> escaped;
-        if (text.front() == u'%') {
-            escaped = takeEscape(text, u"%u", 4);
-            if (!escaped)
-                escaped = takeEscape(text, u"%", 2);
-        }
+    for (qsizetype percent = text.indexOf(u'%'); percent >= 0; percent = text.indexOf(u'%')) {
+        plain += text.first(percent);
+        text = text.sliced(percent);
+        std::optional<QChar> escaped = takeEscape(text, u"%u", 4);
+        if (!escaped)
+            escaped = takeEscape(text, u"%", 2);
         if (escaped) {
             plain += *escaped;
         } else {
@@ -51,6 +51,7 @@ QString urlUnescape(QStringView text)
             text = text.sliced(1);
         }
     }
+    plain += text;
     return plain;
 }
 

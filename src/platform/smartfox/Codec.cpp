@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Literals.h"
 #include "platform/smartfox/DataObject.h"
+#include "platform/smartfox/MessageReader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -46,7 +47,13 @@ std::optional<QStringView> writtenResponseBody(QStringView text)
     if (roomEnd < 0 || !toExactInteger(text.first(roomEnd)))
         return std::nullopt;
     const QStringView body = text.sliced(roomEnd + bodyOpening.size());
-    return body.contains(u"]]>") ? std::nullopt : std::optional(body);
+    // Looked for by its first character, which a data object seldom holds: a search for the three is several times
+    // as slow over a body of megabytes.
+    for (qsizetype bracket = body.indexOf(u']'); bracket >= 0; bracket = body.indexOf(u']', bracket + 1)) {
+        if (body.sliced(bracket).startsWith(u"]]>"))
+            return std::nullopt;
+    }
+    return body;
 }
 
 Frame readXmlFrame(const QString& text, const ResponseBound& bound)
@@ -55,13 +62,14 @@ Frame readXmlFrame(const QString& text, const ResponseBound& bound)
         auto data = readDataObject(*body, bound);
         return data ? Frame(ExtensionResponse{std::move(*data), ResponseForm::Xml}) : UnknownFrame{};
     }
-    const auto message = readXml(text);
-    if (!message || message->name != u"msg")
+    auto message = readXmlMessage(text);
+    if (!message || message->root.name != u"msg")
         return UnknownFrame{};
-    const XmlElement& body = message->child("body");
-    const QString type = message->attribute("t");
+    const XmlElement& body = message->root.child("body");
+    const QString type = message->root.attribute("t");
     if (type == u"sys")
-        return SystemMessage{body.attribute("action"), body.intAttribute("r"), body};
+        return SystemMessage{body.attribute("action"), body.intAttribute("r"), body, std::move(message->rooms),
+                             std::move(message->users)};
     return type == u"xt" ? readExtensionBody(body, bound) : UnknownFrame{};
 }
 
@@ -169,25 +177,10 @@ QString writeRoom(const Room& room)
         QString::number(room.id), cdata(room.name), writeVariables(room.variables));
 }
 
-Room readRoom(const XmlElement& element)
-{
-    const XmlElement& listedName = element.child("n");
-    Room room{element.intAttribute("id"), listedName.name.isEmpty() ? element.child("name").text : listedName.text};
-    updateVariables(room.variables, element.child("vars"));
-    return room;
-}
-
 QString writeUser(const RoomUser& user)
 {
     return u"<u i='%1' m='0' s='0' p='1'><n>%2</n>%3</u>"_s.arg(QString::number(user.id), cdata(user.name),
                                                                 writeVariables(user.variables));
-}
-
-RoomUser readUser(const XmlElement& element)
-{
-    RoomUser user{element.intAttribute("i"), element.child("n").text};
-    updateVariables(user.variables, element.child("vars"));
-    return user;
 }
 
 } // namespace holdem::smartfox

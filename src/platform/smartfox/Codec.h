@@ -15,7 +15,12 @@ namespace holdem::smartfox {
 struct SystemMessage {
     QString action;
     int room = kNoRoom;
+    /// Without its rooms and users.
     XmlElement body;
+    /// The room list's rooms, or the one room that is added or deleted.
+    std::vector<Room> rooms;
+    /// The room's users that a join gives, or the one user who has entered.
+    std::vector<RoomUser> users;
 };
 
 struct ExtensionRequest {
@@ -38,8 +43,8 @@ struct UnknownFrame {};
 using Frame = std::variant<UnknownFrame, SystemMessage, ExtensionRequest, ExtensionResponse>;
 
 /// A response holds no more values than the bound gives its command; the rest of the frame is not read. A frame that
-/// passes a limit of the readers (`readXmlStream`, `readJson`, `kMaxResponseValues`) is unknown, as one that cannot be
-/// read.
+/// passes a limit of the readers (`readXmlStream`, `kMaxXmlTreeElements`, `readJson`, `kMaxResponseValues`) is unknown,
+/// as one that cannot be read.
 Frame readFrame(const QString& text, const ResponseBound& bound = {});
 
 /// `content` is markup: texts in it have been through `escapeXml` or `cdata`.
@@ -54,11 +59,7 @@ QString readChatText(const XmlElement& body);
 
 /// The `rm` element of a room list.
 QString writeRoom(const Room& room);
-/// Reads the `rm` element of a room list or of a new room.
-Room readRoom(const XmlElement& element);
-
 /// The `u` element.
 QString writeUser(const RoomUser& user);
-RoomUser readUser(const XmlElement& element);
 
 } // namespace holdem::smartfox

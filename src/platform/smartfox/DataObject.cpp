@@ -5,7 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
-#include <limits>
+#include <span>
 
 namespace holdem::smartfox {
 namespace {
@@ -13,6 +13,9 @@ namespace {
 /// Fields of one collection. Looking one up takes time in proportion to their number, so a peer must not be free to
 /// choose it.
 constexpr size_t kMaxFields = 1024;
+
+/// Keys of a document that share their texts, a few more than a collection may have.
+constexpr qsizetype kMaxSharedKeys = 2 * kMaxFields;
 
 /// How many elements a list may leave out beyond those it gives. A larger index counts as a name, so that a short
 /// frame cannot ask for a huge list.
@@ -87,15 +90,16 @@ Value readVar(QStringView type, const QString& text)
     return type == u"n" ? readNumber(text) : Value(text);
 }
 
-Value readVar(const XmlElement& var)
+/// The key as the index of a list's element, wherever it stands: a whole number, as `toExactInteger` reads it, of 0 or
+/// more and without a leading zero.
+std::optional<qsizetype> listIndex(QStringView key)
 {
-    return readVar(var.attribute("t"_L1), var.text);
-}
-
-std::optional<qsizetype> listIndex(const QString& key, qsizetype limit)
-{
+    // Most keys are names, which their first character tells: asked for each of hundreds of thousands of members.
+    const QChar first = key.isEmpty() ? QChar() : key.front();
+    if (!(first.isDigit() || first == u'-' || first.isSpace()))
+        return std::nullopt;
     const auto index = toExactInteger(key);
-    if (!index || *index < 0 || *index >= limit || (key.size() > 1 && key.startsWith(u'0')))
+    if (!index || *index < 0 || (key.size() > 1 && key.startsWith(u'0')))
         return std::nullopt;
     return index;
 }
@@ -103,29 +107,35 @@ std::optional<qsizetype> listIndex(const QString& key, qsizetype limit)
 struct Member {
     QString key;
     Value value;
+    std::optional<qsizetype> index; ///< the key's `listIndex`
 };
 
 /// The collection of those members, out of `childCount` child elements in all. A key that reads as an index within
 /// reach of that count puts an element in the list; any other names a field. A repeated key keeps the place of its
 /// first member and the value of its last. Each member is placed in constant time.
-std::optional<Value> collect(std::vector<Member>& members, qsizetype childCount)
+std::optional<Value> collect(std::span<Member> members, qsizetype childCount)
 {
     const qsizetype indexLimit = 2 * childCount + kMaxGaps;
+    const auto isElement = [indexLimit](const Member& member) { return member.index && *member.index < indexLimit; };
+    const auto named = std::min(members.size() - size_t(std::ranges::count_if(members, isElement)), kMaxFields);
     std::vector<Value> elements;
     std::vector<Value::Field> fields;
-    QHash<QString, size_t> fieldAt;
+    fields.reserve(named);
+    // Each field's place, counted from 1. The keys' texts stay where they are as the fields that hold them move.
+    QHash<QStringView, size_t> places;
+    places.reserve(qsizetype(named));
     for (Member& member : members) {
-        if (const auto index = listIndex(member.key, indexLimit)) {
-            if (*index >= std::ssize(elements))
-                elements.resize(*index + 1);
-            elements[*index] = std::move(member.value);
-        } else if (const auto known = fieldAt.constFind(member.key); known != fieldAt.cend()) {
-            fields[*known].second = std::move(member.value);
+        if (isElement(member)) {
+            if (*member.index >= std::ssize(elements))
+                elements.resize(*member.index + 1);
+            elements[*member.index] = std::move(member.value);
+        } else if (size_t& place = places[member.key]; place > 0) {
+            fields[place - 1].second = std::move(member.value);
         } else {
             if (fields.size() >= kMaxFields)
                 return std::nullopt;
-            fieldAt.insert(member.key, fields.size());
             fields.emplace_back(std::move(member.key), std::move(member.value));
+            place = fields.size();
         }
     }
     return Value::collection(std::move(elements), std::move(fields));
@@ -143,12 +153,6 @@ std::optional<Value> readMember(ValueBudget& budget, int depth, QStringView key,
     if (value && namesCommand)
         budget.setCommand(value->toText());
     return value;
-}
-
-/// Whether the key names a field wherever it stands, being no index of any list.
-bool isName(const QString& key)
-{
-    return !listIndex(key, std::numeric_limits<qsizetype>::max());
 }
 
 /// Reads a data object from the XML reader's stream straight into values. No element tree is built: one of many small
@@ -192,7 +196,8 @@ public:
         Open member{.kind = nested ? Kind::Collection : Kind::Var,
                     .key = fromUtf8(attributes.value(nested ? "o"_L1 : "n"_L1)),
                     .type = fromUtf8(attributes.value("t"_L1))};
-        if (isName(member.key) && ++parent.names > kMaxFields)
+        member.index = listIndex(member.key);
+        if (!member.index && ++parent.names > kMaxFields)
             return refuse();
         if (nested && namesCommand(member))
             budget_.setCommand({});
@@ -215,6 +220,7 @@ private:
     struct Open {
         Kind kind;
         QString key;
+        std::optional<qsizetype> index; ///< the key's `listIndex`
         QString type;
         QString text;
         std::vector<Member> members;
@@ -243,7 +249,7 @@ private:
         }
         if (namesCommand(element))
             budget_.setCommand(value->toText());
-        open_.back().members.push_back({std::move(element.key), std::move(*value)});
+        open_.back().members.push_back({std::move(element.key), std::move(*value), element.index});
         return true;
     }
 
@@ -283,21 +289,27 @@ public:
     }
 
 private:
+    /// The attributes of a member's start tag.
     struct Attributes {
-        QString n, t, o;
+        QString n, o;
+        /// A view of the document where the type is one plain character, as it nearly always is, else of `type_`.
+        QStringView t;
+        bool typed = false;
     };
 
     std::optional<Value> readMembers(int depth)
     {
         if (depth >= kMaxXmlDepth)
             return std::nullopt;
-        std::vector<Member> members;
+        // The members of every open collection are kept one after another, so that no collection takes room of its own
+        // for them.
+        const size_t first = members_.size();
         size_t names = 0;
         while (!opensWith(u"</")) {
             const bool nested = take(u"<obj");
             if (!nested && !take(u"<var"))
                 return std::nullopt;
-            const auto attributes = readAttributes();
+            auto attributes = readAttributes();
             if (!attributes || !(opensWith(u">") || opensWith(u"/>")))
                 return std::nullopt;
             // Counted once its start tag is whole, where the XML reader counts it.
@@ -306,18 +318,21 @@ private:
                 return refuse();
             if (stopped_)
                 break;
-            QString key = nested ? attributes->o : attributes->n;
-            if (isName(key) && ++names > kMaxFields)
+            QString key = std::move(nested ? attributes->o : attributes->n);
+            const auto index = listIndex(key);
+            if (!index && ++names > kMaxFields)
                 return refuse();
             auto value = readMember(budget_, depth, key, nested,
                                     [&] { return nested ? readObject(depth) : readVar(attributes->t); });
             if (!value)
                 return std::nullopt;
-            members.push_back({std::move(key), std::move(*value)});
+            members_.emplace_back(std::move(key), std::move(*value), index);
             if (stopped_)
                 break;
         }
+        const std::span members = std::span(members_).subspan(first);
         auto collection = collect(members, std::ssize(members));
+        members_.resize(first);
         return collection ? collection : refuse();
     }
 
@@ -337,7 +352,7 @@ private:
         return collection && (stopped_ || take(u"</obj>")) ? collection : std::nullopt;
     }
 
-    std::optional<Value> readVar(const QString& type)
+    std::optional<Value> readVar(QStringView type)
     {
         if (take(u"/>"))
             return smartfox::readVar(type, {});
@@ -364,21 +379,41 @@ private:
             }
             if (opensWith(u">") || opensWith(u"/"))
                 break;
-            QString* value = take(u"n=")   ? &attributes.n
-                             : take(u"t=") ? &attributes.t
-                             : take(u"o=") ? &attributes.o
-                                           : nullptr;
+            const bool type = take(u"t=");
+            QString* value = type ? &type_ : take(u"n=") ? &attributes.n : take(u"o=") ? &attributes.o : nullptr;
             const QChar quote = rest_.isEmpty() ? QChar() : rest_.front();
-            const qsizetype end = quote == u'\'' || quote == u'"' ? rest_.indexOf(quote, 1) : -1;
+            // A value is short, and looked for here rather than by a call for each.
+            const auto end =
+                quote == u'\'' || quote == u'"' ? std::find(rest_.begin() + 1, rest_.end(), quote) : rest_.end();
             // A repeated attribute is an error that the XML reader reports.
-            const auto text =
-                value && value->isNull() && end > 0 ? resolve(rest_.sliced(1, end - 1), true) : std::nullopt;
+            if (!value || end == rest_.end() || (type ? std::exchange(attributes.typed, true) : !value->isNull()))
+                return std::nullopt;
+            const QStringView raw(rest_.begin() + 1, end);
+            rest_ = rest_.sliced(raw.size() + 2);
+            if (type && raw.size() == 1 && isPlainAscii(raw.front())) {
+                attributes.t = raw;
+                continue;
+            }
+            const auto text = type ? resolve(raw, true) : keyText(raw);
             if (!text)
                 return std::nullopt;
             *value = text->isNull() ? u""_s : *text;
-            rest_ = rest_.sliced(end + 1);
+            if (type)
+                attributes.t = type_;
         }
         return attributes;
+    }
+
+    /// The key's text. Every key of the same markup shares one text while there is room to remember them: a lobby's
+    /// list repeats the same few names in each of its thousands of entries.
+    std::optional<QString> keyText(QStringView raw)
+    {
+        if (const auto known = keys_.constFind(raw); known != keys_.cend())
+            return *known;
+        auto text = resolve(raw, true);
+        if (text && keys_.size() < kMaxSharedKeys)
+            keys_.insert(raw, *text);
+        return text;
     }
 
     /// A character that stands for itself in a text.
@@ -437,6 +472,9 @@ private:
     }
 
     QStringView rest_;
+    QString type_;                     ///< the type of the member being read, where it is not one plain character
+    QHash<QStringView, QString> keys_; ///< the texts of keys, by their markup in the document
+    std::vector<Member> members_;
     ValueBudget budget_;
     bool stopped_ = false; ///< The bound is reached, and the rest of the document is not read.
     bool refused_ = false;
@@ -467,14 +505,18 @@ QString writeVariables(const Variables& variables)
     return out += u"</vars>";
 }
 
+void updateVariable(Variables& variables, const QString& name, QStringView type, const QString& text)
+{
+    if (const Value value = readVar(type, text); value.isPresent())
+        variables.insert(name, value);
+    else
+        variables.remove(name);
+}
+
 void updateVariables(Variables& variables, const XmlElement& vars)
 {
-    for (const XmlElement& var : vars.children) {
-        if (const Value value = readVar(var); value.isPresent())
-            variables.insert(var.attribute("n"), value);
-        else
-            variables.remove(var.attribute("n"));
-    }
+    for (const XmlElement& var : vars.children)
+        updateVariable(variables, var.attribute("n"), var.attribute("t"), var.text);
 }
 
 } // namespace holdem::smartfox

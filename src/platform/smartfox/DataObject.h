@@ -23,6 +23,8 @@ using Variables = QMap<QString, Value>;
 
 /// `<vars>...</vars>`
 QString writeVariables(const Variables& variables);
+/// Sets the variable that a `var` element of that name, type and text gives, or removes it when it gives null.
+void updateVariable(Variables& variables, const QString& name, QStringView type, const QString& text);
 /// Sets the variables that a `vars` element gives, and removes those it gives as null.
 void updateVariables(Variables& variables, const XmlElement& vars);
 

@@ -1,5 +1,7 @@
 #include "platform/smartfox/FrameSplitter.h"
 
+#include <utility>
+
 namespace holdem::smartfox {
 
 void FrameSplitter::append(const QByteArray& bytes)
@@ -23,6 +25,14 @@ std::optional<QByteArray> FrameSplitter::next()
     if (terminator < 0 || overflowed_)
         return std::nullopt;
 
+    if (frameStart_ == 0 && 2 * terminator > buffer_.size()) {
+        // A frame of most of the buffer, as a large one is, takes the buffer along, and what follows it is copied
+        // instead: a frame of megabytes is not copied once more, nor is its room kept for the next.
+        QByteArray frame = std::exchange(buffer_, buffer_.sliced(terminator + 1));
+        frame.truncate(terminator);
+        searchFrom_ = 0;
+        return frame;
+    }
     QByteArray frame = buffer_.sliced(frameStart_, terminator - frameStart_);
     frameStart_ = searchFrom_ = terminator + 1;
     if (frameStart_ == buffer_.size())

@@ -222,8 +222,7 @@ void SmartFoxClient::onRoomList(const SystemMessage& message)
     // A list need not repeat the variables that came with the join.
     Variables known = session_.rooms.value(session_.activeRoom).variables;
     session_.rooms.clear();
-    for (const XmlElement& element : message.body.child("rmList").children) {
-        Room room = readRoom(element);
+    for (Room room : message.rooms) {
         if (room.id == session_.activeRoom) {
             known.insert(room.variables);
             room.variables = known;
@@ -247,10 +246,8 @@ void SmartFoxClient::onJoinOk(const SystemMessage& message)
         return;
     session_.activeRoom = message.room;
     session_.users.clear();
-    for (const XmlElement& element : message.body.child("uLs").children) {
-        const RoomUser user = readUser(element);
+    for (const RoomUser& user : message.users)
         session_.users.insert(user.id, user);
-    }
 
     Room& room = session_.rooms[message.room];
     updateVariables(room.variables, message.body.child("vars"));
@@ -269,8 +266,8 @@ void SmartFoxClient::onJoinKo(const SystemMessage& message)
 
 void SmartFoxClient::onUserEntered(const SystemMessage& message)
 {
-    const RoomUser user = readUser(message.body.child("u"));
-    session_.users.insert(user.id, user);
+    if (!message.users.empty())
+        session_.users.insert(message.users.front().id, message.users.front());
 }
 
 void SmartFoxClient::onUserGone(const SystemMessage& message)
@@ -292,13 +289,14 @@ void SmartFoxClient::onRoomVariables(const SystemMessage& message)
 
 void SmartFoxClient::onRoomAdded(const SystemMessage& message)
 {
-    const Room room = readRoom(message.body.child("rm"));
-    session_.rooms.insert(room.id, room);
+    if (!message.rooms.empty())
+        session_.rooms.insert(message.rooms.front().id, message.rooms.front());
 }
 
 void SmartFoxClient::onRoomDeleted(const SystemMessage& message)
 {
-    session_.rooms.remove(message.body.child("rm").intAttribute("id"));
+    if (!message.rooms.empty())
+        session_.rooms.remove(message.rooms.front().id);
 }
 
 void SmartFoxClient::onPublicMessage(const SystemMessage& message)

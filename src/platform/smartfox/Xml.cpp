@@ -13,38 +13,6 @@ bool isForbidden(QChar character)
     return code < 0x20 ? code != u'\t' && code != u'\n' && code != u'\r' : code >= 0xFFFE;
 }
 
-/// Builds the tree of elements as the stream gives them.
-class TreeBuilder final : public XmlHandler {
-public:
-    std::optional<XmlElement> take() { return std::move(root_); }
-
-    bool startElement(const QString& name, const XmlAttributes& attributes) override
-    {
-        // Only the innermost open element has children added, so the others stay where they are.
-        XmlElement& element = open_.empty() ? root_.emplace() : open_.back()->children.emplace_back();
-        element.name = name;
-        element.attributes.reserve(std::distance(attributes.begin(), attributes.end()));
-        for (const auto& [key, value] : attributes)
-            element.attributes.push_back({*key, fromUtf8(value)});
-        open_.push_back(&element);
-        return true;
-    }
-
-    bool endElement() override
-    {
-        // A list of children grows by doubling, and would keep up to half its room unused.
-        open_.back()->children.shrink_to_fit();
-        open_.pop_back();
-        return true;
-    }
-
-    void characters(std::string_view text) override { open_.back()->text += fromUtf8(text); }
-
-private:
-    std::optional<XmlElement> root_;
-    std::vector<XmlElement*> open_;
-};
-
 } // namespace
 
 QString XmlElement::attribute(QLatin1StringView key) const
@@ -69,9 +37,36 @@ const XmlElement& XmlElement::child(const char* childName) const
     return found != children.end() ? *found : none;
 }
 
+bool XmlTreeBuilder::startElement(const QString& name, const XmlAttributes& attributes)
+{
+    if (++elements_ > kMaxXmlTreeElements)
+        return false;
+    // Only the innermost open element has children added, so the others stay where they are.
+    XmlElement& element = open_.empty() ? root_.emplace() : open_.back()->children.emplace_back();
+    element.name = name;
+    element.attributes.reserve(std::distance(attributes.begin(), attributes.end()));
+    for (const auto& [key, value] : attributes)
+        element.attributes.push_back({*key, fromUtf8(value)});
+    open_.push_back(&element);
+    return true;
+}
+
+bool XmlTreeBuilder::endElement()
+{
+    // A list of children grows by doubling, and would keep up to half its room unused.
+    open_.back()->children.shrink_to_fit();
+    open_.pop_back();
+    return true;
+}
+
+void XmlTreeBuilder::characters(std::string_view text)
+{
+    open_.back()->text += fromUtf8(text);
+}
+
 std::optional<XmlElement> readXml(const QString& document)
 {
-    TreeBuilder builder;
+    XmlTreeBuilder builder;
     if (readXmlStream(document.toUtf8(), builder) != XmlEnd::Whole)
         return std::nullopt;
     return builder.take();

@@ -34,9 +34,31 @@ struct XmlElement {
     std::vector<XmlElement> children;
 };
 
-/// The root element; nothing for a document that is ill-formed, has a DTD or passes a limit of `readXmlStream`. Each
-/// element of the tree takes a hundred bytes and some more for each attribute and text: a room list at the frame's
-/// limit, of some ten thousand rooms with their variables, takes tens of megabytes while it is read.
+/// Elements of a tree. A tree holds the small documents: a system message beside its rooms and users, which are read
+/// straight into their records, and the client's configuration. Their largest, a room's variables or a list of
+/// sounds, have some dozens. Each element of a tree takes a hundred bytes and more, and a text or an attribute more
+/// again, so that a document of small elements takes many times its bytes.
+inline constexpr qsizetype kMaxXmlTreeElements = 4'096;
+
+/// Builds the tree of elements as the stream gives them; it stops the reading at an element past
+/// `kMaxXmlTreeElements`.
+class XmlTreeBuilder final : public XmlHandler {
+public:
+    /// The root element, once the stream has ended well.
+    std::optional<XmlElement> take() { return std::move(root_); }
+
+    bool startElement(const QString& name, const XmlAttributes& attributes) override;
+    bool endElement() override;
+    void characters(std::string_view text) override;
+
+private:
+    std::optional<XmlElement> root_;
+    std::vector<XmlElement*> open_;
+    qsizetype elements_ = 0;
+};
+
+/// The root element; nothing for a document that is ill-formed, has a DTD, passes a limit of `readXmlStream` or has
+/// more than `kMaxXmlTreeElements`.
 std::optional<XmlElement> readXml(const QString& document);
 
 // Both writers leave out the control characters that XML cannot carry, the zero byte among them.

@@ -1,8 +1,8 @@
 #pragma once
 
 // Reads an XML document as a stream of elements and texts, in time and memory in proportion to its bytes whatever its
-// shape. It stops at the first limit that the document passes, before it reads the rest. The element tree and the
-// data object's reader are both built on it.
+// shape. It stops at the first limit that the document passes, before it reads the rest. The element tree, the reader
+// of a frame's rooms and users, and the data object's reader are built on it.
 
 #include <QByteArrayView>
 #include <QString>

@@ -117,12 +117,13 @@ TEST(Value, ReadsJson)
               Value::object({{"a", Value::list({1, "x", nullptr})}, {"b", false}}));
     EXPECT_TRUE(Value::parseJson("{broken").isAbsent());
 
-    // The document's own list, an empty list and a member, then as many numbers as the limit leaves room for.
+    // The document's own list, an empty list, an empty object and a member whose text hides an escaped quote, a comma,
+    // a bracket and an escaped backslash, then as many numbers as the limit leaves room for.
     const auto ones = [](qsizetype count) {
-        return "[ [ ], {\"k\": \"a,[\"}" + QByteArray(", 1").repeated(count) + ']';
+        return R"([ [ ], { }, {"k": "a\",[\\"})" + QByteArray(", 1").repeated(count) + ']';
     };
-    EXPECT_EQ(Value::parseJson(ones(kMaxJsonValues - 4)).size(), kMaxJsonValues - 2);
-    EXPECT_TRUE(Value::parseJson(ones(kMaxJsonValues - 3)).isAbsent());
+    EXPECT_EQ(Value::parseJson(ones(kMaxJsonValues - 5)).size(), kMaxJsonValues - 2);
+    EXPECT_TRUE(Value::parseJson(ones(kMaxJsonValues - 4)).isAbsent());
     // The member of the object takes one of the five.
     EXPECT_EQ(Value::parseJson(ones(10), 5).size(), 4);
 }

@@ -1,5 +1,6 @@
 #include "platform/scene/Art.h"
 #include "platform/scene/Shape.h"
+#include "platform/scene/Text.h"
 #include "support/StageTest.h"
 
 #include <QScreen>
@@ -38,6 +39,13 @@ TEST_F(PaintTest, NothingPaintsIntoTheBarsBesideTheStage)
         Node* reaching = root.add("reaching");
         reaching->add<Shape>("wide", QRectF(-100, 100, 1000, 40), QColor(Qt::red));
         reaching->add<Shape>("tall", QRectF(100, -100, 40, 730), QColor(Qt::red));
+        // Texts on their way in from either edge, as the running text comes, drawn directly and from a picture.
+        const QString line = u"Welcome to the tables "_s.repeated(4);
+        reaching->add<Text>("fromLeft", line, theme::kBody.sized(30).colored(Qt::red))->setPos(-300, 200);
+        auto* fromRight = reaching->add<Text>("fromRight", line, theme::kBody.sized(30).colored(Qt::red));
+        fromRight->setPos(700, 250);
+        fromRight->setCached(true);
+        reaching->add<Text>("boxed", line, theme::kBody.sized(30).colored(Qt::red), QRectF(-200, 400, 1200, 40));
         stage.topLayer().add<Shape>("over", QRectF(-100, 300, 1000, 20), QColor(Qt::green));
         driver.settle();
         // As a window does when only some of it has changed.

@@ -56,6 +56,8 @@ TEST(TextBoundsTest, ElidedPutsAnEllipsisInPlaceOfEachCut)
     const QList<TextRun> runs = {{u"hello "_s, theme::kBody}, {u"world"_s, theme::kBody.sized(20)}};
     EXPECT_THAT(textsOf(elided(runs, {{3, 7}})), testing::ElementsAre(u"hel…"_s, u"orld"_s));
     EXPECT_THAT(textsOf(elided(runs, {{1, 2}, {8, 11}})), testing::ElementsAre(u"h…llo "_s, u"wo…"_s));
+    // A cut that starts where the text ends, as one past its last character does, still shows its "…".
+    EXPECT_THAT(textsOf(elided(runs, {{6, 6}, {11, 11}})), testing::ElementsAre(u"hello "_s, u"…world…"_s));
     EXPECT_EQ(elided(runs, {{3, 7}}).last().style, theme::kBody.sized(20)) << "each part keeps its style";
 }
 

@@ -382,22 +382,44 @@ TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
         const Frame read = readFrame(frame);
         const auto* message = std::get_if<SystemMessage>(&read);
         ASSERT_TRUE(message) << list;
-        const std::vector<XmlElement>& children = message->body.child(list).children;
-        ASSERT_EQ(std::ssize(children), entries) << list;
-        Variables last;
-        updateVariables(last, children.back().child("vars"));
-        EXPECT_EQ(last.size(), list == "uLs"_L1 ? 5 : 10) << list;
+        const bool rooms = list == "rmList"_L1;
+        ASSERT_EQ(rooms ? std::ssize(message->rooms) : std::ssize(message->users), entries) << list;
+        const Variables& last = rooms ? message->rooms.back().variables : message->users.back().variables;
+        EXPECT_EQ(last.size(), rooms ? 10 : 5) << list;
     }
+}
+
+TEST(Codec, ReadsARoomOrAUserByItsFirstNameAndVariablesAndTheirOwnTexts)
+{
+    const Frame read = readFrame(writeSystemMessage(
+        u"rmList", 0,
+        "<rmList><rm id='7'><n>Ta<b>x</b>ble</n><n>second</n><name>other</name><vars><var n='a' t='n'>1<i/>2</var>"
+        "<x><var n='b' t='s'>inside another</var></x></vars><vars><var n='c' t='s'>later</var></vars></rm>"
+        "<u i='1'/><rm/></rmList><rm id='8'><name>new</name></rm><uLs><u i='x'><n/></u><rm id='9'/></uLs>"));
+    const auto* message = std::get_if<SystemMessage>(&read);
+    ASSERT_TRUE(message);
+    ASSERT_EQ(message->rooms.size(), 3u);
+    EXPECT_EQ(message->rooms[0].id, 7);
+    EXPECT_EQ(message->rooms[0].name, "Table");
+    EXPECT_EQ(message->rooms[0].variables, (Variables{{"a", 12}}));
+    EXPECT_EQ(message->rooms[1].id, -1);
+    EXPECT_EQ(message->rooms[2].name, "new") << "a new room's name";
+    ASSERT_EQ(message->users.size(), 1u);
+    EXPECT_EQ(message->users[0].id, -1);
+    // What is no room or user of its list stays in the tree.
+    EXPECT_EQ(message->body.child("rmList").child("u").intAttribute("i"), 1);
+    EXPECT_EQ(message->body.child("uLs").child("rm").intAttribute("id"), 9);
 }
 
 TEST(Codec, ReadsAFrameJustWithinEachLimit)
 {
     using namespace hostile;
     const QString oneDeep = u"<obj t='o' o='a'>"_s;
-    // A system message takes two elements and five names of its own.
+    // A system message takes two elements and five names of its own; its rooms are no part of its tree.
     const QString withinInXml[] = {
         manyAttributes(kMaxXmlAttributes),
-        u"<a/>"_s.repeated(kMaxXmlElements - 2),
+        u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
+        "<rmList>" + u"<rm/>"_s.repeated(kMaxXmlElements - 3) + "</rmList>",
         namedElements(kMaxXmlNames - 5),
         "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
         "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
@@ -405,7 +427,8 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     };
     const QString pastInXml[] = {
         manyAttributes(kMaxXmlAttributes + 1),
-        u"<a/>"_s.repeated(kMaxXmlElements - 1),
+        u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
+        "<rmList>" + u"<rm/>"_s.repeated(kMaxXmlElements - 2) + "</rmList>",
         namedElements(kMaxXmlNames - 4),
         "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
         "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",
