@@ -180,6 +180,10 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         // Only the first click of a double or triple click counts, wherever the others land.
         {"a double click on a box", {bobs, "cb3", AtOnce{"cb3"}, call, his}, "away", {"c 20"}},
         {"two clicks on a box a double click's time apart", {bobs, "cb3", "cb3", call, his}, "buttons"},
+        {"a click on another box as a double click on a box ends",
+         {bobs, "cb4", AtOnce{"cb4"}, 300ms, AtOnce{"cb3"}, call, his},
+         "away",
+         {"c 20"}},
         {"a double click on Raise", {RRaiseOption{0, 20, 980}, his, "raiseButton", AtOnce{"raiseButton"}}, "buttons"},
         {"the third click of a triple click on Call after the boxes' hold",
          {call, his, "callButton", called, bobs, 350ms, AtOnce{"cb3"}, 350ms, AtOnce{"cb3"}, call, his},

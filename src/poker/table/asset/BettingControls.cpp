@@ -100,11 +100,17 @@ void BettingControls::hearClicksOn(Node& area)
     hearing_ = {connect(&area, &Node::pressed, this,
                         [this](const PointerEvent& event) {
                             pressHeard_ = true;
-                            takePress(event.stagePos);
+                            takePress(event.stagePos, true);
                         }),
-                connect(&area, &Node::released, this, [this](const PointerEvent& event) {
-                    if (!std::exchange(pressHeard_, false))
-                        takePress(event.stagePos);
+                connect(&area, &Node::released, this,
+                        [this](const PointerEvent& event) {
+                            if (!std::exchange(pressHeard_, false))
+                                takePress(event.stagePos, false);
+                        }),
+                // Which node takes the click is settled before this comes, wherever the button came up.
+                connect(&area, &Node::dragEnded, this, [this] {
+                    if (std::exchange(swallowing_, false) && !clickGuardTime_.isRunning())
+                        clickGuard_->hide();
                 })};
 }
 
@@ -181,21 +187,27 @@ void BettingControls::holdClicksUntil(Milliseconds end)
         return;
     heldUntil_ = end;
     clickGuard_->show();
-    clickGuardTime_.startOnce(end - now, [this] { clickGuard_->hide(); });
+    clickGuardTime_.startOnce(end - now, [this] {
+        if (!swallowing_)
+            clickGuard_->hide();
+    });
 }
 
-void BettingControls::takePress(QPointF place)
+void BettingControls::takePress(QPointF place, bool buttonDown)
 {
     // The second click of a double click on a box would tick it again after it has acted, and the third click of a
     // triple click on Call would tick the box that comes up in its place: either would bet what nobody chose. The
-    // guard goes up while the mouse button is still down, so that the click ends on it and reaches nothing beneath.
+    // guard goes up while the mouse button is still down, so that the click ends on it and reaches nothing beneath, and
+    // comes down with the button: a click elsewhere on the panel meanwhile is a click of its own.
     const Milliseconds now = Clock::current().now();
     const Milliseconds interval = Desktop::current().doubleClickInterval();
     const bool goesOn = lastPress_ && now - lastPress_->time < interval &&
                         QLineF(lastPress_->place, place).length() <= kDoubleClickReach;
     lastPress_ = Press{now, place};
-    if (goesOn)
-        holdClicksUntil(now + interval);
+    if (goesOn && buttonDown) {
+        swallowing_ = true;
+        clickGuard_->show();
+    }
 }
 
 void BettingControls::takeTurn(TurnPlay play)

@@ -19,9 +19,10 @@ class Text;
 
 /// Where the viewer acts: Fold, Call or Check, and Raise with its slider; between turns, the pre-action boxes.
 /// The buttons report one action for each option that the server has offered. Only the first click of a double or
-/// triple click counts, wherever the others land and whatever came up between them. And when the boxes and the buttons
-/// take each other's place before the viewer's eyes, the panel takes no click until a double click's time has passed
-/// since the other face was last in sight: such a click was aimed at what lay there before.
+/// triple click counts, whatever lies under the others and whatever came up between them; a click elsewhere on the
+/// panel meanwhile is one of its own. And when the boxes and the buttons take each other's place before the viewer's
+/// eyes, the panel takes no click until a double click's time has passed since the other face was last in sight: such
+/// a click was aimed at what lay there before.
 class BettingControls : public Node {
     Q_OBJECT
 
@@ -58,8 +59,9 @@ private:
     void holdClicks();
     /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
     void holdClicksUntil(Milliseconds end);
-    /// Notes where and when a click began, and holds back the rest of it when it goes on a double or triple click.
-    void takePress(QPointF place);
+    /// Notes where and when a click began, and holds back the rest of it when it goes on a double or triple click. A
+    /// press that the desktop dropped is noted at its release, with the button already up.
+    void takePress(QPointF place, bool buttonDown);
     /// When the boxes, or else the buttons, were last in sight.
     Milliseconds& lastSeen(bool boxes) { return lastSeen_[boxes ? 0 : 1]; }
     bool claimAction();
@@ -83,7 +85,8 @@ private:
     };
     std::optional<Press> lastPress_;
     bool pressHeard_ = false; ///< The press of the click under way was heard.
-    std::array<QMetaObject::Connection, 2> hearing_;
+    bool swallowing_ = false; ///< The guard holds the click under way, which goes on a double or triple click.
+    std::array<QMetaObject::Connection, 3> hearing_;
     QString calltext_;
     QString cektext_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.
