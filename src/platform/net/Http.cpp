@@ -88,6 +88,9 @@ public:
         curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
         curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &Engine::wakeIn);
         curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+        // A connection carries one answer at a time, so that every byte it takes from the wire is that answer's own:
+        // a large answer never fails a small one beside it, and filler is never spread over several.
+        curl_multi_setopt(multi_, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
         share_ = curl_share_init();
         // Cookies live here, in memory, and end with the program.
         for (const curl_lock_data data : {CURL_LOCK_DATA_COOKIE, CURL_LOCK_DATA_DNS, CURL_LOCK_DATA_SSL_SESSION})
@@ -128,8 +131,8 @@ private:
 
         curl_socket_t socket;
         qint64 received; ///< Counted so far.
-        /// A connection of HTTP/2 that carries several answers counts its bytes against them in equal shares, so
-        /// that a large answer does not fail another beside it, and all of them together still bound it.
+        /// The transfer that the connection carries now, and any that it carried before and that has not ended yet:
+        /// each takes every byte as its own.
         std::vector<Transfer*> users;
         QSocketNotifier reading;
         QSocketNotifier writing;
@@ -311,6 +314,14 @@ public:
             refuse();
     }
 
+    /// Ends a transfer whose connection has taken too much from the wire, and the connection with it: an HTTP/2
+    /// connection would otherwise stay open once the stream is reset, its unread filler waiting for the next answer.
+    void failOnTheWire()
+    {
+        set(CURLOPT_FORBID_REUSE, 1L);
+        fail("takes too much from the wire");
+    }
+
     /// Counts bytes that the transfer's connection has taken from the wire. False once they are past its cap.
     bool takeFromWire(qint64 bytes)
     {
@@ -466,14 +477,12 @@ private:
         }
     }
 
-public:
     void fail(const QByteArray& reason)
     {
         qCInfo(logHttp).noquote() << outgoing_.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) << reason;
         finish({});
     }
 
-private:
     void finish(const HttpReply& reply)
     {
         if (outgoing_.progress) {
@@ -516,16 +525,15 @@ void Http::Engine::countWireBytes()
     for (Watcher* watcher : watchers_) {
         const qint64 received = std::max(watcher->received, receivedBytes(watcher->socket));
         const qint64 bytes = received - std::exchange(watcher->received, received);
-        if (bytes == 0 || watcher->users.empty())
+        if (bytes == 0)
             continue;
-        const auto users = static_cast<qint64>(watcher->users.size());
         for (Transfer* transfer : watcher->users)
-            if (!transfer->takeFromWire((bytes + users - 1) / users))
+            if (!transfer->takeFromWire(bytes))
                 over.emplace_back(transfer);
     }
     for (const QPointer<Transfer>& transfer : over)
         if (transfer)
-            transfer->fail("takes too much from the wire");
+            transfer->failOnTheWire();
 }
 
 void Http::Engine::act(curl_socket_t socket, int events)

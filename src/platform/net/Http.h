@@ -39,12 +39,12 @@ private:
 
 /// The program's way to the web: http and https only, one cookie store for the run and never on disk, no cache.
 ///
-/// Requests share connections, kept open between them, and speak HTTP/2 where a server offers it. An answer is read as
-/// it arrives and kept only up to its cap; once it passes its cap, or what its connection has taken from the wire
-/// passes `mostWireBytes` of it, or the whole exchange passes `kTimeout`, the connection is dropped at once and nothing
-/// more of it is read. An answer counts only when its end is proven: over https one that neither a length, a last
-/// chunk nor HTTP/2's framing ends is a failure, since a close of the connection is all that ends it, and anyone on the
-/// way can close it early.
+/// Requests share connections, kept open between them, each carrying one answer at a time, and speak HTTP/2 where a
+/// server offers it. An answer is read as it arrives and kept only up to its cap; once it passes its cap, or what its
+/// connection has taken from the wire passes `mostWireBytes` of it, or the whole exchange passes `kTimeout`, the
+/// connection is dropped at once and nothing more of it is read. An answer counts only when its end is proven: over
+/// https one that neither a length, a last chunk nor HTTP/2's framing ends is a failure, since a close of the
+/// connection is all that ends it, and anyone on the way can close it early.
 ///
 /// At most `kMostRedirects` redirections are followed, never from https to http. A request takes the way that the
 /// proxy settings give for its address, and its redirections go the same way.
