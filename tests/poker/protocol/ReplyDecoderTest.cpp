@@ -6,6 +6,7 @@
 #include "poker/protocol/decoders/GiftReplies.h"
 #include "poker/protocol/decoders/Reading.h"
 #include "support/Environment.h"
+#include "support/Memory.h"
 
 #include <map>
 #include <numeric>
@@ -654,6 +655,7 @@ TEST(ReplyDecoder, ReadsEscapedJson)
     };
     EXPECT_EQ(alertOf(2'000'000).kind(), Value::Kind::Null);
     EXPECT_LE(alertOf(100'000).size(), replies::kMostJsonValues);
+    EXPECT_GE(alertOf(20'000).size(), replies::kMostJsonValues - 1);
 
     const auto config = only<RShootoutConfig>(
         R"(shootoutConfig r {"shootout":{"id":1,"idVersion":2,"last_modified":"m","buyin":3,"rounds":4,"players":5,)"
@@ -663,6 +665,20 @@ TEST(ReplyDecoder, ReadsEscapedJson)
     const auto state = only<RUserShootoutState>(
         R"(userShootoutState r {"user":{"playing":0,"last_played":"l","round":2,"won_count":3,"shootout_id":4,"buyin":5}})");
     EXPECT_THAT(state.userObj.value(), FieldsAre(true, "l", 2, 3, 4, 5));
+}
+
+TEST(ReplyDecoder, ReadsNoFurtherIntoAJsonTextThanItCanUse)
+{
+    if (!kMemoryTells)
+        GTEST_SKIP() << "The address sanitizer holds on to what is freed.";
+    // Megabytes of numbers in an achievement: once, each was copied three times on its way to the JSON reader, which
+    // looks at a fraction of them.
+    const Value reply = Value::list({"achieved", "r", '[' + u"1,"_s.repeated(1'900'000) + "1]"});
+    const double textMib = double(reply[2].toText().size() * sizeof(QChar)) / (1024 * 1024);
+    forgetPeakMemory();
+    const double before = peakResidentMib();
+    EXPECT_THAT(decodeReply(reply), IsEmpty());
+    EXPECT_LT(peakResidentMib() - before, textMib / 4);
 }
 
 TEST(ReplyDecoder, ReadsOrdersAndRefusals)

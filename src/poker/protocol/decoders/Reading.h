@@ -124,11 +124,20 @@ inline std::optional<QString> optionalText(const Value& value)
 /// The most values that a decoder makes of a JSON text in a reply. What it reads of one is some dozens.
 inline constexpr qsizetype kMostJsonValues = 1'024;
 
-/// The JSON value in a percent-escaped text; null when it does not parse.
+/// The longest JSON text of a reply, escaped: room for as many values as a decoder makes, each of dozens of characters
+/// once escaped. What a server sends is a few hundred.
+inline constexpr qsizetype kMostJsonTextLength = 64 * kMostJsonValues;
+
+/// The JSON value in a percent-escaped text; null when it does not parse or is longer than any a decoder can use.
 inline Value readEscapedJson(const Value& text)
 {
+    // Judged by its length before any of it is copied: a text of megabytes would be unescaped, turned into UTF-8 and
+    // bracketed, each a copy of its whole, for a parser that gives up within its first few hundred kilobytes.
+    const QString escaped = text.toText();
+    if (escaped.size() > kMostJsonTextLength)
+        return nullptr;
     // The brackets let a bare number or text through the parser, which wants an object or an array.
-    const Value wrapped = Value::parseJson('[' + urlUnescape(text.toText()).toUtf8() + ']', kMostJsonValues);
+    const Value wrapped = Value::parseJson('[' + urlUnescape(escaped).toUtf8() + ']', kMostJsonValues);
     return wrapped.size() == 1 ? wrapped[0] : Value(nullptr);
 }
 
