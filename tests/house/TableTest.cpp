@@ -242,6 +242,32 @@ TEST_F(AtATable, AFullTableOfTheLargestBuyInsAllInStaysWithinTheLargestAmountAnd
     EXPECT_EQ(loser.balance, share);
 }
 
+TEST_F(AtATable, AJackpotPrizeTakesTheTableNoFurtherThanTheLargestAmountAndTheRestGoesToTheBalance)
+{
+    // The jackpot is fed from every table, so its prize may pass the room of a table that holds nearly all it may.
+    Account& ann = house.seat("ann", 1, 0, kLargestChips / 2);
+    house.seat("bob", 1, 3, kLargestChips / 2);
+    Jackpots& jackpots = house.table(1).backend().jackpots;
+    jackpots.automatic = kLargestChips;
+    const Chips prize = (kLargestChips + 2) / 100; // of four of a kind, once the fee has fed the jackpot
+    dealer.placeButton(0);
+    dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}}, "As Ac 3d 8h 9c");
+    for (int acted = 0; acted < 8 && dealer.handCount() == 0; ++acted) {
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.turn() || dealer.handCount() > 0; }));
+        if (const auto seat = dealer.turn()) {
+            ASSERT_EQ(dealer.act(*seat, Action::call()), std::nullopt);
+        }
+    }
+    finishHand();
+    // The fee of 8, 2% of the pot, leaves the table, and the prize fills that room; a third of the fee feeds the
+    // jackpot before it pays.
+    const Chips fee = 8;
+    EXPECT_EQ(house.table(1).chipsInPlay(), kLargestChips);
+    EXPECT_EQ(ann.stack, kLargestChips / 2 + 200);
+    EXPECT_EQ(ann.balance, prize - fee);
+    EXPECT_EQ(jackpots.automatic, kLargestChips + fee / 3 - prize);
+}
+
 TEST_F(AtATable, ATurnThatRunsOutChecksWhenItCanAndFoldsWhenItCannot)
 {
     house.seat("ann", 1, 0, 5'000);
