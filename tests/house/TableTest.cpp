@@ -145,31 +145,33 @@ TEST_F(AtATable, RentedBlindsAndBuyInsKeepAFullTableWithinTheLargestAmount)
     // big blind may not pass it: at six seats, one chip past the largest such big blind is refused, and says why, as
     // is a big blind past the largest amount itself, however large. No rent is taken for any of them.
     const Chips share = kLargestChips / 6;
+    const Chips largestBig = share / 10;
+    const Chips small = largestBig / 2;
     house.account("demo").balance = 60'000;
-    const auto rent = [&](const Value& small, const Value& big) {
+    const auto rent = [&](const Value& smallBlind, const Value& bigBlind) {
         return demo->send("createRoom", Value::object({{"tId", 12},
                                                        {"Cost", 7},
                                                        {"pwd", "key"},
-                                                       {"smallBlind", small},
-                                                       {"bigBlind", big},
+                                                       {"smallBlind", smallBlind},
+                                                       {"bigBlind", bigBlind},
                                                        {"maxPlayers", 6}}));
     };
     const QString tooHigh = u"showMsg At 6 seats the big blind can be at most 18,764,998,447,377: the smallest buy-in, "
                             "ten big blinds, may not pass 187,649,984,473,770. "_s;
-    for (const auto& [small, big] : {std::pair<Value, Value>(double(share / 20), double(share / 10 + 1)),
-                                     {double(share / 20), double(kLargestChips + 1)},
-                                     {100, 1e30},
-                                     {double(kLargestChips * 2), double(kLargestChips * 4)}}) {
-        EXPECT_THAT(rent(small, big), ElementsAre(tooHigh)) << big.toText().toStdString();
+    for (const auto& [smallBlind, big] : {std::pair<Value, Value>(double(small), double(largestBig + 1)),
+                                          {double(small), double(kLargestChips + 1)},
+                                          {100, 1e30},
+                                          {double(kLargestChips * 2), double(kLargestChips * 4)}}) {
+        EXPECT_THAT(rent(smallBlind, big), ElementsAre(tooHigh)) << big.toText().toStdString();
         EXPECT_EQ(house.account("demo").balance, 60'000);
         EXPECT_EQ(house.table(12).info().owner, nullptr);
     }
-    EXPECT_THAT(rent(double(share / 20), double(share / 10)), Contains(Begins("createRoomRes")));
+    EXPECT_THAT(rent(double(small), double(largestBig)), Contains(Begins("createRoomRes")));
     EXPECT_EQ(house.table(12).info().owner, &house.account("demo"));
     EXPECT_EQ(house.table(12).info().maxBuyIn(), share);
 
     // A buy-in past the table's largest is refused with a range that leaves it out.
-    house.table(1).info().blinds = {share / 20, share / 10};
+    house.table(1).info().blinds = {small, largestBig};
     house.table(1).info().seats = 6;
     house.account("demo").balance = 2 * kLargestChips;
     for (const Chips buyIn : {kLargestChips + 1, kLargestChips, share + 1, share - share % 10 - 1})

@@ -1,6 +1,7 @@
 # Fails when a file of a library includes a header of a folder that its own folder does not link, directly or through
 # what it links; when a folder reaches one that is made after it; when one of the folders that stand side by side
-# reaches another; or when a library is given a source outside its folder. Every library has src/ as a public include
+# reaches another; when a library is given a source outside its folder, or an include folder by an option; or when a
+# quoted include is found in none of the folders that the check sees. Every library has src/ as a public include
 # folder, so such an include would build; it would still turn the layers upside down.
 #
 #   cmake -DLAYERS=<the facts that Facts.cmake wrote> -P CheckIncludes.cmake
