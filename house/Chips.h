@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 namespace holdem::house {
@@ -11,8 +12,10 @@ namespace holdem::house {
 /// An amount of play money. The house counts in whole chips, so its sums are exact.
 using Chips = qint64;
 
-/// The largest amount that the house takes in: a buy-in, a blind, a deposit. Sums of a few such amounts stay far
-/// below 2^63; products of two of them do not, so they go through `scaled`.
+/// The largest amount that the house takes in: a buy-in, a blind, a deposit, a bet. No table ever holds more chips than
+/// this in all, so no stack, pot or bet passes it either, and every amount at a table is one that a client can send
+/// exactly. Sums of a few such amounts stay far below 2^63; products of two of them do not, so they go through
+/// `scaled`.
 inline constexpr Chips kLargestChips = Chips(1) << 50;
 
 /// `amount * numerator / denominator`, rounded toward zero, exact where the product passes 64 bits. The quotient has to
@@ -29,13 +32,14 @@ inline std::optional<Chips> toChips(QStringView text)
     return amount && *amount >= 0 && *amount <= kLargestChips ? amount : std::nullopt;
 }
 
-/// Reads an amount that a client sent in answer to one that the house offered him: that amount itself, though a stack
-/// won at the table may have grown it past the largest, or any other that `toChips` reads.
-inline std::optional<Chips> toChips(QStringView text, Chips offered)
+/// Reads an amount as `toChips` does, but one chip past the largest for any whole number past it, however long: so
+/// that what is refused for its size is told so, and not as a malformed amount.
+inline std::optional<Chips> toChipsOrPast(QStringView text)
 {
-    if (const auto amount = toExactInteger(text); amount && *amount == offered)
+    if (const auto amount = toChips(text))
         return amount;
-    return toChips(text);
+    const bool whole = !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return whole ? std::optional(kLargestChips + 1) : std::nullopt;
 }
 
 /// An amount in a text for the player, its digits grouped in threes: "50,000".

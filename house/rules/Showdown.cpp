@@ -87,8 +87,9 @@ void shareOut(Chips fee, std::span<const Chips> evenShares, std::span<const Chip
 }
 
 /// Settles pots that are open to the same players as one pot, with one fee and one split. Each keeps a payout of its
-/// own, because the table shows them apart: its part of the fee is in proportion to its amount, and each winner's part
-/// of it comes out of his even share of that pot.
+/// own, because the table shows them apart. Each winner owes his even share of the one fee; the smaller pots take of it
+/// about as much as their amounts make of the whole, and the largest pot what each winner still owes. A winner's part
+/// of a pot's fee comes out of his even share of that pot.
 void settleAsOne(std::span<const Pot> pots, int firstNumber, const Hand& hand, int feePercent, Outcome& outcome)
 {
     Chips total = 0;

@@ -276,8 +276,10 @@ void Dealer::payNextPot()
     // The main pot goes last: its payout clears every pot off the client's table.
     const bool showdown = !outcome_->shown.empty();
     if (showdown) {
-        payShowdown(outcome_->payouts.back());
+        // Off the table before it is paid, so that the table's room does not count it twice.
+        const Payout payout = outcome_->payouts.back();
         outcome_->payouts.pop_back();
+        payShowdown(payout);
     } else {
         payLastPlayer();
     }
@@ -349,7 +351,12 @@ Value Dealer::payJackpots()
         const auto [automatic, sideBet] = backend.jackpots.pay(strength, sideBets_[seat]);
         if (automatic + sideBet == 0)
             continue;
-        account.stack += automatic + sideBet;
+        // The jackpots are fed from every table, so a prize may pass what this one can hold: the rest goes where
+        // the stack goes when the player stands up.
+        const Chips onTable = std::min(automatic + sideBet, table_.room());
+        account.stack += onTable;
+        if (onTable < automatic + sideBet)
+            table_.backend().clerk.credit(account, automatic + sideBet - onTable);
         backend.remember(
             {account.name, hand_->cardsOf(*hand_->player(seat)), automatic + sideBet, Clock::current().dateTime()});
         if (automatic > 0)

@@ -100,7 +100,7 @@ Account& housePlayer(Backend& backend, int index)
 void seatHousePlayer(Table& table, Account& account, int seat, Dice& dice)
 {
     const Chips blinds = 60 + Chips(dice() % 101);
-    table.sit(account, seat, blinds * table.info().blinds.big, Control::House);
+    table.sit(account, seat, std::min(blinds * table.info().blinds.big, table.info().maxBuyIn()), Control::House);
 }
 
 Action decide(const Hand& hand, Dice& dice)

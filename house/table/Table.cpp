@@ -41,6 +41,18 @@ std::map<int, Chips> Table::stacks() const
     return stacks;
 }
 
+Chips Table::chipsInPlay() const
+{
+    Chips sum = 0;
+    for (const auto& [number, seat] : seats_)
+        sum += seat.account->stack;
+    for (const auto& [number, bet] : dealer_.bets())
+        sum += bet;
+    for (const Chips pot : dealer_.pots())
+        sum += pot;
+    return sum;
+}
+
 Refusal Table::sit(Account& account, int seat, Chips buyIn, Control control)
 {
     if (seat == kNoSeat) {
@@ -53,6 +65,9 @@ Refusal Table::sit(Account& account, int seat, Chips buyIn, Control control)
         return u"That seat is not free."_s;
     if (buyIn <= 0 || (control == Control::Person && (buyIn < info_.minBuyIn() || buyIn > info_.maxBuyIn())))
         return u"The buy-in at this table is %1 to %2."_s.arg(chipsText(info_.minBuyIn()), chipsText(info_.maxBuyIn()));
+    // Winning may have gathered more than the seats' share of the largest amount behind a few of them.
+    if (buyIn > room())
+        return u"This table holds too many chips to take in more than %1."_s.arg(chipsText(room()));
     if (buyIn + info_.entryFee > account.balance)
         return u"You do not have that many chips."_s;
 

@@ -56,9 +56,13 @@ public:
     std::optional<int> seatOf(const Account& account) const;
     /// The chips behind each taken seat.
     std::map<int, Chips> stacks() const;
+    /// Every chip at the table: behind the seats, bet and in the pots. It never passes `kLargestChips`.
+    Chips chipsInPlay() const;
+    /// How many more chips the table may take in.
+    Chips room() const { return kLargestChips - chipsInPlay(); }
 
     /// Moves `buyIn` from the account's balance to the table. `kNoSeat` is any free one. The table's buy-in limits
-    /// bind only a person.
+    /// bind only a person; its room binds everyone.
     Refusal sit(Account& account, int seat, Chips buyIn, Control control);
     /// Folds a live hand and gives the stack back. Does nothing for someone who is not seated.
     void standUp(Account& account);

@@ -196,7 +196,8 @@ Table* tableForRent(const Request& request)
 Refusal rent(const Request& request)
 {
     Table* table = tableForRent(request);
-    const Blinds blinds{request.chips("smallBlind").value_or(0), request.chips("bigBlind").value_or(0)};
+    const Blinds blinds{toChipsOrPast(request.text("smallBlind")).value_or(0),
+                        toChipsOrPast(request.text("bigBlind")).value_or(0)};
     const int seats = request.params["maxPlayers"].toWhole();
     if (request.text("pwd").size() > kMostFieldChars)
         return u"That password is too long."_s;

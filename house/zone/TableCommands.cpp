@@ -46,9 +46,9 @@ std::optional<Action> actionOf(const Request& request, const Choice& choice)
     const QString chips = request.text("chips");
     if (letter == u"f")
         return Action::fold();
-    if (letter == u"c" && toChips(chips, choice.toCall) == choice.toCall)
+    if (letter == u"c" && toChips(chips) == choice.toCall)
         return Action::call();
-    if (const auto raise = toChips(chips, choice.maxRaise); letter == u"r" && raise)
+    if (const auto raise = toChips(chips); letter == u"r" && raise)
         return Action::raiseTo(*raise);
     return std::nullopt;
 }

@@ -388,16 +388,24 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
             blinds.small = std::max<Chips>(1, blinds.big / (1 + below(40)));
         }
         const Chips unit = std::max<Chips>(1, blinds.big / 10);
+        const auto anyStack = [&] {
+            return std::min(kLargestChips, (1 + below(5) * below(500)) * unit - Chips(dice() % quint64(unit)));
+        };
+        // Every other hand, the board ties all who reach the showdown, who fold nothing; all but one of them have the
+        // same stack, and walk-outs go first to a player whose line parts the pots: so winners who paid in equally
+        // split pots that a walked-out all-in's line parts, which their parts of the fee have to follow chip by chip.
+        const bool tied = round % 2 == 0;
+        const Chips common = anyStack();
         std::map<int, Chips> before;
         std::vector<int> seats;
         while (before.size() < size_t(3 + below(3))) {
             const int seat = below(9);
-            const Chips stack =
-                std::min(kLargestChips, (1 + below(5) * below(500)) * unit - Chips(dice() % quint64(unit)));
+            const Chips stack = !tied ? anyStack() : seats.empty() ? 1 + common / (2 + below(3)) : common;
             if (before.emplace(seat, stack).second)
                 seats.push_back(seat);
         }
-        Hand hand(before, seats[size_t(below(int(seats.size())))], blinds, completeDeal({}, seats, dice));
+        const Deal deal{.board = tied ? parseCards(u"Ts Jh Qd Kc Ad"_s) : Cards()};
+        Hand hand(before, seats[size_t(below(int(seats.size())))], blinds, completeDeal(deal, seats, dice));
         std::map<int, Chips> putIn;
         for (const Hand::Player& player : hand.players())
             putIn[player.seat] = before.at(player.seat) - player.stack;
@@ -407,9 +415,13 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
         size_t potsShown = 0;
         bool allInBetLeft = false;
         const auto maybeWalkOut = [&] {
-            if (below(8) != 0 || hand.liveCount() < 2)
+            const auto parting = std::ranges::find_if(
+                hand.players(), [](const Hand::Player& player) { return player.live() && player.lineShown; });
+            const bool partingFirst = tied && parting != hand.players().end();
+            if (below(partingFirst ? 4 : 8) != 0 || hand.liveCount() < 2)
                 return;
-            const Hand::Player& player = hand.players()[size_t(below(int(hand.players().size())))];
+            const Hand::Player& player =
+                partingFirst ? *parting : hand.players()[size_t(below(int(hand.players().size())))];
             if (!player.live())
                 return;
             allInBetLeft = allInBetLeft || (player.bet > 0 && player.stack == 0);
@@ -432,7 +444,7 @@ TEST(Payouts, RandomHandsWithWalkOutsAtEveryStreetPayAsCountedChipByChip)
                 const int roll = below(10);
                 const Hand::Player& actor = *hand.player(*hand.turn());
                 const Chips stack = actor.stack;
-                const Action action = roll < 1 ? Action::fold()
+                const Action action = roll < (tied ? 0 : 1) ? Action::fold()
                                       : roll < 8 || !choice.canRaise
                                           ? Action::call()
                                           : Action::raiseTo(roll < 9 ? choice.minRaise : choice.maxRaise);

@@ -1,5 +1,8 @@
 #include "WireClient.h"
 
+#include <numeric>
+#include <ranges>
+
 namespace holdem::house {
 namespace {
 
@@ -136,66 +139,135 @@ TEST_F(AtATable, WrongBuyInsAndBetsAreRefusedAloudAndMoveNoChip)
     EXPECT_EQ(house.table(1).stacks().at(0), 4'900);
 }
 
-TEST_F(AtATable, BuyInsAndRentedBlindsStayWithinTheLargestAmountTheHouseTakesIn)
+TEST_F(AtATable, RentedBlindsAndBuyInsKeepAFullTableWithinTheLargestAmount)
 {
-    // The smallest buy-in of the largest big blind that may be rented is the largest amount, the largest buy-in of
-    // such a table is that amount too, however high its small blind; one chip past either is refused, and says why.
-    const Chips largestBig = kLargestChips / 10;
+    // A table's largest buy-in is its seats' share of the largest amount, and the smallest buy-in of a rented table's
+    // big blind may not pass it: at six seats, one chip past the largest such big blind is refused, and says why, as
+    // is a big blind past the largest amount itself, however large. No rent is taken for any of them.
+    const Chips share = kLargestChips / 6;
+    const Chips largestBig = share / 10;
+    const Chips small = largestBig / 2;
     house.account("demo").balance = 60'000;
-    const auto rent = [&](Chips big) {
+    const auto rent = [&](const Value& smallBlind, const Value& bigBlind) {
         return demo->send("createRoom", Value::object({{"tId", 12},
                                                        {"Cost", 7},
                                                        {"pwd", "key"},
-                                                       {"smallBlind", double(big / 2)},
-                                                       {"bigBlind", double(big)},
+                                                       {"smallBlind", smallBlind},
+                                                       {"bigBlind", bigBlind},
                                                        {"maxPlayers", 6}}));
     };
-    EXPECT_THAT(rent(largestBig + 1), ElementsAre("showMsg The big blind can be at most 112,589,990,684,262: the "
-                                                  "smallest buy-in, ten big blinds, may not pass "
-                                                  "1,125,899,906,842,624. "));
-    EXPECT_EQ(house.account("demo").balance, 60'000);
-    EXPECT_EQ(house.table(12).info().owner, nullptr);
-    EXPECT_THAT(rent(largestBig), Contains(Begins("createRoomRes")));
+    const QString tooHigh = u"showMsg At 6 seats the big blind can be at most 18,764,998,447,377: the smallest buy-in, "
+                            "ten big blinds, may not pass 187,649,984,473,770. "_s;
+    for (const auto& [smallBlind, big] : {std::pair<Value, Value>(double(small), double(largestBig + 1)),
+                                          {double(small), double(kLargestChips + 1)},
+                                          {100, 1e30},
+                                          {double(kLargestChips * 2), double(kLargestChips * 4)}}) {
+        EXPECT_THAT(rent(smallBlind, big), ElementsAre(tooHigh)) << big.toText().toStdString();
+        EXPECT_EQ(house.account("demo").balance, 60'000);
+        EXPECT_EQ(house.table(12).info().owner, nullptr);
+    }
+    EXPECT_THAT(rent(double(small), double(largestBig)), Contains(Begins("createRoomRes")));
     EXPECT_EQ(house.table(12).info().owner, &house.account("demo"));
+    EXPECT_EQ(house.table(12).info().maxBuyIn(), share);
 
-    house.table(1).info().blinds = {largestBig / 2, largestBig};
+    // A buy-in past the table's largest is refused with a range that leaves it out.
+    house.table(1).info().blinds = {small, largestBig};
+    house.table(1).info().seats = 6;
     house.account("demo").balance = 2 * kLargestChips;
-    for (const Chips buyIn : {kLargestChips + 1, largestBig * 10 - 1})
-        EXPECT_THAT(
-            demo->sit(0, double(buyIn)),
-            ElementsAre("showMsg The buy-in at this table is 1,125,899,906,842,620 to 1,125,899,906,842,624. "));
+    for (const Chips buyIn : {kLargestChips + 1, kLargestChips, share + 1, share - share % 10 - 1})
+        EXPECT_THAT(demo->sit(0, double(buyIn)),
+                    ElementsAre("showMsg The buy-in at this table is 187,649,984,473,770 to 187,649,984,473,770. "))
+            << buyIn;
     EXPECT_EQ(house.account("demo").balance, 2 * kLargestChips);
-    demo->sit(0, double(kLargestChips));
-    EXPECT_EQ(house.table(1).stacks().at(0), kLargestChips);
-    EXPECT_EQ(house.account("demo").balance, kLargestChips);
+    demo->sit(0, double(share));
+    EXPECT_EQ(house.table(1).stacks().at(0), share);
+    EXPECT_EQ(house.account("demo").balance, 2 * kLargestChips - share);
 }
 
-TEST_F(AtATable, AStackWonPastTheLargestAmountGoesAllInAndIsCalledButBetsNoOtherAmountPastIt)
+TEST_F(AtATable, AFullTableOfTheLargestBuyInsAllInStaysWithinTheLargestAmountAndTakesEveryOfferedAmount)
 {
-    // Only winning grows a stack past the largest amount that the house takes in. Its chips are the table's already:
-    // the whole of it may go in, and a call of it, while any other amount past the largest is still refused.
-    house.seat("ann", 1, 3, 4 * kLargestChips);
-    house.seat("demo", 1, 0, 3 * kLargestChips);
-    dealer.placeButton(0);
-    dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}}, "3s 8h 9c Jd 4s");
-    waitForTurn(0);
-    demo->received();
-    EXPECT_THAT(demo->act("r", kLargestChips + 1), Contains(Begins("showMsg")));
-    EXPECT_THAT(demo->act("c", 100), Not(Contains(Begins("showMsg"))));
-    ASSERT_EQ(dealer.act(3, Action::raiseTo(4 * kLargestChips)), std::nullopt);
-    waitForTurn(0);
-    EXPECT_THAT(demo->act("c", 3 * kLargestChips - 200), Not(Contains(Begins("showMsg"))));
-    finishHand();
-    // Ann's chips that nobody matched go back; the fee stops at three big blinds.
-    EXPECT_EQ(house.table(1).stacks().at(0), 6 * kLargestChips - 600);
-    EXPECT_EQ(house.table(1).stacks().at(3), kLargestChips);
+    // Nine of the largest buy-ins, every one of them all in: the stacks, pots and amounts offered stay within the
+    // largest amount, so each offered amount is one that the client sends exactly, and the house takes it.
+    TableInfo& info = house.table(1).info();
+    info.seats = kSeatCount;
+    const Chips share = info.largestSeatShare();
+    info.blinds = {share / 20, share / 10};
+    ASSERT_EQ(info.maxBuyIn(), share);
+    house.account("demo").balance = share;
+    demo->sit(0, double(share));
+    for (int seat = 1; seat < kSeatCount; ++seat)
+        house.seat(u"p%1"_s.arg(seat), 1, seat, share);
+    dealer.stackDeck({{0, "Ah Ad"},
+                      {1, "2c 7d"},
+                      {2, "2d 7h"},
+                      {3, "2h 7s"},
+                      {4, "2s 7c"},
+                      {5, "3c 5d"},
+                      {6, "3d 5h"},
+                      {7, "3h 5s"},
+                      {8, "6c Td"}},
+                     "Ks 8h 9c Jd 4s");
 
-    // And the same stack may raise all of it at once.
-    house.account("demo").stack = 3 * kLargestChips;
-    house.account("ann").stack = 4 * kLargestChips;
+    const auto withinTheLargest = [&] {
+        const auto pots = dealer.pots();
+        for (const auto& [seat, stack] : house.table(1).stacks())
+            EXPECT_LE(stack, kLargestChips) << seat;
+        EXPECT_LE(std::accumulate(pots.begin(), pots.end(), Chips(0)), kLargestChips);
+        EXPECT_LE(house.table(1).chipsInPlay(), kLargestChips);
+    };
+    for (int acted = 0; acted < kSeatCount; ++acted) {
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.turn().has_value(); }));
+        const int seat = *dealer.turn();
+        const Choice choice = dealer.hand()->choice();
+        EXPECT_LE(choice.maxRaise, kLargestChips);
+        if (seat == 0) {
+            const QStringList told =
+                demo->act(choice.canRaise ? "r" : "c", choice.canRaise ? choice.maxRaise : choice.toCall);
+            EXPECT_THAT(told, Not(Contains(Begins("showMsg"))));
+        } else {
+            ASSERT_EQ(dealer.act(seat, choice.canRaise ? Action::raiseTo(choice.maxRaise) : Action::call()),
+                      std::nullopt);
+        }
+        withinTheLargest();
+    }
+    finishHand();
+    withinTheLargest();
+    const Chips pot = kSeatCount * share;
+    EXPECT_EQ(house.table(1).stacks(), (std::map<int, Chips>{{0, pot - scaled(pot, 2, 100)}}));
+
+    // The winner holds more than a seat's share: a buy-in in the seat of one who has gone may not grow the table's
+    // chips past the largest amount.
+    Account& loser = house.account("p1");
+    loser.balance = share;
+    EXPECT_EQ(house.table(1).sit(loser, kNoSeat, share, Control::Script),
+              u"This table holds too many chips to take in more than %1."_s.arg(chipsText(house.table(1).room())));
+    EXPECT_EQ(loser.balance, share);
+}
+
+TEST_F(AtATable, AJackpotPrizeTakesTheTableNoFurtherThanTheLargestAmountAndTheRestGoesToTheBalance)
+{
+    // The jackpot is fed from every table, so its prize may pass the room of a table that holds nearly all it may.
+    Account& ann = house.seat("ann", 1, 0, kLargestChips / 2);
+    house.seat("bob", 1, 3, kLargestChips / 2);
+    Jackpots& jackpots = house.table(1).backend().jackpots;
+    jackpots.automatic = kLargestChips;
+    const Chips prize = (kLargestChips + 2) / 100; // of four of a kind, once the fee has fed the jackpot
     dealer.placeButton(0);
-    waitForTurn(0);
-    EXPECT_THAT(demo->act("r", 3 * kLargestChips), Not(Contains(Begins("showMsg"))));
+    dealer.stackDeck({{0, "Ah Ad"}, {3, "2c 7d"}}, "As Ac 3d 8h 9c");
+    for (int acted = 0; acted < 8 && dealer.handCount() == 0; ++acted) {
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.turn() || dealer.handCount() > 0; }));
+        if (const auto seat = dealer.turn()) {
+            ASSERT_EQ(dealer.act(*seat, Action::call()), std::nullopt);
+        }
+    }
+    finishHand();
+    // The fee of 8, 2% of the pot, leaves the table, and the prize fills that room; a third of the fee feeds the
+    // jackpot before it pays.
+    const Chips fee = 8;
+    EXPECT_EQ(house.table(1).chipsInPlay(), kLargestChips);
+    EXPECT_EQ(ann.stack, kLargestChips / 2 + 200);
+    EXPECT_EQ(ann.balance, prize - fee);
+    EXPECT_EQ(jackpots.automatic, kLargestChips + fee / 3 - prize);
 }
 
 TEST_F(AtATable, ATurnThatRunsOutChecksWhenItCanAndFoldsWhenItCannot)

@@ -1,6 +1,7 @@
 # Fails when a file of a library includes a header of a folder that its own folder does not link, directly or through
 # what it links; when a folder reaches one that is made after it; when one of the folders that stand side by side
-# reaches another; or when a library is given a source outside its folder. Every library has src/ as a public include
+# reaches another; when a library is given a source outside its folder, or an include folder by an option; or when a
+# quoted include is found in none of the folders that the check sees. Every library has src/ as a public include
 # folder, so such an include would build; it would still turn the layers upside down.
 #
 #   cmake -DLAYERS=<the facts that Facts.cmake wrote> -P CheckIncludes.cmake
@@ -42,6 +43,18 @@ foreach(other IN LISTS others)
     endif()
 endforeach()
 
+# A link to an alias is one to the library that it aliases.
+foreach(library IN LISTS libraries others)
+    set(named ${links_${library}})
+    set(links_${library} "")
+    foreach(name IN LISTS named)
+        if(DEFINED "alias_${name}")
+            set(name ${alias_${name}})
+        endif()
+        list(APPEND links_${library} ${name})
+    endforeach()
+endforeach()
+
 # What each library reaches: itself and, transitively, what it links, through libraries of no layer too. A name of no
 # library of the project (a package's, Qt's) leads nowhere further.
 foreach(library IN LISTS libraries)
@@ -68,11 +81,15 @@ foreach(library IN LISTS libraries)
     set("reaches_${folder_${library}}" ${with_files})
 endforeach()
 
+# An option that gives the compiler an include folder or a header, alone or within a "SHELL:" group or a line of
+# flags.
+set(include_option "(^|[ \t:])(-I|-isystem|-iquote|-idirafter|-imacros|-include|--include)")
+
 # The include folders that the compiler is given, in its order, but for the system's own (where the packages' headers
 # are) and for the headers that the build makes for the library itself.
 foreach(library IN LISTS libraries)
     set(roots "")
-    foreach(include IN LISTS INCLUDE_DIRECTORIES_of_${library})
+    foreach(include IN LISTS INCLUDE_DIRECTORIES_of_${library} HOLDEM_LAYERS_SOURCE_INCLUDES_of_${library})
         set(outside ON)
         foreach(package IN LISTS system generated_of_${library})
             cmake_path(IS_PREFIX package "${include}" NORMALIZE inside)
@@ -87,11 +104,16 @@ foreach(library IN LISTS libraries)
     endforeach()
     list(REMOVE_DUPLICATES roots)
     set("roots_${folder_${library}}" ${roots})
-    foreach(option IN LISTS COMPILE_OPTIONS_of_${library})
-        if(option MATCHES "^(-I|-isystem|-iquote|-idirafter|-include|--include)")
+    foreach(option IN LISTS COMPILE_OPTIONS_of_${library} HOLDEM_LAYERS_SOURCE_OPTIONS_of_${library})
+        if(option MATCHES "${include_option}")
             fault("${folder_${library}} is given `${option}`, an include folder that no target holds")
         endif()
     endforeach()
+endforeach()
+foreach(flag IN LISTS flags)
+    if(flag MATCHES "${include_option}")
+        fault("every compile is given `${flag}`, an include folder that no target holds")
+    endif()
 endforeach()
 
 # The order in which the folders are made is the order of the layers: a folder reaches only those before it.
@@ -166,7 +188,7 @@ foreach(library IN LISTS libraries)
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder_of_${library}})
         # What the build makes of the folder's own files: the moc's output and the precompiled header.
         cmake_path(IS_PREFIX generated_of_${library} ${source} NORMALIZE made)
-        if(made OR source MATCHES "/CMakeFiles/[^/]+\\.dir/cmake_pch\\.[ch]xx$")
+        if(made OR source MATCHES "/CMakeFiles/[^/]+\\.dir/cmake_pch\\.[ch]xx(\\.[ch]xx)?$")
             continue()
         endif()
         below_root(${source} real)
@@ -179,29 +201,29 @@ endforeach()
 list(FILTER files EXCLUDE REGEX "(^|/)CMakeLists\\.txt$|\\.cmake$")
 list(REMOVE_DUPLICATES files)
 
+# Judges the header that `line` of `file`, of the folder `own`, includes: as the compiler finds it, beside the file for a
+# quoted name, then in the include folders. A header found in none, such as one of Qt's or the standard library's, is
+# in no layer.
 set(checked 0)
-foreach(file IN LISTS files)
-    folder_of(${file} own)
-    if(NOT own)
-        fault("${file} belongs to no library")
-        continue()
-    endif()
-    cmake_path(GET file PARENT_PATH directory)
-    directives_of(${root}/${file} lines)
-    foreach(line IN LISTS lines)
-        if(NOT line MATCHES "^(#|%:)[ \t]*include[ \t]*(\"[^\"<>]+\"|<[^\"<>]+>)$")
-            fault("${file} has `${line}`, which names no header plainly")
-            continue()
-        endif()
+macro(judge file own line)
+    set(judged "${file}")
+    cmake_path(GET judged PARENT_PATH directory)
+    if(NOT "${line}" MATCHES "^(#|%:)[ \t]*include[ \t]*(\"[^\"<>]+\"|<[^\"<>]+>)$")
+        fault("${judged} has `${line}`, which names no header plainly")
+    else()
         set(included "${CMAKE_MATCH_2}")
         string(SUBSTRING "${included}" 1 -1 included)
         string(REGEX REPLACE ".$" "" included "${included}")
-        # As the compiler finds it: beside the file for a quoted name, then in the include folders. A header found in
-        # none, such as one of Qt's or the standard library's, is in no layer.
         set(found "")
         set(look ${roots_${own}})
-        if(line MATCHES "\"$")
+        if("${line}" MATCHES "\"$")
             list(PREPEND look ${root}/${directory})
+        endif()
+        if(IS_ABSOLUTE "${included}")
+            set(look "")
+            if(EXISTS "${included}" AND NOT IS_DIRECTORY "${included}")
+                set(found "${included}")
+            endif()
         endif()
         foreach(place IN LISTS look)
             if(EXISTS ${place}/${included} AND NOT IS_DIRECTORY ${place}/${included})
@@ -209,17 +231,43 @@ foreach(file IN LISTS files)
                 break()
             endif()
         endforeach()
-        if(NOT found)
-            continue()
+        if(found)
+            below_root(${found} found)
+            folder_of(${found} theirs)
+            math(EXPR checked "${checked} + 1")
+            if(NOT theirs)
+                fault("${judged} includes ${found}, of no library")
+            elseif(NOT theirs IN_LIST reaches_${own})
+                fault("${judged} includes ${found}, of ${theirs}, which ${own} does not link")
+            endif()
+        elseif("${line}" MATCHES "\"$")
+            # Beside the file or in the project, a quoted name is the project's own: found nowhere, it is found where
+            # this check cannot see, as in a folder that the build makes for the library.
+            fault("${judged} includes \"${included}\", which none of its include folders holds")
         endif()
-        below_root(${found} found)
-        folder_of(${found} theirs)
-        math(EXPR checked "${checked} + 1")
-        if(NOT theirs)
-            fault("${file} includes ${found}, of no library")
-        elseif(NOT theirs IN_LIST reaches_${own})
-            fault("${file} includes ${found}, of ${theirs}, which ${own} does not link")
+    endif()
+endmacro()
+
+foreach(file IN LISTS files)
+    folder_of(${file} own)
+    if(NOT own)
+        fault("${file} belongs to no library")
+        continue()
+    endif()
+    directives_of(${root}/${file} lines)
+    foreach(line IN LISTS lines)
+        judge(${file} ${own} "${line}")
+    endforeach()
+endforeach()
+
+# A precompiled header is included before every source of its library.
+foreach(library IN LISTS libraries)
+    foreach(header IN LISTS PRECOMPILE_HEADERS_of_${library})
+        if(NOT header MATCHES "^[<\"]")
+            cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${folder_of_${library}})
+            set(header "\"${header}\"")
         endif()
+        judge("${folder_${library}}/(precompiled)" ${folder_${library}} "#include ${header}")
     endforeach()
 endforeach()
 
