@@ -202,8 +202,8 @@ void Stage::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     // The desktop pairs clicks by a time that the user may have set longer than the program allows: a press later than
-    // the program's interval is a click of its own, wherever it lands. The difference is signed, so that an event
-    // stamped before the last press stays paired, as the desktop said.
+    // the program's interval is a click of its own, wherever it lands. The difference is signed: a stamp before the
+    // last press's, as on an event that the program made itself, leaves the desktop's pairing standing.
     const auto since = qint64(event->timestamp()) - qint64(std::exchange(lastPressTime_, event->timestamp()));
     if (since >= Desktop::current().doubleClickInterval().count()) {
         press(event, false);
