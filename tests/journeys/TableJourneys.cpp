@@ -180,6 +180,7 @@ const MultiClick kMultiClicks[] = {
     {"DoubleClickOnCheckAsTheTurnComes", false, "cb1", {320ms}, 100ms, {}},
     {"TripleClickOnCallAnyAcrossTheTurn", false, "cb3", {320ms, 320ms}, 400ms, {"c 100"}},
     {"TripleClickOnCallAnyAsTheTurnComes", false, "cb3", {100ms, 350ms}, 150ms, {"c 100"}},
+    {"TripleClickOnCheckAcrossTheTurn", false, "cb1", {320ms, 320ms}, 400ms, {}},
     {"TripleClickOnCheckFoldAcrossTheTurn", false, "cb4", {350ms, 100ms}, 400ms, {"f -1"}},
     {"TwoClicksOnCallAnyFarEnoughApart", false, "cb3", {450ms}, 1'000ms, {}},
     // Only the first click acts; what comes up after it takes none of the others.

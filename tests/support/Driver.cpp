@@ -180,11 +180,11 @@ void Driver::doubleClickAt(QPointF point)
     settle();
 }
 
-void Driver::clickNowAt(QPointF point)
+void Driver::clickNowAt(QPointF point, Milliseconds readLate)
 {
     // The desktop pairs clicks by the times of their events, which the test library spaces so that its clicks never
     // pair: these follow the program's clock instead.
-    const Milliseconds now = Clock::current().now();
+    const Milliseconds now = Clock::current().now() - readLate;
     int stamp = QTest::lastMouseTimestamp + 1;
     if (lastTimedClick_)
         stamp = std::max(stamp, lastTimedClick_->second + static_cast<int>((now - lastTimedClick_->first).count()));

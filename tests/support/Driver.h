@@ -48,8 +48,9 @@ public:
     /// The program has time to answer the first click before the second comes.
     void doubleClickAt(QPointF point);
     /// Clicks as a mouse does at this moment of the program's clock: the desktop makes it the second or third click of
-    /// a double or triple click when it comes soon enough after the last click given so, at the same place.
-    void clickNowAt(QPointF point);
+    /// a double or triple click when it comes soon enough after the last click given so, at the same place. The desktop
+    /// stamped it `readLate` before the program reads it, as when the program was busy.
+    void clickNowAt(QPointF point, Milliseconds readLate = 0ms);
     bool hover(const QString& path);
     void moveTo(QPointF point);
     void press(QPointF point);

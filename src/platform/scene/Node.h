@@ -6,6 +6,7 @@
 #include <QGraphicsObject>
 #include <QPainterPath>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -21,6 +22,11 @@ struct PointerEvent {
     Node* target = nullptr;
     QPointF stagePos;
     double wheelSteps = 0; ///< notches, positive away from the user
+    /// When the desktop saw the button go down or up, on its own clock: however late the program reads two events,
+    /// the time between them is the hand's.
+    std::chrono::milliseconds time{0};
+    /// A press that the desktop made the second of a double click, or the release of such a press.
+    bool paired = false;
     mutable bool stopped = false;
 
     /// Keeps the event from the ancestors.

@@ -1,5 +1,6 @@
 #include "platform/scene/Stage.h"
 
+#include "platform/core/Desktop.h"
 #include "platform/scene/Theme.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,11 @@ void climb(const QList<QPointer<Node>>& chain, void (Node::*signal)(const Event&
         if (node && node->isEnabled() && !event.stopped)
             emit(node->*signal)(event);
     }
+}
+
+std::chrono::milliseconds timeOf(const QInputEvent& event)
+{
+    return std::chrono::milliseconds(event.timestamp());
 }
 
 KeyEvent keyEventOf(const QKeyEvent& event)
@@ -160,10 +166,9 @@ void Stage::hover(const Chain& chain)
         viewport()->setCursor(shape);
 }
 
-void Stage::press(QMouseEvent* event)
+void Stage::press(QMouseEvent* event, bool paired)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
+    pressPaired_ = paired;
     emit aboutToPress(trackPointer(event->position()).first());
     const Chain chain = pressed_ = trackPointer(event->position());
     lastPressed_ = chain.first();
@@ -175,25 +180,42 @@ void Stage::press(QMouseEvent* event)
         setFocusNode(*focusable);
 
     widgetHasPointer_ = hostsWidget(chain);
-    if (widgetHasPointer_ && event->type() == QEvent::MouseButtonDblClick)
+    if (widgetHasPointer_ && paired)
         QGraphicsView::mouseDoubleClickEvent(event);
     else if (widgetHasPointer_)
         QGraphicsView::mousePressEvent(event);
-    climb(chain, &Node::pressed, {.target = chain.first(), .stagePos = pointer_});
+    climb(chain, &Node::pressed,
+          {.target = chain.first(), .stagePos = pointer_, .time = timeOf(*event), .paired = paired});
     event->accept();
 }
 
 void Stage::mousePressEvent(QMouseEvent* event)
 {
-    press(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    lastPressTime_ = event->timestamp();
+    press(event, false);
 }
 
 void Stage::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The desktop pairs clicks by a time that the user may have set longer than the program allows: a press later than
+    // the program's interval is a click of its own, wherever it lands. The difference is signed: a stamp before the
+    // last press's, as on an event that the program made itself, leaves the desktop's pairing standing.
+    const auto since = qint64(event->timestamp()) - qint64(std::exchange(lastPressTime_, event->timestamp()));
+    if (since >= Desktop::current().doubleClickInterval().count()) {
+        press(event, false);
+        return;
+    }
     // When the first click has put something else under the pointer, the second was not meant for that: it must not
-    // tick the box that takes the place of Call, or join the table that lies under a form's button.
+    // tick the box that takes the place of Call, or join the table that lies under a form's button. Its release still
+    // comes, and tells that it was paired.
     if (trackPointer(event->position()).first() == lastPressed_)
-        press(event);
+        press(event, true);
+    else
+        pressPaired_ = true;
 }
 
 void Stage::mouseMoveEvent(QMouseEvent* event)
@@ -218,13 +240,16 @@ void Stage::mouseReleaseEvent(QMouseEvent* event)
     Chain both = chain;
     both.removeIf([&held](const QPointer<Node>& node) { return !held.contains(node); });
 
+    const auto time = timeOf(*event);
+    const bool paired = std::exchange(pressPaired_, false);
+
     // A drag ends for everyone who saw it start, even for a node that was disabled meanwhile.
     for (const auto& node : held) {
         if (node)
-            emit node->dragEnded({.target = held.first(), .stagePos = pointer_});
+            emit node->dragEnded({.target = held.first(), .stagePos = pointer_, .time = time, .paired = paired});
     }
-    climb(chain, &Node::released, {.target = chain.first(), .stagePos = pointer_});
-    climb(both, &Node::clicked, {.target = chain.first(), .stagePos = pointer_});
+    climb(chain, &Node::released, {.target = chain.first(), .stagePos = pointer_, .time = time, .paired = paired});
+    climb(both, &Node::clicked, {.target = chain.first(), .stagePos = pointer_, .time = time, .paired = paired});
     trackPointer(event->position()); // the click may have changed what lies under the pointer
 }
 

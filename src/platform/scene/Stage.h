@@ -65,7 +65,8 @@ private:
     static bool hostsWidget(const Chain& chain);
     Chain trackPointer(QPointF viewPosition);
     void hover(const Chain& chain);
-    void press(QMouseEvent* event);
+    /// `paired`: the desktop made it the second press of a double click, within the program's interval.
+    void press(QMouseEvent* event, bool paired);
     Node* keyTarget();
     void moveFocus(bool forward);
 
@@ -74,6 +75,8 @@ private:
     Chain hovered_;
     Chain pressed_;
     QPointer<Node> lastPressed_;
+    quint64 lastPressTime_ = 0; ///< on the desktop's clock
+    bool pressPaired_ = false;  ///< The press of the click under way was the second of a double click.
     QPointer<Node> focus_;
     QPointF pointer_;
     PixelCache room_;

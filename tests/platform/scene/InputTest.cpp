@@ -1,6 +1,9 @@
 #include "platform/scene/Shape.h"
 #include "support/StageTest.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 namespace holdem {
 namespace {
 
@@ -60,6 +63,28 @@ TEST_F(InputTest, ADoubleClickDoesNotReachWhatItsFirstClickUncovered)
     driver.doubleClickAt({10, 10});
     driver.doubleClickAt({10, 10});
     EXPECT_THAT(heard, ElementsAre("button", "row", "row"));
+}
+
+TEST_F(InputTest, AClickLaterThanTheProgramsDoubleClickIsOneOfItsOwnWhateverTheDesktopPairs)
+{
+    // The user has set the desktop's double click longer than the program allows.
+    QStyleHints& hints = *QGuiApplication::styleHints();
+    const int desktopInterval = hints.mouseDoubleClickInterval();
+    hints.setMouseDoubleClickInterval(900);
+    desktop.clickInterval = 500ms;
+    plate(root, "row", {0, 0, 200, 200});
+    Shape* button = plate(root, "button", {0, 0, 20, 20});
+    QObject::connect(button, &Node::clicked, [button] { button->hide(); });
+    driver.clickNowAt({300, 300}); // which the desktop may pair with a click of the test before, and then with none
+    for (const Milliseconds gap : {400ms, 650ms}) {
+        button->show();
+        driver.advance(2s);
+        driver.clickNowAt({10, 10});
+        driver.advance(gap);
+        driver.clickNowAt({10, 10});
+    }
+    hints.setMouseDoubleClickInterval(desktopInterval);
+    EXPECT_THAT(heard, ElementsAre("button", "button", "row"));
 }
 
 TEST_F(InputTest, ANodeMayDisposeOfItsParentFromItsOwnClick)

@@ -101,8 +101,13 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
     };
     /// A click at once where the last click went, whatever lies there now.
     struct Again {};
+    /// A click at once on that node, which the desktop stamped a while before the program, busy, reads it.
+    struct ReadLate {
+        const char* node;
+        Milliseconds late;
+    };
     /// A message of the server, or the viewer's click on the node of that name, once he has seen the panel.
-    using Step = std::variant<Message, const char*, AtOnce, Again, Milliseconds>;
+    using Step = std::variant<Message, const char*, AtOnce, Again, ReadLate, Milliseconds>;
     const struct {
         const char* road;
         std::vector<Step> steps; ///< after the start of a hand
@@ -184,6 +189,11 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          {bobs, "cb4", AtOnce{"cb4"}, 300ms, AtOnce{"cb3"}, call, his},
          "away",
          {"c 20"}},
+        {"the second click of a double click on Call Any read late, after the box acted at his turn",
+         {bobs, "cb3", 100ms, RCall{4, 20, 980}, call, his, called, cids, 350ms, ReadLate{"cb3", 130ms},
+          RRaise{6, 200, 800}, RCallOption{180}, his},
+         "buttons",
+         {"c 20"}},
         {"a double click on Raise", {RRaiseOption{0, 20, 980}, his, "raiseButton", AtOnce{"raiseButton"}}, "buttons"},
         {"the third click of a triple click on Call after the boxes' hold",
          {call, his, "callButton", called, bobs, 350ms, AtOnce{"cb3"}, 350ms, AtOnce{"cb3"}, call, his},
@@ -238,9 +248,9 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         open(players);
         receive(RTurnChanged{.sit = 4});
         QPointF lastClick;
-        const auto click = [&](const char* node) {
+        const auto click = [&](const char* node, Milliseconds late = 0ms) {
             lastClick = driver.boxOf(node).center();
-            driver.clickAt(lastClick);
+            driver.clickNowAt(lastClick, late);
         };
         for (const Step& step : steps) {
             if (const auto* message = std::get_if<Message>(&step)) {
@@ -248,7 +258,9 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
             } else if (const auto* quick = std::get_if<AtOnce>(&step)) {
                 click(quick->node);
             } else if (std::holds_alternative<Again>(step)) {
-                driver.clickAt(lastClick);
+                driver.clickNowAt(lastClick);
+            } else if (const auto* late = std::get_if<ReadLate>(&step)) {
+                click(late->node, late->late);
             } else if (const auto* pause = std::get_if<Milliseconds>(&step)) {
                 driver.advance(*pause);
             } else {

@@ -100,12 +100,12 @@ void BettingControls::hearClicksOn(Node& area)
     hearing_ = {connect(&area, &Node::pressed, this,
                         [this](const PointerEvent& event) {
                             pressHeard_ = true;
-                            takePress(event.stagePos, true);
+                            takePress(event, true);
                         }),
                 connect(&area, &Node::released, this,
                         [this](const PointerEvent& event) {
                             if (!std::exchange(pressHeard_, false))
-                                takePress(event.stagePos, false);
+                                takePress(event, false);
                         }),
                 // Which node takes the click is settled before this comes, wherever the button came up.
                 connect(&area, &Node::dragEnded, this, [this] {
@@ -193,17 +193,19 @@ void BettingControls::holdClicksUntil(Milliseconds end)
     });
 }
 
-void BettingControls::takePress(QPointF place, bool buttonDown)
+void BettingControls::takePress(const PointerEvent& event, bool buttonDown)
 {
     // The second click of a double click on a box would tick it again after it has acted, and the third click of a
     // triple click on Call would tick the box that comes up in its place: either would bet what nobody chose. The
     // guard goes up while the mouse button is still down, so that the click ends on it and reaches nothing beneath, and
     // comes down with the button: a click elsewhere on the panel meanwhile is a click of its own.
-    const Milliseconds now = Clock::current().now();
-    const Milliseconds interval = Desktop::current().doubleClickInterval();
-    const bool goesOn = lastPress_ && now - lastPress_->time < interval &&
-                        QLineF(lastPress_->place, place).length() <= kDoubleClickReach;
-    lastPress_ = Press{now, place};
+    // Clicks are timed by the desktop's stamps, not by when the program reads them: a program busy as the turn comes
+    // reads the second click of a double click late, and it is no less the second click for that. The desktop pairs
+    // no third press, which is timed against the one before.
+    const bool goesOn =
+        event.paired || (lastPress_ && event.time - lastPress_->time < Desktop::current().doubleClickInterval() &&
+                         QLineF(lastPress_->place, event.stagePos).length() <= kDoubleClickReach);
+    lastPress_ = Press{event.time, event.stagePos};
     if (goesOn && buttonDown) {
         swallowing_ = true;
         clickGuard_->show();
