@@ -4,6 +4,8 @@
 #include <QHttpServerRequest>
 #include <QTcpSocket>
 
+#include <limits>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -308,9 +310,14 @@ void WebVisitor::Head::read(QByteArrayView bytes)
         } else if (line_ == 0 || (line_ == 1 && last_ == '\r')) {
             ended_ = true;
         } else if (text_.startsWith(kLength) || text_.toLower().startsWith(kLength)) {
+            const QByteArray value = text_.mid(kLength.size()).trimmed();
             bool number = false;
-            const qint64 length = text_.mid(kLength.size()).trimmed().toLongLong(&number);
-            length_ = std::max(length_, number ? length : 0);
+            const qint64 length = value.toLongLong(&number);
+            // The server reads a length too long for a number as none, and would answer the body as requests: it
+            // declares more than any body may hold.
+            const bool digits =
+                !value.isEmpty() && std::ranges::all_of(value, [](char d) { return d >= '0' && d <= '9'; });
+            length_ = std::max(length_, number ? length : digits ? std::numeric_limits<qint64>::max() : 0);
         }
         line_ = 0;
         text_.clear();

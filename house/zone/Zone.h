@@ -33,7 +33,7 @@ class Zone : public QObject {
 public:
     static constexpr Milliseconds kLoginTime = 30s;
     static constexpr qint64 kHeldBudget = 32 * 1024 * 1024;
-    /// At the desktop's default of 1,024 open files, the web port's connections take 600 and these 256, which leaves
+    /// At the desktop's default of 1,024 open files, the web port's connections take 200 and these 256, which leaves
     /// room for the listeners and everything else the process opens.
     static constexpr int kMostConnections = 256;
     /// A table tells each watcher a few hundred bytes a second, and the network takes megabytes before anything

@@ -320,6 +320,7 @@ TEST_F(OnTheWeb, EachRequestIsAnsweredOnceAsTheServerPartsIt)
          true},
         {"two lengths", form + "Content-Length: 0\r\nContent-Length: 48\r\n\r\n" + hidden, {"400"}, true},
         {"a signed length", form + "Content-Length: +0\r\n\r\n" + hidden, {"400"}, true},
+        {"a length past any number", form + "Content-Length: 99999999999999999999\r\n\r\n" + hidden, {"413"}, true},
         {"a length and chunks",
          form + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden,
          {"400"},
