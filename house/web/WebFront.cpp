@@ -87,9 +87,10 @@ void WebFront::ended(WebVisitor& visitor, const QTcpSocket* socket)
 void WebFront::incomingConnection(qintptr descriptor)
 {
     if (visitors_.size() >= kMaxConnections) {
-        // A newcomer is let in: whoever holds a connection open without using it makes room.
-        WebVisitor* quietest = *std::ranges::min_element(visitors_, {}, &WebVisitor::lastMoved);
-        quietest->end();
+        // A newcomer is let in: whoever has held a place longest without a request answered makes room. Bytes that
+        // trickle in do not count, or a head sent a line at a time would outlast a visitor whose request is on its way.
+        WebVisitor* longest = *std::ranges::min_element(visitors_, {}, &WebVisitor::waitingSince);
+        longest->end();
     }
     // Owned as the listener owns the sockets it makes itself, and so gone with it even while still open.
     auto* socket = new QTcpSocket(this);
@@ -129,7 +130,6 @@ WebVisitor::~WebVisitor()
 
 void WebVisitor::moved()
 {
-    lastMoved_ = Clock::current().now();
     quiet_.startOnce(WebFront::kQuietTime, [this] { end(); });
 }
 
@@ -216,6 +216,7 @@ bool WebVisitor::admits(const QHttpServerRequest& request)
 void WebVisitor::answered(const QHttpServerRequest& request)
 {
     // The server has let go of the bytes it read the request from, and keeps the request itself instead.
+    waitingSince_ = Clock::current().now();
     held_ = socket_.bytesAvailable();
     kept_ = request.body().size();
     if (socket_.bytesToWrite() > WebFront::kMaxUnsent)

@@ -92,8 +92,9 @@ public:
     /// Closes the connection at once.
     void end();
 
-    /// When bytes last moved either way.
-    Milliseconds lastMoved() const { return lastMoved_; }
+    /// Since when the connection has held its place without a request answered: since it opened, or since its last
+    /// answer.
+    Milliseconds waitingSince() const { return waitingSince_; }
 
 private:
     friend class WebFront;
@@ -146,7 +147,7 @@ private:
     qint64 kept_ = 0;   ///< the body of the last request, which the server keeps until the next one begins
     qint64 discarded_ = 0;
     bool closing_ = false;
-    Milliseconds lastMoved_{0};
+    Milliseconds waitingSince_ = Clock::current().now();
     Timer quiet_;
     Timer headTimer_;
 };

@@ -405,5 +405,33 @@ TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheQuietestMakeRoomForNewcomers)
     EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
+TEST_F(OnTheWeb, AtTheCapTheConnectionWaitingLongestMakesRoomHoweverItsHeadTrickles)
+{
+    // Heads sent a line at a time keep their bytes moving, but take their place for all that time; a newcomer whose
+    // request has not reached the house yet is the one that has waited least.
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    std::deque<StillPeer> trickling;
+    for (int i = 1; i < WebFront::kMaxConnections; ++i) {
+        trickling.emplace_back(port).send("GET / HTTP/1.1\r\n");
+        drainEvents(); // the house takes each before the next, as its backlog is short
+    }
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebFront::kMaxConnections - 1; }));
+    environment.clock.advance(1s);
+    QTcpSocket newcomer;
+    newcomer.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebFront::kMaxConnections; }));
+    environment.clock.advance(1s);
+    for (StillPeer& peer : trickling)
+        peer.send("X: 1\r\n");
+    drainEvents();
+
+    StillPeer another(port);
+    drainEvents();
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebFront::kMaxConnections; }));
+    newcomer.write("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n");
+    EXPECT_TRUE(waitUntil([&] { return newcomer.bytesAvailable() > 0; })) << "the newcomer keeps its place";
+    EXPECT_TRUE(newcomer.readAll().startsWith("HTTP/1.1 200"));
+}
+
 } // namespace
 } // namespace holdem::house
