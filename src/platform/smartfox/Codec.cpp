@@ -139,10 +139,10 @@ Frame readJsonFrame(QByteArrayView frame, const ResponseBound& bound)
 
 Frame readFrame(QByteArrayView frame, const ResponseBound& bound)
 {
-    // Every reader below takes the bytes as UTF-8, so a frame that is not is refused here, once, rather than read with
-    // its bad bytes replaced.
+    // Every reader below takes the bytes as UTF-8. A frame that is not is read, once it is checked here, with each bad
+    // sequence replaced, as a text would show it: one stray byte in a player's name must not lose a whole room list.
     if (!frame.isValidUtf8())
-        return UnknownFrame{};
+        return readFrame(QByteArrayView(QString::fromUtf8(frame).toUtf8()), bound);
     if (frame.startsWith('<'))
         return readXmlFrame(frame, bound);
     if (frame.startsWith('{'))
