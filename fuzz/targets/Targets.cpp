@@ -66,14 +66,14 @@ void sendAsText(const QString& text)
 /// A data object reads alike in whichever form of XML it comes: the one-pass reader of the usual form and the XML
 /// reader, which a prolog hands it to, agree, and the first accepts nothing that the second refuses. So they do when
 /// a bound stops them, here one of as many values as the command has characters.
-void readAsDataObject(const QString& document)
+void readAsDataObject(const QByteArray& document)
 {
     const ResponseBound byCommand = [](QStringView command) { return std::optional<qsizetype>(command.size()); };
     for (const ResponseBound& bound : {ResponseBound(), byCommand}) {
         const auto usual = readDataObject(document, bound);
         if (!usual)
             continue;
-        const auto general = readDataObject(u"<?xml version='1.0'?>"_s + document, bound);
+        const auto general = readDataObject(QByteArray("<?xml version='1.0'?>") + document, bound);
         require(general && writeDataObject(*general) == writeDataObject(*usual),
                 "a data object reads alike in every form");
     }
@@ -116,7 +116,7 @@ void layOut(const QList<TextRun>& runs)
 
 void frames(const QByteArray& input)
 {
-    readAsDataObject(QString::fromUtf8(input));
+    readAsDataObject(input);
 
     const QByteArrayList whole = split(input, input.size());
     require(whole == split(input, 7), "frames do not depend on how the stream is cut");
@@ -124,7 +124,7 @@ void frames(const QByteArray& input)
     const Overloaded read{[](const SystemMessage& message) { readEveryWay(message.body); },
                           [](const ExtensionResponse& response) { decodeReply(response.data); }, [](const auto&) {}};
     for (const QByteArray& frame : whole)
-        std::visit(read, readFrame(QString::fromUtf8(frame)));
+        std::visit(read, readFrame(frame));
     sendAsText(QString::fromUtf8(input.right(64)));
 }
 

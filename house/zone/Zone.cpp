@@ -90,12 +90,12 @@ void Zone::accept(QTcpServer& listener, Casino& casino)
         connect(&session->socket(), &smartfox::TextSocket::lost, this, [this, session] { drop(*session); });
         connect(&session->socket(), &smartfox::TextSocket::buffered, this, [this, session] { weigh(*session); });
         connect(&session->socket(), &smartfox::TextSocket::written, this, [this, session] { weigh(*session); });
-        connect(&session->socket(), &smartfox::TextSocket::received, this, [this, session](const QString& text) {
+        connect(&session->socket(), &smartfox::TextSocket::received, this, [this, session](const QByteArray& frame) {
             session->heard();
             std::visit(Overloaded{[&](const smartfox::SystemMessage& message) { handle(*session, message); },
                                   [&](const smartfox::ExtensionRequest& request) { handle(*session, request); },
                                   [](const auto&) {}},
-                       smartfox::readFrame(text));
+                       smartfox::readFrame(frame));
         });
         Timer::after(kLoginTime, session, [this, session] {
             if (!session->isLoggedIn() && session->socket().isOpen())

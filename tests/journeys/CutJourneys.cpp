@@ -35,9 +35,9 @@ private:
     void forward(TextSocket& from, TextSocket& to)
     {
         connect(&from, &TextSocket::lost, &to, &TextSocket::close);
-        connect(&from, &TextSocket::received, &to, [this, &to](const QString& frame) {
+        connect(&from, &TextSocket::received, &to, [this, &to](const QByteArray& frame) {
             if (framesLeft_-- != 0)
-                return to.send(frame);
+                return to.send(QString::fromUtf8(frame));
             for (TextSocket* socket : findChildren<TextSocket*>())
                 socket->close();
         });

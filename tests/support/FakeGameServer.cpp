@@ -115,9 +115,9 @@ void FakeGameServer::accept()
     while (QTcpSocket* socket = listener_.nextPendingConnection()) {
         auto* client = new TextSocket(*socket, this);
         newest_ = client;
-        connect(client, &TextSocket::received, this, [this, client](const QString& text) {
+        connect(client, &TextSocket::received, this, [this, client](const QByteArray& frame) {
             const QScopedValueRollback asking(asking_, QPointer(client));
-            receive(text);
+            receive(QString::fromUtf8(frame));
         });
     }
 }

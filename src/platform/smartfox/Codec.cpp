@@ -7,7 +7,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QStringTokenizer>
 
 namespace holdem::smartfox {
 namespace {
@@ -35,34 +34,33 @@ Frame readExtensionBody(const XmlElement& body, const ResponseBound& bound)
 /// The data object of a response in the form that the server and this client write, its body one CDATA section;
 /// nothing for any other form, which the XML reader reads. The reader would copy a body of megabytes once more on the
 /// way.
-std::optional<QStringView> writtenResponseBody(QStringView text)
+std::optional<QByteArrayView> writtenResponseBody(QByteArrayView frame)
 {
-    constexpr QStringView opening = u"<msg t='xt'><body action='xtRes' r='";
-    constexpr QStringView bodyOpening = u"'><![CDATA[";
-    constexpr QStringView closing = u"]]></body></msg>";
-    if (!text.startsWith(opening) || !text.endsWith(closing))
+    constexpr QByteArrayView opening = "<msg t='xt'><body action='xtRes' r='";
+    constexpr QByteArrayView bodyOpening = "'><![CDATA[";
+    constexpr QByteArrayView closing = "]]></body></msg>";
+    if (!frame.startsWith(opening) || !frame.endsWith(closing))
         return std::nullopt;
-    text = text.sliced(opening.size()).chopped(closing.size());
-    const qsizetype roomEnd = text.indexOf(bodyOpening);
-    if (roomEnd < 0 || !toExactInteger(text.first(roomEnd)))
+    frame = frame.sliced(opening.size()).chopped(closing.size());
+    const qsizetype roomEnd = frame.indexOf(bodyOpening);
+    if (roomEnd < 0 || !toExactInteger(QString::fromUtf8(frame.first(roomEnd))))
         return std::nullopt;
-    const QStringView body = text.sliced(roomEnd + bodyOpening.size());
-    // Looked for by its first character, which a data object seldom holds: a search for the three is several times
-    // as slow over a body of megabytes.
-    for (qsizetype bracket = body.indexOf(u']'); bracket >= 0; bracket = body.indexOf(u']', bracket + 1)) {
-        if (body.sliced(bracket).startsWith(u"]]>"))
+    const QByteArrayView body = frame.sliced(roomEnd + bodyOpening.size());
+    // Looked for by its first character, which a data object seldom holds and which the search finds fastest.
+    for (qsizetype bracket = body.indexOf(']'); bracket >= 0; bracket = body.indexOf(']', bracket + 1)) {
+        if (body.sliced(bracket).startsWith("]]>"))
             return std::nullopt;
     }
     return body;
 }
 
-Frame readXmlFrame(const QString& text, const ResponseBound& bound)
+Frame readXmlFrame(QByteArrayView frame, const ResponseBound& bound)
 {
-    if (const auto body = writtenResponseBody(text)) {
+    if (const auto body = writtenResponseBody(frame)) {
         auto data = readDataObject(*body, bound);
         return data ? Frame(ExtensionResponse{std::move(*data), ResponseForm::Xml}) : UnknownFrame{};
     }
-    auto message = readXmlMessage(text);
+    auto message = readXmlMessage(frame);
     if (!message || message->root.name != u"msg")
         return UnknownFrame{};
     const XmlElement& body = message->root.child("body");
@@ -73,24 +71,30 @@ Frame readXmlFrame(const QString& text, const ResponseBound& bound)
     return type == u"xt" ? readExtensionBody(body, bound) : UnknownFrame{};
 }
 
-Frame readStringFrame(QStringView text, const ResponseBound& bound)
+Frame readStringFrame(QByteArrayView frame, const ResponseBound& bound)
 {
-    constexpr QStringView opening = u"%xt%";
-    if (!text.startsWith(opening))
+    constexpr QByteArrayView opening = "%xt%";
+    if (!frame.startsWith(opening))
         return UnknownFrame{};
-    text = text.sliced(opening.size());
-    if (text.endsWith(u'%'))
-        text.chop(1);
+    frame = frame.sliced(opening.size());
+    if (frame.endsWith('%'))
+        frame.chop(1);
 
     ValueBudget budget(bound);
-    budget.setCommand(text.left(text.indexOf(u'%')));
+    const qsizetype commandEnd = frame.indexOf('%');
+    budget.setCommand(QString::fromUtf8(commandEnd < 0 ? frame : frame.first(commandEnd)));
     // A frame may hold hundreds of thousands of values, so their room is taken once.
     std::vector<Value> values;
-    values.reserve(budget.room(text.count(u'%') + 1));
-    for (const QStringView value : text.tokenize(u'%')) {
+    values.reserve(budget.room(frame.count('%') + 1));
+    // Each value becomes text on its own: a separator is one byte, never within a character of UTF-8.
+    for (qsizetype start = 0;;) {
         if (!budget.take())
             break;
-        values.emplace_back(value.toString());
+        const qsizetype end = frame.indexOf('%', start);
+        values.emplace_back(QString::fromUtf8(frame.sliced(start, (end < 0 ? frame.size() : end) - start)));
+        if (end < 0)
+            break;
+        start = end + 1;
     }
     if (budget.overflowed())
         return UnknownFrame{};
@@ -111,9 +115,10 @@ Value withElements(const Value& object)
 
 /// The document is parsed whole before the bound can apply, once it is known to be within the reader's limits, but
 /// only what the bound leaves becomes values.
-Frame readJsonFrame(const QString& text, const ResponseBound& bound)
+Frame readJsonFrame(QByteArrayView frame, const ResponseBound& bound)
 {
-    const auto message = readJson(text.toUtf8());
+    // The frame outlives the parse, so its bytes are not copied.
+    const auto message = readJson(QByteArray::fromRawData(frame.data(), frame.size()));
     if (!message)
         return UnknownFrame{};
     const QJsonValue data = (*message)[u"b"][u"o"];
@@ -132,13 +137,22 @@ Frame readJsonFrame(const QString& text, const ResponseBound& bound)
 
 } // namespace
 
-Frame readFrame(const QString& text, const ResponseBound& bound)
+Frame readFrame(QByteArrayView frame, const ResponseBound& bound)
 {
-    if (text.startsWith(u'<'))
-        return readXmlFrame(text, bound);
-    if (text.startsWith(u'{'))
-        return readJsonFrame(text, bound);
-    return readStringFrame(text, bound);
+    // Every reader below takes the bytes as UTF-8. A frame that is not is read, once it is checked here, with each bad
+    // sequence replaced, as a text would show it: one stray byte in a player's name must not lose a whole room list.
+    if (!frame.isValidUtf8())
+        return readFrame(QByteArrayView(QString::fromUtf8(frame).toUtf8()), bound);
+    if (frame.startsWith('<'))
+        return readXmlFrame(frame, bound);
+    if (frame.startsWith('{'))
+        return readJsonFrame(frame, bound);
+    return readStringFrame(frame, bound);
+}
+
+Frame readFrame(QStringView text, const ResponseBound& bound)
+{
+    return readFrame(text.toUtf8(), bound);
 }
 
 QString writeSystemMessage(QStringView action, int room, const QString& content)

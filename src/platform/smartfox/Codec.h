@@ -1,6 +1,7 @@
 #pragma once
 
-// The frames of the game server's protocol, as texts without their zero byte. Both ends of a connection use these.
+// The frames of the game server's protocol, without their zero byte: read from their UTF-8 bytes, written as texts.
+// Both ends of a connection use these.
 
 #include "platform/core/Value.h"
 #include "platform/smartfox/ResponseBound.h"
@@ -42,10 +43,12 @@ struct UnknownFrame {};
 
 using Frame = std::variant<UnknownFrame, SystemMessage, ExtensionRequest, ExtensionResponse>;
 
-/// A response holds no more values than the bound gives its command; the rest of the frame is not read. A frame that
-/// passes a limit of the readers (`readXmlStream`, `kMaxXmlTreeElements`, `readJson`, `kMaxResponseValues`) is unknown,
-/// as one that cannot be read.
-Frame readFrame(const QString& text, const ResponseBound& bound = {});
+/// A frame that is not well-formed UTF-8 is unknown. A response holds no more values than the bound gives its command;
+/// the rest of the frame is not read. A frame that passes a limit of the readers (`readXmlStream`,
+/// `kMaxXmlTreeElements`, `readJson`, `kMaxResponseValues`) is unknown, as one that cannot be read.
+Frame readFrame(QByteArrayView frame, const ResponseBound& bound = {});
+/// The same for a frame held as text, as a writer here gives it.
+Frame readFrame(QStringView text, const ResponseBound& bound = {});
 
 /// `content` is markup: texts in it have been through `escapeXml` or `cdata`.
 QString writeSystemMessage(QStringView action, int room, const QString& content = {});

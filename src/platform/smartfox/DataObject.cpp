@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace holdem::smartfox {
@@ -265,14 +266,14 @@ private:
     bool refused_ = false; ///< The document can be read no further, or holds more than a collection may.
 };
 
-/// Reads a data object in the form that the server and this client write, in one pass over the text:
+/// Reads a data object in the form that the server and this client write, in one pass over its UTF-8 bytes:
 /// `<var n='…' t='…'>text</var>` and `<obj t='…' o='…'>…</obj>`, attributes in either quotes, and the entities that
 /// escaping writes. It gives up on anything else (a comment, CDATA, a character that XML would normalise or refuse,
 /// nesting near the limit), and the XML reader reads that document instead. An account refresh is one such object of
 /// hundreds of members, and the XML reader takes several times as long over it.
 class QuickReader {
 public:
-    QuickReader(QStringView document, const ResponseBound& bound) : rest_(document), budget_(bound) {}
+    QuickReader(QByteArrayView document, const ResponseBound& bound) : rest_(document), budget_(bound) {}
 
     /// Whether the document, as far as it was read, is in this reader's form but holds more than a response may.
     /// The XML reader would find the same.
@@ -280,10 +281,10 @@ public:
 
     std::optional<Value> read()
     {
-        if (!take(u"<dataObj>"))
+        if (!take("<dataObj>"))
             return std::nullopt;
         auto collection = readMembers(1);
-        if (!collection || (!stopped_ && (!take(u"</dataObj>") || !rest_.isEmpty())))
+        if (!collection || (!stopped_ && (!take("</dataObj>") || !rest_.isEmpty())))
             return std::nullopt;
         return collection;
     }
@@ -292,10 +293,13 @@ private:
     /// The attributes of a member's start tag.
     struct Attributes {
         QString n, o;
-        /// A view of the document where the type is one plain character, as it nearly always is, else of `type_`.
+        /// `typeCharacter_` where the type is one plain character, as it nearly always is, else `type_`.
         QStringView t;
         bool typed = false;
     };
+
+    /// The longest number that is read without a text of its own: a double's shortest exact form is 24 characters.
+    static constexpr qsizetype kShortNumber = 64;
 
     std::optional<Value> readMembers(int depth)
     {
@@ -305,12 +309,12 @@ private:
         // for them.
         const size_t first = members_.size();
         size_t names = 0;
-        while (!opensWith(u"</")) {
-            const bool nested = take(u"<obj");
-            if (!nested && !take(u"<var"))
+        while (!opensWith("</")) {
+            const bool nested = take("<obj");
+            if (!nested && !take("<var"))
                 return std::nullopt;
             auto attributes = readAttributes();
-            if (!attributes || !(opensWith(u">") || opensWith(u"/>")))
+            if (!attributes || !(opensWith(">") || opensWith("/>")))
                 return std::nullopt;
             // Counted once its start tag is whole, where the XML reader counts it.
             stopped_ = !budget_.take();
@@ -344,28 +348,31 @@ private:
 
     std::optional<Value> readObject(int depth)
     {
-        if (take(u"/>"))
+        if (take("/>"))
             return Value::object();
-        if (!take(u">"))
+        if (!take(">"))
             return std::nullopt;
         auto collection = readMembers(depth + 1);
-        return collection && (stopped_ || take(u"</obj>")) ? collection : std::nullopt;
+        return collection && (stopped_ || take("</obj>")) ? collection : std::nullopt;
     }
 
     std::optional<Value> readVar(QStringView type)
     {
-        if (take(u"/>"))
+        if (take("/>"))
             return smartfox::readVar(type, {});
-        if (!take(u">"))
+        if (!take(">"))
             return std::nullopt;
-        const qsizetype end = std::max<qsizetype>(rest_.indexOf(u'<'), 0);
-        const QStringView raw = rest_.first(end);
+        const qsizetype end = std::max<qsizetype>(rest_.indexOf('<'), 0);
+        const QByteArrayView raw = rest_.first(end);
         rest_ = rest_.sliced(end);
-        if (!take(u"</var>"))
+        if (!take("</var>"))
             return std::nullopt;
-        // Most values are numbers, which need neither an entity nor a copy of their text.
-        if (type == u"n" && std::ranges::all_of(raw, isPlainAscii))
-            return readNumber(raw);
+        // Most values are numbers, which need neither an entity nor a text of their own.
+        if (type == u"n" && raw.size() <= kShortNumber && std::ranges::all_of(raw, isPlainAscii)) {
+            std::array<char16_t, kShortNumber> wide{};
+            std::ranges::copy(raw, wide.begin());
+            return readNumber(QStringView(wide.data(), raw.size()));
+        }
         const auto text = resolve(raw, false);
         return text ? std::optional(smartfox::readVar(type, *text)) : std::nullopt;
     }
@@ -374,24 +381,25 @@ private:
     std::optional<Attributes> readAttributes()
     {
         Attributes attributes;
-        while (take(u" ")) {
-            while (take(u" ")) {
+        while (take(" ")) {
+            while (take(" ")) {
             }
-            if (opensWith(u">") || opensWith(u"/"))
+            if (opensWith(">") || opensWith("/"))
                 break;
-            const bool type = take(u"t=");
-            QString* value = type ? &type_ : take(u"n=") ? &attributes.n : take(u"o=") ? &attributes.o : nullptr;
-            const QChar quote = rest_.isEmpty() ? QChar() : rest_.front();
+            const bool type = take("t=");
+            QString* value = type ? &type_ : take("n=") ? &attributes.n : take("o=") ? &attributes.o : nullptr;
+            const char quote = rest_.isEmpty() ? '\0' : rest_.front();
             // A value is short, and looked for here rather than by a call for each.
-            const auto end =
-                quote == u'\'' || quote == u'"' ? std::find(rest_.begin() + 1, rest_.end(), quote) : rest_.end();
+            const auto* end =
+                quote == '\'' || quote == '"' ? std::find(rest_.begin() + 1, rest_.end(), quote) : rest_.end();
             // A repeated attribute is an error that the XML reader reports.
             if (!value || end == rest_.end() || (type ? std::exchange(attributes.typed, true) : !value->isNull()))
                 return std::nullopt;
-            const QStringView raw(rest_.begin() + 1, end);
+            const QByteArrayView raw(rest_.begin() + 1, end);
             rest_ = rest_.sliced(raw.size() + 2);
             if (type && raw.size() == 1 && isPlainAscii(raw.front())) {
-                attributes.t = raw;
+                typeCharacter_ = char16_t(raw.front());
+                attributes.t = QStringView(&typeCharacter_, 1);
                 continue;
             }
             const auto text = type ? resolve(raw, true) : keyText(raw);
@@ -406,7 +414,7 @@ private:
 
     /// The key's text. Every key of the same markup shares one text while there is room to remember them: a lobby's
     /// list repeats the same few names in each of its thousands of entries.
-    std::optional<QString> keyText(QStringView raw)
+    std::optional<QString> keyText(QByteArrayView raw)
     {
         if (const auto known = keys_.constFind(raw); known != keys_.cend())
             return *known;
@@ -417,63 +425,83 @@ private:
     }
 
     /// A character that stands for itself in a text.
-    static bool isPlainAscii(QChar character)
+    static bool isPlainAscii(char character)
     {
-        const char16_t code = character.unicode();
-        return code >= 0x20 && code < 0x7F && code != u'&' && code != u'<' && code != u'>';
+        const auto code = static_cast<unsigned char>(character);
+        return code >= 0x20 && code < 0x7F && code != '&' && code != '<' && code != '>';
+    }
+
+    /// The entity that the raw text starts with, which is all ASCII.
+    static const XmlEntity* entityAt(QByteArrayView raw, qsizetype& length)
+    {
+        constexpr qsizetype longest = kReturnEntity.size();
+        std::array<char16_t, longest> wide{};
+        const qsizetype size = std::min(raw.size(), longest);
+        std::ranges::copy(raw.first(size), wide.begin());
+        const QStringView tail(wide.data(), size);
+        if (tail.startsWith(kReturnEntity)) {
+            length = kReturnEntity.size();
+            return nullptr;
+        }
+        const XmlEntity* entity = xmlEntityAt(tail);
+        length = entity ? entity->text.size() : 0;
+        return entity;
     }
 
     /// The raw text with its entities resolved; nothing for what only the XML reader may judge. The stretches between
     /// entities are copied whole.
-    static std::optional<QString> resolve(QStringView raw, bool inAttribute)
+    static std::optional<QString> resolve(QByteArrayView raw, bool inAttribute)
     {
         QString plain;
         qsizetype copied = 0;
+        bool wide = false; ///< Whether there are bytes of characters beyond ASCII, which must be well-formed UTF-8.
         for (qsizetype at = 0; at < raw.size(); ++at) {
-            const QChar character = raw[at];
-            const char16_t code = character.unicode();
-            if (code == u'&') {
-                const QStringView tail = raw.sliced(at);
-                const XmlEntity* entity = xmlEntityAt(tail);
-                const bool isReturn = tail.startsWith(kReturnEntity);
-                if (!entity && !isReturn)
+            const auto code = static_cast<unsigned char>(raw[at]);
+            if (code == '&') {
+                qsizetype length = 0;
+                const XmlEntity* entity = entityAt(raw.sliced(at), length);
+                if (length == 0)
                     return std::nullopt;
-                plain += raw.sliced(copied, at - copied);
-                plain += isReturn ? u'\r' : entity->character;
-                at += (isReturn ? kReturnEntity.size() : entity->text.size()) - 1;
+                plain += QString::fromUtf8(raw.sliced(copied, at - copied));
+                plain += entity ? entity->character : QChar(u'\r');
+                at += length - 1;
                 copied = at + 1;
-            } else if (code < 0x20 ? inAttribute || (code != u'\t' && code != u'\n')
-                                   : code == u'<' || code == u'>' || code >= 0xFFFE) {
+            } else if (code < 0x20 ? inAttribute || (code != '\t' && code != '\n') : code == '<' || code == '>') {
                 return std::nullopt;
-            } else if (character.isSurrogate()) {
-                if (!character.isHighSurrogate() || at + 1 == raw.size() || !raw[at + 1].isLowSurrogate())
+            } else if (code >= 0x80) {
+                // U+FFFE and U+FFFF, which XML refuses.
+                if (code == 0xEF && raw.sliced(at).startsWith("\xEF\xBF") && raw.size() > at + 2 &&
+                    static_cast<unsigned char>(raw[at + 2]) >= 0xBE)
                     return std::nullopt;
-                ++at;
+                wide = true;
             }
         }
+        if (wide && !raw.isValidUtf8())
+            return std::nullopt;
         if (copied == 0)
-            return raw.toString();
-        return plain += raw.sliced(copied);
+            return QString::fromUtf8(raw);
+        return plain += QString::fromUtf8(raw.sliced(copied));
     }
 
     /// Whether the rest opens with that markup. Compared here, where it can be inlined: it is asked for every few
     /// characters.
-    bool opensWith(QStringView opening) const
+    bool opensWith(std::string_view opening) const
     {
-        return rest_.size() >= opening.size() && std::equal(opening.begin(), opening.end(), rest_.begin());
+        return rest_.size() >= std::ssize(opening) && std::equal(opening.begin(), opening.end(), rest_.begin());
     }
 
-    bool take(QStringView opening)
+    bool take(std::string_view opening)
     {
         if (!opensWith(opening))
             return false;
-        rest_ = rest_.sliced(opening.size());
+        rest_ = rest_.sliced(std::ssize(opening));
         return true;
     }
 
-    QStringView rest_;
-    QString type_;                     ///< the type of the member being read, where it is not one plain character
-    QHash<QStringView, QString> keys_; ///< the texts of keys, by their markup in the document
+    QByteArrayView rest_;
+    QString type_; ///< the type of the member being read, where it is not one plain character
+    char16_t typeCharacter_ = 0;
+    QHash<QByteArrayView, QString> keys_; ///< the texts of keys, by their markup in the document
     std::vector<Member> members_;
     ValueBudget budget_;
     bool stopped_ = false; ///< The bound is reached, and the rest of the document is not read.
@@ -489,12 +517,17 @@ QString writeDataObject(const Value& collection)
     return out += u"</dataObj>";
 }
 
-std::optional<Value> readDataObject(QStringView document, const ResponseBound& bound)
+std::optional<Value> readDataObject(QByteArrayView document, const ResponseBound& bound)
 {
     QuickReader quick(document, bound);
     if (auto read = quick.read(); read || quick.refused())
         return read;
-    return StreamReader(bound).read(document.toUtf8());
+    return StreamReader(bound).read(document);
+}
+
+std::optional<Value> readDataObject(QStringView document, const ResponseBound& bound)
+{
+    return readDataObject(document.toUtf8(), bound);
 }
 
 QString writeVariables(const Variables& variables)

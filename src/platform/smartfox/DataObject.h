@@ -14,8 +14,10 @@ namespace holdem::smartfox {
 
 /// `<dataObj>...</dataObj>` for a collection. Absent values are left out.
 QString writeDataObject(const Value& collection);
-/// The collection that a `dataObj` document holds; nothing when it cannot be read. Once a response holds as many
-/// values as the bound gives its command, the rest of the document is neither read nor judged.
+/// The collection that a `dataObj` document in UTF-8 holds; nothing when it cannot be read. Once a response holds as
+/// many values as the bound gives its command, the rest of the document is neither read nor judged.
+std::optional<Value> readDataObject(QByteArrayView document, const ResponseBound& bound = {});
+/// The same for a document held as text.
 std::optional<Value> readDataObject(QStringView document, const ResponseBound& bound = {});
 
 /// The variables of a room or a user, by name.

@@ -10,9 +10,9 @@ constexpr int kBodyDepth = 2;
 
 class Reader final : public XmlHandler {
 public:
-    std::optional<XmlMessage> read(const QString& text)
+    std::optional<XmlMessage> read(QByteArrayView document)
     {
-        if (readXmlStream(text.toUtf8(), *this) != XmlEnd::Whole)
+        if (readXmlStream(document, *this) != XmlEnd::Whole)
             return std::nullopt;
         auto root = tree_.take();
         if (!root)
@@ -176,9 +176,9 @@ private:
 
 } // namespace
 
-std::optional<XmlMessage> readXmlMessage(const QString& text)
+std::optional<XmlMessage> readXmlMessage(QByteArrayView document)
 {
-    return Reader().read(text);
+    return Reader().read(document);
 }
 
 } // namespace holdem::smartfox

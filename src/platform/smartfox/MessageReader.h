@@ -21,7 +21,7 @@ struct XmlMessage {
     std::vector<RoomUser> users;
 };
 
-/// Nothing for a document that `readXml` would refuse, its rooms and users set aside.
-std::optional<XmlMessage> readXmlMessage(const QString& text);
+/// Nothing for a UTF-8 document that `readXml` would refuse, its rooms and users set aside.
+std::optional<XmlMessage> readXmlMessage(QByteArrayView document);
 
 } // namespace holdem::smartfox

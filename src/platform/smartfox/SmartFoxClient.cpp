@@ -143,15 +143,15 @@ void SmartFoxClient::sendSystem(QStringView action, int room, const QString& con
     send(writeSystemMessage(action, room, content));
 }
 
-void SmartFoxClient::receive(const QString& text)
+void SmartFoxClient::receive(const QByteArray& bytes)
 {
-    const Frame frame = readFrame(text, responseBound_);
+    const Frame frame = readFrame(bytes, responseBound_);
     if (const auto* message = std::get_if<SystemMessage>(&frame))
         handle(*message);
     else if (const auto* response = std::get_if<ExtensionResponse>(&frame); response && connected_)
         emit extensionResponse(response->data, response->form);
     else
-        qCDebug(logSocket) << "dropped a frame of" << text.size() << "characters";
+        qCDebug(logSocket) << "dropped a frame of" << bytes.size() << "bytes";
 }
 
 void SmartFoxClient::handle(const SystemMessage& message)

@@ -77,7 +77,7 @@ private:
     void breakOff();
     void send(const QString& frame);
     void sendSystem(QStringView action, int room, const QString& content = {});
-    void receive(const QString& text);
+    void receive(const QByteArray& bytes);
     void handle(const SystemMessage& message);
 
     void onApiOk(const SystemMessage& message);

@@ -113,7 +113,7 @@ void TextSocket::handOnSlice()
     for (int handed = 0; handed < kSliceSize;) {
         const auto frame = splitter_.next();
         if (frame) {
-            emit received(QString::fromUtf8(*frame));
+            emit received(*frame);
             if (!alive || connection_ != connection)
                 return;
             ++handed;

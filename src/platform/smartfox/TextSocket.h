@@ -9,7 +9,8 @@ class QTcpSocket;
 
 namespace holdem::smartfox {
 
-/// A TCP connection that carries UTF-8 texts, each ended by a zero byte.
+/// A TCP connection that carries UTF-8 texts, each ended by a zero byte. What arrives is handed on as the bytes of each
+/// frame, which the readers take as they are: a frame of megabytes is never turned into text whole on the way.
 /// A receiver of any of its signals may close, reopen or destroy it.
 ///
 /// A read that brings many texts is handed on in slices, one slice for each turn of the event loop, so that a burst
@@ -48,7 +49,8 @@ public:
 signals:
     void opened();
     void failed();
-    void received(const QString& text);
+    /// One frame, without its zero byte, as it came: meant to be UTF-8, and not checked here.
+    void received(const QByteArray& frame);
     /// All input that had arrived is read, and what of it does not end a frame is `held`.
     void buffered();
     /// Some of what was `unsent` has gone out to the network.

@@ -64,12 +64,17 @@ void XmlTreeBuilder::characters(std::string_view text)
     open_.back()->text += fromUtf8(text);
 }
 
-std::optional<XmlElement> readXml(const QString& document)
+std::optional<XmlElement> readXml(QByteArrayView document)
 {
     XmlTreeBuilder builder;
-    if (readXmlStream(document.toUtf8(), builder) != XmlEnd::Whole)
+    if (readXmlStream(document, builder) != XmlEnd::Whole)
         return std::nullopt;
     return builder.take();
+}
+
+std::optional<XmlElement> readXml(QStringView document)
+{
+    return readXml(document.toUtf8());
 }
 
 QString escapeXml(QStringView text)

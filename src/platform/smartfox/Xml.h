@@ -57,9 +57,11 @@ private:
     qsizetype elements_ = 0;
 };
 
-/// The root element; nothing for a document that is ill-formed, has a DTD, passes a limit of `readXmlStream` or has
-/// more than `kMaxXmlTreeElements`.
-std::optional<XmlElement> readXml(const QString& document);
+/// The root element of a UTF-8 document; nothing for one that is ill-formed, has a DTD, passes a limit of
+/// `readXmlStream` or has more than `kMaxXmlTreeElements`.
+std::optional<XmlElement> readXml(QByteArrayView document);
+/// The same for a document held as text.
+std::optional<XmlElement> readXml(QStringView document);
 
 // Both writers leave out the control characters that XML cannot carry, the zero byte among them.
 

@@ -14,7 +14,8 @@ QshimController::QshimController(Endpoint endpoint, UserPresence& viewer)
     : endpoint_(std::move(endpoint)), user_(viewer)
 {
     QObject::connect(&socket_, &TextSocket::opened, this, &QshimController::sendQueue);
-    QObject::connect(&socket_, &TextSocket::received, this, &QshimController::receive);
+    QObject::connect(&socket_, &TextSocket::received, this,
+                     [this](const QByteArray& frame) { receive(QString::fromUtf8(frame)); });
     QObject::connect(&socket_, &TextSocket::lost, this, &QshimController::cleared);
 }
 

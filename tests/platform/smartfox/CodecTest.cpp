@@ -311,6 +311,31 @@ TEST(Codec, DropsWhatItCannotReadSafely)
         EXPECT_TRUE(std::holds_alternative<UnknownFrame>(readFrame(frame))) << qPrintable(frame.left(100));
 }
 
+TEST(Codec, ReadsAFrameThatIsNotUtf8InEveryFormWithItsBadBytesReplaced)
+{
+    // Each form around one text: its bytes well-formed, or a truncated sequence, a byte that never starts one, an
+    // overlong form or an encoded surrogate: the frame is read all the same, each bad sequence replaced.
+    const QByteArray forms[] = {
+        "<msg t='sys'><body action='pubMsg' r='1'><user id='7'/><txt><![CDATA[%]]></txt></body></msg>",
+        "<msg t='xt'><body action='xtRes' r='1'><![CDATA[<dataObj><var n='k' t='s'>%</var></dataObj>]]></body></msg>",
+        "<msg t='xt'><body action='xtRes' r='1'>&lt;dataObj>&lt;var n='%' t='n'>1&lt;/var>&lt;/dataObj></body></msg>",
+        R"({"t":"xt","b":{"r":1,"o":{"_cmd":"%"}}})",
+        "%xt%chat%%%",
+    };
+    for (QByteArray form : forms) {
+        const qsizetype at = form.indexOf('%', form.startsWith('%') ? 4 : 0);
+        const auto with = [&](const char* bytes) { return QByteArray(form).replace(at, 1, bytes); };
+        EXPECT_FALSE(std::holds_alternative<UnknownFrame>(readFrame(with("caf\xC3\xA9")))) << form.constData();
+        for (const char* bad : {"caf\xC3", "caf\xFF", "caf\xC0\xAF", "caf\xED\xA0\x80"})
+            EXPECT_FALSE(std::holds_alternative<UnknownFrame>(readFrame(with(bad)))) << with(bad).constData();
+    }
+    const auto chat = std::get<SystemMessage>(readFrame(QByteArray(forms[0]).replace('%', "caf\xFF")));
+    EXPECT_EQ(readChatText(chat.body), u"caf\uFFFD"_s);
+    EXPECT_EQ(readDataObject(QByteArray("<dataObj><var n='k' t='s'>caf\xC3\xA9</var></dataObj>")),
+              Value::object({{"k", u"caf\u00E9"_s}}));
+    EXPECT_EQ(readDataObject(QByteArray("<dataObj><var n='k' t='s'>caf\xC3</var></dataObj>")), std::nullopt);
+}
+
 using Form = QString (*)(const QString&);
 constexpr Form kXmlForms[] = {hostile::inSystemBody, hostile::inResponseBody, hostile::inDataObject,
                               hostile::inEscapedDataObject};
