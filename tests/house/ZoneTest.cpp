@@ -397,6 +397,39 @@ TEST_F(InTheZone, ANewcomerIsGreetedWhenEveryPlaceIsTaken)
     EXPECT_THAT(newcomers.front().join(1), Contains("joined TXH1"));
 }
 
+TEST_F(InTheZone, ACrowdOfCheapAccountsDoesNotCloseAQuietPlayerAtATable)
+{
+    WireClient demo(house, "demo");
+    demo.join(1);
+    demo.sit(4, 40'000);
+    environment.clock.advance(1s); // demo waits for the others without a word: the quietest connection of all
+
+    std::deque<QTcpSocket> crowd;
+    const auto open = [&](const QByteArray& frames) {
+        QTcpSocket& socket = crowd.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
+        socket.write(frames);
+        return waitUntil([&] { return socket.bytesAvailable() > 0 || frames.isEmpty(); });
+    };
+    for (int place = 1; place < Zone::kMostConnections - 1; ++place) {
+        const QString name = u"crowd%1"_s.arg(place);
+        house.addAccount(name);
+        ASSERT_TRUE(open(logInFrames(name)));
+    }
+    ASSERT_TRUE(open({}));
+    drainEvents();
+
+    std::deque<WireClient> newcomers;
+    for (int newcomer = 0; newcomer < 3; ++newcomer)
+        EXPECT_EQ(newcomers.emplace_back(house, "guest").problem, "");
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::count(crowd, QTcpSocket::ConnectedState, &QTcpSocket::state) ==
+               Zone::kMostConnections - 1 - 3;
+    }));
+    EXPECT_TRUE(demo.client.isConnected());
+    EXPECT_EQ(house.table(1).seatOf(house.account("demo")), 4);
+}
+
 TEST_F(InTheZone, AConnectionThatDoesNotReadIsClosedOnceItsAnswersPileUp)
 {
     WireClient demo(house, "demo");
