@@ -104,6 +104,9 @@ TEST_F(InTheZone, RentingChecksFundsAndOwnership)
     EXPECT_EQ(house.table(12).info().expires, environment.clock.dateTime().date().addDays(8));
 
     EXPECT_TRUE(refused(demo.send("editRoom", Value::object({{"oldP", "no"}, {"newP", "a"}, {"newP2", "a"}}))));
+    const QString tooLong(kMostFieldChars + 1, u'x');
+    EXPECT_TRUE(
+        refused(demo.send("editRoom", Value::object({{"oldP", "key"}, {"newP", tooLong}, {"newP2", tooLong}}))));
     demo.send("editRoom", Value::object({{"oldP", "key"}, {"newP", "a"}, {"newP2", "a"}}));
     EXPECT_EQ(house.table(12).info().password, "a");
 }
