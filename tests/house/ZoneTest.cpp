@@ -24,8 +24,26 @@ protected:
         return (login.arg(house.zoneName(), name, house.account(name).credential).toUtf8() + '\0');
     }
 
+    /// Opens one more bare connection of the crowd, sends it the frames, and waits for the house's first answer.
+    bool open(const QByteArray& frames)
+    {
+        QTcpSocket& socket = crowd.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
+        socket.write(frames);
+        return waitUntil([&] { return socket.bytesAvailable() > 0 || frames.isEmpty(); });
+    }
+    /// Waits until all but `closed` of the crowd are still connected.
+    bool crowdCloses(qsizetype closed)
+    {
+        return waitUntil([&] {
+            return std::ranges::count(crowd, QTcpSocket::ConnectedState, &QTcpSocket::state) ==
+                   std::ssize(crowd) - closed;
+        });
+    }
+
     Environment environment;
     House house{{.tables = 2'000}};
+    std::deque<QTcpSocket> crowd;
 };
 
 TEST_F(InTheZone, OnlyTheCredentialLogsIn)
@@ -374,13 +392,6 @@ TEST_F(InTheZone, ANewcomerIsGreetedWhenEveryPlaceIsTaken)
     WireClient demo(house, "demo");
     house.addAccount("mallory");
     const QByteArray mallory = logInFrames(u"mallory"_s);
-    std::deque<QTcpSocket> crowd;
-    const auto open = [&](const QByteArray& frames) {
-        QTcpSocket& socket = crowd.emplace_back();
-        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
-        socket.write(frames);
-        return waitUntil([&] { return socket.bytesAvailable() > 0 || frames.isEmpty(); });
-    };
     for (int place = 1; place < Zone::kMostConnections - 4; ++place)
         ASSERT_TRUE(open(mallory));
     for (int stranger = 0; stranger < 4; ++stranger) // the newest, and logged in as nobody
@@ -390,10 +401,7 @@ TEST_F(InTheZone, ANewcomerIsGreetedWhenEveryPlaceIsTaken)
     std::deque<WireClient> newcomers;
     for (int newcomer = 0; newcomer < 6; ++newcomer)
         EXPECT_EQ(newcomers.emplace_back(house, "guest").problem, "");
-    ASSERT_TRUE(waitUntil([&] {
-        return std::ranges::count(crowd, QTcpSocket::ConnectedState, &QTcpSocket::state) ==
-               Zone::kMostConnections - 1 - 6;
-    }));
+    ASSERT_TRUE(crowdCloses(6));
     for (size_t stranger = crowd.size() - 4; stranger < crowd.size(); ++stranger)
         EXPECT_NE(crowd[stranger].state(), QTcpSocket::ConnectedState);
     EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
@@ -407,13 +415,6 @@ TEST_F(InTheZone, ACrowdOfCheapAccountsDoesNotCloseAQuietPlayerAtATable)
     demo.sit(4, 40'000);
     environment.clock.advance(1s); // demo waits for the others without a word: the quietest connection of all
 
-    std::deque<QTcpSocket> crowd;
-    const auto open = [&](const QByteArray& frames) {
-        QTcpSocket& socket = crowd.emplace_back();
-        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
-        socket.write(frames);
-        return waitUntil([&] { return socket.bytesAvailable() > 0 || frames.isEmpty(); });
-    };
     for (int place = 1; place < Zone::kMostConnections - 1; ++place) {
         const QString name = u"crowd%1"_s.arg(place);
         house.addAccount(name);
@@ -425,10 +426,7 @@ TEST_F(InTheZone, ACrowdOfCheapAccountsDoesNotCloseAQuietPlayerAtATable)
     std::deque<WireClient> newcomers;
     for (int newcomer = 0; newcomer < 3; ++newcomer)
         EXPECT_EQ(newcomers.emplace_back(house, "guest").problem, "");
-    EXPECT_TRUE(waitUntil([&] {
-        return std::ranges::count(crowd, QTcpSocket::ConnectedState, &QTcpSocket::state) ==
-               Zone::kMostConnections - 1 - 3;
-    }));
+    EXPECT_TRUE(crowdCloses(3));
     EXPECT_TRUE(demo.client.isConnected());
     EXPECT_EQ(house.table(1).seatOf(house.account("demo")), 4);
 }
