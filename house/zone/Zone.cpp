@@ -133,16 +133,30 @@ void Zone::drop(Session& session)
 Session& Zone::leastNeeded() const
 {
     QHash<const Account*, int> kept;
+    QSet<const Account*> playing;
     for (const Session* session : sessions_) {
-        if (session->isLoggedIn())
-            ++kept[&session->account()];
+        if (!session->isLoggedIn())
+            continue;
+        ++kept[&session->account()];
+        if (session->table())
+            playing.insert(&session->account());
     }
     // A client keeps one connection to the menu and one to the game: an account with no more is no crowd.
     static constexpr int ownConnections = 2;
-    const auto need = [&kept](const Session* session) {
+    // Sign-ups are free and a waiting client sends nothing, so a crowd of cheap accounts that talks would otherwise
+    // outrank a quiet player. A player at a table is kept first, and so is the menu of a client that plays.
+    const auto standing = [&](const Session* session) {
+        if (!session->isLoggedIn())
+            return 0;
+        const Account& account = session->account();
+        if (const Table* table = session->table())
+            return table->seatOf(account) ? 3 : 2;
+        return playing.contains(&account) && kept.value(&account) <= ownConnections ? 2 : 1;
+    };
+    const auto need = [&](const Session* session) {
         const int crowd =
             session->isLoggedIn() ? std::max(kept.value(&session->account()), ownConnections) : kMostConnections + 1;
-        return std::pair(-crowd, session->lastHeard());
+        return std::tuple(standing(session), -crowd, session->lastHeard());
     };
     return **std::ranges::min_element(sessions_, {}, need);
 }

@@ -71,7 +71,8 @@ private:
     /// Ends the connection on the next turn of the event loop, since the session may be in the middle of being told
     /// something, or of telling a whole table. It is not weighed again meanwhile.
     void dropLater(Session& session);
-    /// The connection that makes room for a newcomer.
+    /// The connection that makes room for a newcomer: one not logged in, else one away from the tables, else one
+    /// watching a table, and within each the crowd's and then the quietest.
     Session& leastNeeded() const;
     bool admits(const Session& session, const QString& extension, const QString& command, const Value& params) const;
     void handle(Session& session, const smartfox::SystemMessage& message);

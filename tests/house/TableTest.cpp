@@ -114,6 +114,13 @@ TEST_F(AtATable, TwoClientsSeeOnlyTheirOwnCardsAndEachOthersChat)
     guest.client.sendPublicMessage(u"<hello>"_s);
     EXPECT_THAT(guest.received(), ElementsAre("Guest: <hello>"));
     EXPECT_THAT(demo->received(), ElementsAre("Guest: <hello>"));
+
+    const auto emoticon = [&](const QString& name) {
+        guest.send("buyEmo", Value::object({{"number", 1}, {"str", name}}));
+        return demo->received();
+    };
+    EXPECT_THAT(emoticon(QString(32, u'x')), ElementsAre("boughtEmo"));
+    EXPECT_THAT(emoticon(QString(33, u'x')), ElementsAre()) << "no watcher is told a long name";
 }
 
 TEST_F(AtATable, WrongBuyInsAndBetsAreRefusedAloudAndMoveNoChip)

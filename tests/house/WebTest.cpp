@@ -239,7 +239,8 @@ TEST_F(OnTheWeb, ARequestPastItsBoundsIsRefusedWhileThePagesGoOnAnswering)
         EXPECT_TRUE(get("/flash_txh.php").ok) << "while the house reads " << request.what;
         for (int sent = 0; sent < request.pieces && !answered(); ++sent) {
             visitor.write(request.piece);
-            EXPECT_TRUE(waitUntil([&] { return visitor.bytesToWrite() == 0 || answered(); }));
+            if (!waitUntil([&] { return visitor.bytesToWrite() == 0 || answered(); }))
+                break; // the house reads no more and has not answered, which the wait below tells
         }
         EXPECT_TRUE(waitUntil(answered));
         EXPECT_EQ(visitor.readLine().split(' ').value(1), request.status) << request.what;
@@ -351,6 +352,23 @@ TEST_F(OnTheWeb, EachRequestIsAnsweredOnceAsTheServerPartsIt)
         EXPECT_EQ(statuses, request.statuses) << request.what;
         EXPECT_TRUE(house.webRequests(hiddenPage).empty()) << request.what;
     }
+}
+
+TEST_F(OnTheWeb, WhatFollowsTheLastRequestIsThrownAwayOnlyUpToARequestsWorth)
+{
+    StillPeer visitor(quint16(QUrl(house.webAddress()).port()));
+    ASSERT_TRUE(visitor.isConnected());
+    const QByteArray request = "GET /flash_txh.php HTTP/1.1\r\nHost: house\r\nConnection: close\r\n\r\n";
+    ASSERT_EQ(visitor.send(request), request.size());
+    const QByteArray piece(64 * 1024, 'a');
+    constexpr qint64 kEnough = 8 * WebFront::kMaxRequest; // far more than the network holds besides
+    qint64 sent = 0;
+    for (qint64 took = 0; sent < kEnough && took >= 0; sent += took) {
+        took = visitor.send(piece);
+        drainEvents();
+        visitor.read();
+    }
+    EXPECT_LT(sent, kEnough) << "closed before its grace runs out";
 }
 
 TEST_F(OnTheWeb, AVisitorThatDoesNotReadItsAnswersIsClosedPastTheirBound)

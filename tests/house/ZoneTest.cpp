@@ -24,8 +24,26 @@ protected:
         return (login.arg(house.zoneName(), name, house.account(name).credential).toUtf8() + '\0');
     }
 
+    /// Opens one more bare connection of the crowd, sends it the frames, and waits for the house's first answer.
+    bool open(const QByteArray& frames)
+    {
+        QTcpSocket& socket = crowd.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
+        socket.write(frames);
+        return waitUntil([&] { return socket.bytesAvailable() > 0 || frames.isEmpty(); });
+    }
+    /// Waits until all but `closed` of the crowd are still connected.
+    bool crowdCloses(qsizetype closed)
+    {
+        return waitUntil([&] {
+            return std::ranges::count(crowd, QTcpSocket::ConnectedState, &QTcpSocket::state) ==
+                   std::ssize(crowd) - closed;
+        });
+    }
+
     Environment environment;
     House house{{.tables = 2'000}};
+    std::deque<QTcpSocket> crowd;
 };
 
 TEST_F(InTheZone, OnlyTheCredentialLogsIn)
@@ -104,6 +122,9 @@ TEST_F(InTheZone, RentingChecksFundsAndOwnership)
     EXPECT_EQ(house.table(12).info().expires, environment.clock.dateTime().date().addDays(8));
 
     EXPECT_TRUE(refused(demo.send("editRoom", Value::object({{"oldP", "no"}, {"newP", "a"}, {"newP2", "a"}}))));
+    const QString tooLong(kMostFieldChars + 1, u'x');
+    EXPECT_TRUE(
+        refused(demo.send("editRoom", Value::object({{"oldP", "key"}, {"newP", tooLong}, {"newP2", tooLong}}))));
     demo.send("editRoom", Value::object({{"oldP", "key"}, {"newP", "a"}, {"newP2", "a"}}));
     EXPECT_EQ(house.table(12).info().password, "a");
 }
@@ -371,13 +392,6 @@ TEST_F(InTheZone, ANewcomerIsGreetedWhenEveryPlaceIsTaken)
     WireClient demo(house, "demo");
     house.addAccount("mallory");
     const QByteArray mallory = logInFrames(u"mallory"_s);
-    std::deque<QTcpSocket> crowd;
-    const auto open = [&](const QByteArray& frames) {
-        QTcpSocket& socket = crowd.emplace_back();
-        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
-        socket.write(frames);
-        return waitUntil([&] { return socket.bytesAvailable() > 0 || frames.isEmpty(); });
-    };
     for (int place = 1; place < Zone::kMostConnections - 4; ++place)
         ASSERT_TRUE(open(mallory));
     for (int stranger = 0; stranger < 4; ++stranger) // the newest, and logged in as nobody
@@ -387,14 +401,34 @@ TEST_F(InTheZone, ANewcomerIsGreetedWhenEveryPlaceIsTaken)
     std::deque<WireClient> newcomers;
     for (int newcomer = 0; newcomer < 6; ++newcomer)
         EXPECT_EQ(newcomers.emplace_back(house, "guest").problem, "");
-    ASSERT_TRUE(waitUntil([&] {
-        return std::ranges::count(crowd, QTcpSocket::ConnectedState, &QTcpSocket::state) ==
-               Zone::kMostConnections - 1 - 6;
-    }));
+    ASSERT_TRUE(crowdCloses(6));
     for (size_t stranger = crowd.size() - 4; stranger < crowd.size(); ++stranger)
         EXPECT_NE(crowd[stranger].state(), QTcpSocket::ConnectedState);
     EXPECT_THAT(demo.join(1), Contains("joined TXH1"));
     EXPECT_THAT(newcomers.front().join(1), Contains("joined TXH1"));
+}
+
+TEST_F(InTheZone, ACrowdOfCheapAccountsDoesNotCloseAQuietPlayerAtATable)
+{
+    WireClient demo(house, "demo");
+    demo.join(1);
+    demo.sit(4, 40'000);
+    environment.clock.advance(1s); // demo waits for the others without a word: the quietest connection of all
+
+    for (int place = 1; place < Zone::kMostConnections - 1; ++place) {
+        const QString name = u"crowd%1"_s.arg(place);
+        house.addAccount(name);
+        ASSERT_TRUE(open(logInFrames(name)));
+    }
+    ASSERT_TRUE(open({}));
+    drainEvents();
+
+    std::deque<WireClient> newcomers;
+    for (int newcomer = 0; newcomer < 3; ++newcomer)
+        EXPECT_EQ(newcomers.emplace_back(house, "guest").problem, "");
+    EXPECT_TRUE(crowdCloses(3));
+    EXPECT_TRUE(demo.client.isConnected());
+    EXPECT_EQ(house.table(1).seatOf(house.account("demo")), 4);
 }
 
 TEST_F(InTheZone, AConnectionThatDoesNotReadIsClosedOnceItsAnswersPileUp)

@@ -19,8 +19,10 @@ public:
     /// Whether `next` has met a frame over the limit. The stream cannot be read any further.
     bool overflowed() const { return overflowed_; }
 
-    /// The bytes of input not yet taken as frames. The room they take is kept in proportion to them.
+    /// The bytes of input not yet taken as frames.
     qsizetype held() const { return buffer_.size() - frameStart_; }
+    /// The room the buffer takes, kept in proportion to `held`: a long frame leaves none of its own behind.
+    qsizetype room() const { return buffer_.capacity(); }
 
 private:
     QByteArray buffer_;

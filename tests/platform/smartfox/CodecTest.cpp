@@ -56,6 +56,7 @@ TEST(FrameSplitter, RefusesOnlyAFrameOverTheLimit)
 
 TEST(FrameSplitter, HoldsTheBytesOfTheUnfinishedFrameAndLittleMoreRoom)
 {
+    constexpr qsizetype kLittle = 8 * 1024;
     // A read hands over the whole block that it was read into.
     QByteArray read;
     read.reserve(64 * 1024);
@@ -63,12 +64,20 @@ TEST(FrameSplitter, HoldsTheBytesOfTheUnfinishedFrameAndLittleMoreRoom)
     FrameSplitter splitter;
     splitter.append(read);
     EXPECT_EQ(splitter.held(), read.size());
+    EXPECT_LT(splitter.room(), kLittle);
 
-    splitter.append(QByteArray(1024 * 1024, 'x') + '\0' + "<m");
-    ASSERT_TRUE(splitter.next());
-    splitter.append("sg");
-    EXPECT_EQ(splitter.held(), 4);
-    EXPECT_EQ(splitter.next(), std::nullopt);
+    // A long frame, alone in the buffer or after a short one, leaves no room behind for the bytes that follow it.
+    const QByteArray longFrame = QByteArray(1024 * 1024, 'x') + '\0';
+    for (const QByteArray& before : {QByteArray(), "<msg/>"_ba + '\0'}) {
+        FrameSplitter split;
+        split.append(before + longFrame + "<m");
+        while (split.next()) {
+        }
+        split.append("sg");
+        EXPECT_EQ(split.held(), 4);
+        EXPECT_LT(split.room(), kLittle) << before.size();
+        EXPECT_EQ(split.next(), std::nullopt);
+    }
 }
 
 TEST(Codec, WritesARequestWithEveryDigitAndEveryType)

@@ -1,7 +1,11 @@
 #include "platform/smartfox/SmartFoxClient.h"
 
+#include "platform/smartfox/TextSocket.h"
 #include "support/Environment.h"
 #include "support/FakeGameServer.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gmock/gmock.h>
 
@@ -267,6 +271,29 @@ TEST_F(SmartFoxClientTest, AnotherClientComesAndGoesWithoutDisturbingIt)
 
     client.getRandomKey();
     EXPECT_THAT(hear(), ElementsAre("key K1"));
+}
+
+TEST(TextSocket, APeerThatReadsIsNotTakenForOneThatDoesNotByWhatOneTurnWrites)
+{
+    Environment environment;
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    QTcpSocket reader;
+    reader.connectToHost(QHostAddress::LocalHost, listener.serverPort());
+    ASSERT_TRUE(waitUntil([&] { return listener.hasPendingConnections(); }));
+    TextSocket server(*listener.nextPendingConnection(), nullptr);
+    bool lost = false;
+    QObject::connect(&server, &TextSocket::lost, [&] { lost = true; });
+
+    // Within one turn, more than the bound, yet far less than the network takes at once.
+    constexpr qint64 kBound = 16 * 1024;
+    server.setUnsentBound(kBound);
+    const QString text(kBound / 2, u'a');
+    for (int sent = 0; sent < 6; ++sent)
+        server.send(text);
+    qint64 read = 0;
+    EXPECT_TRUE(waitUntil([&] { return (read += reader.readAll().size()) == 6 * (text.size() + 1) || lost; }));
+    EXPECT_FALSE(lost);
 }
 
 } // namespace
