@@ -434,7 +434,9 @@ private:
     /// The entity that the raw text starts with, which is all ASCII.
     static const XmlEntity* entityAt(QByteArrayView raw, qsizetype& length)
     {
-        constexpr qsizetype longest = kReturnEntity.size();
+        constexpr auto textSize = [](const XmlEntity& entity) { return entity.text.size(); };
+        constexpr qsizetype longest =
+            std::max(kReturnEntity.size(), textSize(std::ranges::max(kXmlEntities, {}, textSize)));
         std::array<char16_t, longest> wide{};
         const qsizetype size = std::min(raw.size(), longest);
         std::ranges::copy(raw.first(size), wide.begin());

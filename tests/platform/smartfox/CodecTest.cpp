@@ -190,6 +190,21 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
     }
 }
 
+TEST(Codec, ReadsEveryEntityThatEscapingWritesInOnePass)
+{
+    // The one-pass reader shares each key's text among the entries of a list; the XML reader, which it would give way
+    // to, makes a text for each.
+    for (const QString& escaped : {u"O&apos;Hara"_s, u"&quot;Ace&quot;"_s, u"&lt;&amp;&gt;"_s, u"a&#13;b"_s}) {
+        const auto data = readDataObject(u"<dataObj><obj t='o' o='0'><var n='name' t='s'>"_s + escaped +
+                                         u"</var></obj><obj t='o' o='1'><var n='name' t='s'>x</var></obj></dataObj>"_s);
+        ASSERT_TRUE(data) << qPrintable(escaped);
+        EXPECT_EQ((*data)[0][u"name"].toText(), unescapeXml(escaped).replace(u"&#13;"_s, u"\r"_s))
+            << qPrintable(escaped);
+        EXPECT_EQ((*data)[0].fields()[0].first.constData(), (*data)[1].fields()[0].first.constData())
+            << qPrintable(escaped);
+    }
+}
+
 TEST(Codec, ReadsADataObjectInMemoryInProportionToItsSize)
 {
 #ifdef __SANITIZE_ADDRESS__
