@@ -656,6 +656,12 @@ TEST(ReplyDecoder, ReadsEscapedJson)
     EXPECT_EQ(alertOf(2'000'000).kind(), Value::Kind::Null);
     EXPECT_LE(alertOf(100'000).size(), replies::kMostJsonValues);
     EXPECT_GE(alertOf(20'000).size(), replies::kMostJsonValues - 1);
+    // A text longer than any a decoder can use is judged by its length alone.
+    const auto textOf = [](qsizetype length) {
+        return only<RAlert>(Value::list({"alert", "r", R"({"a":")" + QString(length - 8, u'x') + R"("})"})).oJSON;
+    };
+    EXPECT_EQ(textOf(replies::kMostJsonTextLength)["a"].toText().size(), replies::kMostJsonTextLength - 8);
+    EXPECT_EQ(textOf(replies::kMostJsonTextLength + 1).kind(), Value::Kind::Null);
 
     const auto config = only<RShootoutConfig>(
         R"(shootoutConfig r {"shootout":{"id":1,"idVersion":2,"last_modified":"m","buyin":3,"rounds":4,"players":5,)"
