@@ -109,8 +109,8 @@ void BettingControls::hearClicksOn(Node& area)
                         }),
                 // Which node takes the click is settled before this comes, wherever the button came up.
                 connect(&area, &Node::dragEnded, this, [this] {
-                    if (std::exchange(swallowing_, false) && !clickGuardTime_.isRunning())
-                        clickGuard_->hide();
+                    swallowing_ = false;
+                    fitGuard();
                 })};
 }
 
@@ -186,11 +186,13 @@ void BettingControls::holdClicksUntil(Milliseconds end)
     if (end <= now || (clickGuardTime_.isRunning() && end <= heldUntil_))
         return;
     heldUntil_ = end;
-    clickGuard_->show();
-    clickGuardTime_.startOnce(end - now, [this] {
-        if (!swallowing_)
-            clickGuard_->hide();
-    });
+    clickGuardTime_.startOnce(end - now, [this] { fitGuard(); });
+    fitGuard();
+}
+
+void BettingControls::fitGuard()
+{
+    clickGuard_->setVisible(clickGuardTime_.isRunning() || swallowing_);
 }
 
 void BettingControls::takePress(const PointerEvent& event, bool buttonDown)
@@ -208,7 +210,7 @@ void BettingControls::takePress(const PointerEvent& event, bool buttonDown)
     lastPress_ = Press{event.time, event.stagePos};
     if (goesOn && buttonDown) {
         swallowing_ = true;
-        clickGuard_->show();
+        fitGuard();
     }
 }
 

@@ -59,6 +59,8 @@ private:
     void holdClicks();
     /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
     void holdClicksUntil(Milliseconds end);
+    /// The guard stands while a hold lasts or while a click goes on a double or triple click, and no longer.
+    void fitGuard();
     /// Notes where and when a click began, and holds back the rest of it when it goes on a double or triple click: when
     /// the desktop paired it with the press before, or it came within a double click's time of that press, on the
     /// desktop's clock, and near it. A press that the desktop dropped is noted at its release, with the button already
