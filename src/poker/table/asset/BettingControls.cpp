@@ -94,23 +94,23 @@ void BettingControls::hearClicksOn(Node& area)
 {
     // The clicks of a double or triple click are told apart here, once for every button and box. The desktop drops a
     // second press that finds something new under it before it reaches a node; its release still comes, and stands
-    // for it.
+    // for it, with the button already up.
     for (const QMetaObject::Connection& heard : std::exchange(hearing_, {}))
         disconnect(heard);
     hearing_ = {connect(&area, &Node::pressed, this,
                         [this](const PointerEvent& event) {
                             pressHeard_ = true;
-                            takePress(event, true);
+                            takePress(event);
                         }),
                 connect(&area, &Node::released, this,
                         [this](const PointerEvent& event) {
                             if (!std::exchange(pressHeard_, false))
-                                takePress(event, false);
+                                lastPress_ = Press{event.time, event.stagePos};
                         }),
                 // Which node takes the click is settled before this comes, wherever the button came up.
                 connect(&area, &Node::dragEnded, this, [this] {
-                    if (std::exchange(swallowing_, false) && !clickGuardTime_.isRunning())
-                        clickGuard_->hide();
+                    swallowing_ = false;
+                    fitGuard();
                 })};
 }
 
@@ -186,14 +186,16 @@ void BettingControls::holdClicksUntil(Milliseconds end)
     if (end <= now || (clickGuardTime_.isRunning() && end <= heldUntil_))
         return;
     heldUntil_ = end;
-    clickGuard_->show();
-    clickGuardTime_.startOnce(end - now, [this] {
-        if (!swallowing_)
-            clickGuard_->hide();
-    });
+    clickGuardTime_.startOnce(end - now, [this] { fitGuard(); });
+    fitGuard();
 }
 
-void BettingControls::takePress(const PointerEvent& event, bool buttonDown)
+void BettingControls::fitGuard()
+{
+    clickGuard_->setVisible(clickGuardTime_.isRunning() || swallowing_);
+}
+
+void BettingControls::takePress(const PointerEvent& event)
 {
     // The second click of a double click on a box would tick it again after it has acted, and the third click of a
     // triple click on Call would tick the box that comes up in its place: either would bet what nobody chose. The
@@ -206,9 +208,9 @@ void BettingControls::takePress(const PointerEvent& event, bool buttonDown)
         event.paired || (lastPress_ && event.time - lastPress_->time < Desktop::current().doubleClickInterval() &&
                          QLineF(lastPress_->place, event.stagePos).length() <= kDoubleClickReach);
     lastPress_ = Press{event.time, event.stagePos};
-    if (goesOn && buttonDown) {
+    if (goesOn) {
         swallowing_ = true;
-        clickGuard_->show();
+        fitGuard();
     }
 }
 

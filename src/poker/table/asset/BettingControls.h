@@ -59,11 +59,12 @@ private:
     void holdClicks();
     /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
     void holdClicksUntil(Milliseconds end);
+    /// The guard stands while a hold lasts or while a click goes on a double or triple click, and no longer.
+    void fitGuard();
     /// Notes where and when a click began, and holds back the rest of it when it goes on a double or triple click: when
     /// the desktop paired it with the press before, or it came within a double click's time of that press, on the
-    /// desktop's clock, and near it. A press that the desktop dropped is noted at its release, with the button already
-    /// up.
-    void takePress(const PointerEvent& event, bool buttonDown);
+    /// desktop's clock, and near it.
+    void takePress(const PointerEvent& event);
     /// When the boxes, or else the buttons, were last in sight.
     Milliseconds& lastSeen(bool boxes) { return lastSeen_[boxes ? 0 : 1]; }
     bool claimAction();
@@ -80,7 +81,7 @@ private:
     Node* clickGuard_;
     Timer clickGuardTime_;
     Milliseconds heldUntil_{0};
-    /// The last press heard.
+    /// The last press heard, or the release that stands for a press that the desktop dropped.
     struct Press {
         Milliseconds time; ///< on the desktop's clock, not the program's
         QPointF place;
