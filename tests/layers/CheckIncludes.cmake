@@ -29,7 +29,6 @@ foreach(library IN LISTS libraries)
     below_root(${folder_of_${library}} folder)
     set(folder_${library} ${folder})
     list(APPEND folders ${folder})
-    set(links_${library} ${LINK_LIBRARIES_of_${library}} ${INTERFACE_LINK_LIBRARIES_of_${library}})
 endforeach()
 # A library of no layer that has files of its own (the tests' support) is reached as a layer is, through a link; one
 # that only hands on links and include folders (an INTERFACE library) holds no header.
