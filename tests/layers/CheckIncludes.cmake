@@ -28,9 +28,7 @@ set(folders "")
 foreach(library IN LISTS libraries)
     below_root(${folder_of_${library}} folder)
     set(folder_${library} ${folder})
-    set(library_in_${folder} ${library})
     list(APPEND folders ${folder})
-    set(links_${library} ${LINK_LIBRARIES_of_${library}} ${INTERFACE_LINK_LIBRARIES_of_${library}})
 endforeach()
 # A library of no layer that has files of its own (the tests' support) is reached as a layer is, through a link; one
 # that only hands on links and include folders (an INTERFACE library) holds no header.
@@ -43,25 +41,17 @@ foreach(other IN LISTS others)
     endif()
 endforeach()
 
-# A link to an alias is one to the library that it aliases.
-foreach(library IN LISTS libraries others)
-    set(named ${links_${library}})
-    set(links_${library} "")
-    foreach(name IN LISTS named)
-        if(DEFINED "alias_${name}")
-            set(name ${alias_${name}})
-        endif()
-        list(APPEND links_${library} ${name})
-    endforeach()
-endforeach()
-
-# What each library reaches: itself and, transitively, what it links, through libraries of no layer too. A name of no
-# library of the project (a package's, Qt's) leads nowhere further.
+# What each library reaches: itself and, transitively, what it links, through libraries of no layer too; a link to an
+# alias is one to the library that it aliases. A name of no library of the project (a package's, Qt's) leads nowhere
+# further.
 foreach(library IN LISTS libraries)
     set(reached "")
     set(pending ${library})
     while(pending)
         list(POP_FRONT pending next)
+        if(DEFINED "alias_${next}")
+            set(next ${alias_${next}})
+        endif()
         if(NOT next IN_LIST reached AND (next IN_LIST libraries OR next IN_LIST others))
             list(APPEND reached ${next})
             list(APPEND pending ${links_${next}})
