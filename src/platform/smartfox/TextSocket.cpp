@@ -61,11 +61,12 @@ void TextSocket::send(const QString& text)
     if (!open_ || overrun_)
         return;
     socket_->write(text.toUtf8().replace('\0', QByteArrayView()).append('\0'));
+    if (unsentBound_ <= 0 || socket_->bytesToWrite() <= unsentBound_)
+        return;
     // What was written in this turn of the event loop has had no chance to go out yet: the network is offered it
     // before the peer is judged, so that a burst to a peer that reads is never taken for a peer that does not.
-    if (unsentBound_ > 0 && socket_->bytesToWrite() > unsentBound_)
-        socket_->flush();
-    if (unsentBound_ > 0 && socket_->bytesToWrite() > unsentBound_) {
+    socket_->flush();
+    if (socket_->bytesToWrite() > unsentBound_) {
         // Reported later, since the sender may be in the middle of telling many connections.
         overrun_ = true;
         QMetaObject::invokeMethod(
