@@ -297,8 +297,6 @@ void WebVisitor::Head::read(QByteArrayView bytes)
             continue;
         ++size_;
         if (c != '\n') {
-            ++line_;
-            last_ = c;
             if (requestLine_)
                 text_ = (text_ + c).right(10);
             else if (text_.size() < kLongestLength)
@@ -308,7 +306,7 @@ void WebVisitor::Head::read(QByteArrayView bytes)
         if (requestLine_) {
             requestLine_ = false;
             persistent_ = (text_.endsWith('\r') ? text_.chopped(1) : text_).endsWith(" HTTP/1.1");
-        } else if (line_ == 0 || (line_ == 1 && last_ == '\r')) {
+        } else if (text_.isEmpty() || text_ == "\r") {
             ended_ = true;
         } else if (text_.startsWith(kLength) || text_.toLower().startsWith(kLength)) {
             const QByteArray value = text_.mid(kLength.size()).trimmed();
@@ -320,7 +318,6 @@ void WebVisitor::Head::read(QByteArrayView bytes)
                 !value.isEmpty() && std::ranges::all_of(value, [](char d) { return d >= '0' && d <= '9'; });
             length_ = std::max(length_, number ? length : digits ? std::numeric_limits<qint64>::max() : 0);
         }
-        line_ = 0;
         text_.clear();
     }
 }

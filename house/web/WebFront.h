@@ -129,12 +129,10 @@ private:
 
     private:
         qint64 size_ = 0;
-        qint64 line_ = 0; ///< the bytes of the line being read, its line feed left out
         bool requestLine_ = true;
         bool ended_ = false;
         bool persistent_ = false;
-        char last_ = 0;
-        QByteArray text_; ///< the end of the request line, or the start of a field's
+        QByteArray text_; ///< the end of the request line, or the start of the line after it, its line feed left out
         qint64 length_ = 0;
     };
 
