@@ -245,7 +245,6 @@ void WebVisitor::finish()
     if (socket_.isTransactionStarted())
         socket_.commitTransaction();
     headTimer_.stop();
-    quiet_.startOnce(WebFront::kClosingGrace, [this] { end(); });
     held_ = 0;
     discard();
     sent();
@@ -253,16 +252,15 @@ void WebVisitor::finish()
 
 void WebVisitor::sent()
 {
-    moved();
-    if (!closing_) {
-        weigh();
-        return;
+    if (closing_) {
+        quiet_.startOnce(WebFront::kClosingGrace, [this] { end(); });
+        // Once the last answer has gone out, says that nothing else follows and leaves the visitor a while to close.
+        // A connection closed with input unread is reset, and a reset would take the answer with it before it is read.
+        if (socket_.bytesToWrite() == 0)
+            ::shutdown(int(socket_.socketDescriptor()), SHUT_WR);
+    } else {
+        moved();
     }
-    quiet_.startOnce(WebFront::kClosingGrace, [this] { end(); });
-    // Once the last answer has gone out, says that nothing else follows and leaves the visitor a while to close. A
-    // connection closed with input unread is reset, and a reset would take the answer with it before it is read.
-    if (socket_.bytesToWrite() == 0)
-        ::shutdown(int(socket_.socketDescriptor()), SHUT_WR);
     weigh();
 }
 
