@@ -36,6 +36,12 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v';
 }
 
+/// Whether every byte is a decimal digit, as in a body length written plainly.
+bool isDigits(QByteArrayView text)
+{
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// Whether a list of tokens, such as a Connection field, holds this one in any letter case.
 bool holdsToken(const QByteArray& list, QByteArrayView token)
 {
@@ -203,9 +209,7 @@ bool WebVisitor::admits(const QHttpServerRequest& request)
     // length it could not know: what follows its head may be its body.
     // Nor is a length that it might read otherwise than as one number, or beside chunks, known.
     const qsizetype lengths = fieldsNamed(request, "Content-Length");
-    const QByteArray length = request.value("Content-Length");
-    const bool digits = std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
-    if (request.headers().isEmpty() || lengths > 1 || !digits ||
+    if (request.headers().isEmpty() || lengths > 1 || !isDigits(request.value("Content-Length")) ||
         (lengths > 0 && fieldsNamed(request, "Transfer-Encoding") > 0)) {
         refuse(kMalformed);
         return false;
@@ -312,8 +316,7 @@ void WebVisitor::Head::read(QByteArrayView bytes)
             const qint64 length = value.toLongLong(&number);
             // The server reads a length too long for a number as none, and would answer the body as requests: it
             // declares more than any body may hold.
-            const bool digits =
-                !value.isEmpty() && std::ranges::all_of(value, [](char d) { return d >= '0' && d <= '9'; });
+            const bool digits = !value.isEmpty() && isDigits(value);
             length_ = std::max(length_, number ? length : digits ? std::numeric_limits<qint64>::max() : 0);
         }
         text_.clear();
