@@ -83,10 +83,10 @@ void WebFront::weigh(WebVisitor& visitor, qint64 held)
     held_.weigh(visitor, held, [](WebVisitor& heaviest) { heaviest.end(); });
 }
 
-void WebFront::ended(WebVisitor& visitor, const QTcpSocket* socket)
+void WebFront::ended(WebVisitor& visitor)
 {
     held_.forget(visitor);
-    visitors_.remove(socket);
+    visitors_.remove(&visitor.socket_);
     fresh_.removeOne(&visitor);
 }
 
@@ -131,7 +131,7 @@ WebVisitor::WebVisitor(QTcpSocket& socket, WebFront& front, QObject& server)
 
 WebVisitor::~WebVisitor()
 {
-    front_.ended(*this, &socket_);
+    front_.ended(*this);
 }
 
 void WebVisitor::moved()
@@ -279,7 +279,7 @@ void WebVisitor::end()
 {
     quiet_.stop();
     headTimer_.stop();
-    front_.ended(*this, &socket_);
+    front_.ended(*this);
     socket_.disconnect(this);
     socket_.abort();
     socket_.deleteLater();

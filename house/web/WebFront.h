@@ -57,7 +57,7 @@ public:
     /// Notes what a visitor holds, and closes the heaviest visitors while all of them hold too much.
     void weigh(WebVisitor& visitor, qint64 held);
     /// Forgets a visitor whose connection has ended.
-    void ended(WebVisitor& visitor, const QTcpSocket* socket);
+    void ended(WebVisitor& visitor);
     /// The visitors' connections open now.
     int connections() const { return int(visitors_.size()); }
 
