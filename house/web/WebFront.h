@@ -34,8 +34,8 @@ public:
     /// A connection whose answers wait unsent past this is closed: a visitor that reads its answers has little
     /// waiting, and one that sends requests without reading their answers is cut off here.
     static constexpr qint64 kMaxUnsent = 8 * 1024 * 1024;
-    /// A browser opens a few connections to a host, and a client fewer. Past this many, the connection on which
-    /// nothing has moved for longest is closed to let a newcomer in.
+    /// A browser opens a few connections to a host, and a client fewer. Past this many, the connection that has held
+    /// its place longest without a request answered is closed to let a newcomer in, however its bytes trickle.
     static constexpr int kMaxConnections = 200;
     /// A connection on which nothing moves this long is closed, whether or not an answer is owed.
     static constexpr Milliseconds kQuietTime = 30s;
