@@ -36,6 +36,12 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v';
 }
 
+/// Whether every byte is a decimal digit, as in a body length written plainly.
+bool isDigits(QByteArrayView text)
+{
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// Whether a list of tokens, such as a Connection field, holds this one in any letter case.
 bool holdsToken(const QByteArray& list, QByteArrayView token)
 {
@@ -77,10 +83,10 @@ void WebFront::weigh(WebVisitor& visitor, qint64 held)
     held_.weigh(visitor, held, [](WebVisitor& heaviest) { heaviest.end(); });
 }
 
-void WebFront::ended(WebVisitor& visitor, const QTcpSocket* socket)
+void WebFront::ended(WebVisitor& visitor)
 {
     held_.forget(visitor);
-    visitors_.remove(socket);
+    visitors_.remove(&visitor.socket_);
     fresh_.removeOne(&visitor);
 }
 
@@ -125,7 +131,7 @@ WebVisitor::WebVisitor(QTcpSocket& socket, WebFront& front, QObject& server)
 
 WebVisitor::~WebVisitor()
 {
-    front_.ended(*this, &socket_);
+    front_.ended(*this);
 }
 
 void WebVisitor::moved()
@@ -203,9 +209,7 @@ bool WebVisitor::admits(const QHttpServerRequest& request)
     // length it could not know: what follows its head may be its body.
     // Nor is a length that it might read otherwise than as one number, or beside chunks, known.
     const qsizetype lengths = fieldsNamed(request, "Content-Length");
-    const QByteArray length = request.value("Content-Length");
-    const bool digits = std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
-    if (request.headers().isEmpty() || lengths > 1 || !digits ||
+    if (request.headers().isEmpty() || lengths > 1 || !isDigits(request.value("Content-Length")) ||
         (lengths > 0 && fieldsNamed(request, "Transfer-Encoding") > 0)) {
         refuse(kMalformed);
         return false;
@@ -245,7 +249,6 @@ void WebVisitor::finish()
     if (socket_.isTransactionStarted())
         socket_.commitTransaction();
     headTimer_.stop();
-    quiet_.startOnce(WebFront::kClosingGrace, [this] { end(); });
     held_ = 0;
     discard();
     sent();
@@ -253,16 +256,15 @@ void WebVisitor::finish()
 
 void WebVisitor::sent()
 {
-    moved();
-    if (!closing_) {
-        weigh();
-        return;
+    if (closing_) {
+        quiet_.startOnce(WebFront::kClosingGrace, [this] { end(); });
+        // Once the last answer has gone out, says that nothing else follows and leaves the visitor a while to close.
+        // A connection closed with input unread is reset, and a reset would take the answer with it before it is read.
+        if (socket_.bytesToWrite() == 0)
+            ::shutdown(int(socket_.socketDescriptor()), SHUT_WR);
+    } else {
+        moved();
     }
-    quiet_.startOnce(WebFront::kClosingGrace, [this] { end(); });
-    // Once the last answer has gone out, says that nothing else follows and leaves the visitor a while to close. A
-    // connection closed with input unread is reset, and a reset would take the answer with it before it is read.
-    if (socket_.bytesToWrite() == 0)
-        ::shutdown(int(socket_.socketDescriptor()), SHUT_WR);
     weigh();
 }
 
@@ -277,7 +279,7 @@ void WebVisitor::end()
 {
     quiet_.stop();
     headTimer_.stop();
-    front_.ended(*this, &socket_);
+    front_.ended(*this);
     socket_.disconnect(this);
     socket_.abort();
     socket_.deleteLater();
@@ -297,8 +299,6 @@ void WebVisitor::Head::read(QByteArrayView bytes)
             continue;
         ++size_;
         if (c != '\n') {
-            ++line_;
-            last_ = c;
             if (requestLine_)
                 text_ = (text_ + c).right(10);
             else if (text_.size() < kLongestLength)
@@ -308,7 +308,7 @@ void WebVisitor::Head::read(QByteArrayView bytes)
         if (requestLine_) {
             requestLine_ = false;
             persistent_ = (text_.endsWith('\r') ? text_.chopped(1) : text_).endsWith(" HTTP/1.1");
-        } else if (line_ == 0 || (line_ == 1 && last_ == '\r')) {
+        } else if (text_.isEmpty() || text_ == "\r") {
             ended_ = true;
         } else if (text_.startsWith(kLength) || text_.toLower().startsWith(kLength)) {
             const QByteArray value = text_.mid(kLength.size()).trimmed();
@@ -316,11 +316,9 @@ void WebVisitor::Head::read(QByteArrayView bytes)
             const qint64 length = value.toLongLong(&number);
             // The server reads a length too long for a number as none, and would answer the body as requests: it
             // declares more than any body may hold.
-            const bool digits =
-                !value.isEmpty() && std::ranges::all_of(value, [](char d) { return d >= '0' && d <= '9'; });
+            const bool digits = !value.isEmpty() && isDigits(value);
             length_ = std::max(length_, number ? length : digits ? std::numeric_limits<qint64>::max() : 0);
         }
-        line_ = 0;
         text_.clear();
     }
 }

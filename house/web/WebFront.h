@@ -34,8 +34,8 @@ public:
     /// A connection whose answers wait unsent past this is closed: a visitor that reads its answers has little
     /// waiting, and one that sends requests without reading their answers is cut off here.
     static constexpr qint64 kMaxUnsent = 8 * 1024 * 1024;
-    /// A browser opens a few connections to a host, and a client fewer. Past this many, the connection on which
-    /// nothing has moved for longest is closed to let a newcomer in.
+    /// A browser opens a few connections to a host, and a client fewer. Past this many, the connection that has held
+    /// its place longest without a request answered is closed to let a newcomer in, however its bytes trickle.
     static constexpr int kMaxConnections = 200;
     /// A connection on which nothing moves this long is closed, whether or not an answer is owed.
     static constexpr Milliseconds kQuietTime = 30s;
@@ -57,7 +57,7 @@ public:
     /// Notes what a visitor holds, and closes the heaviest visitors while all of them hold too much.
     void weigh(WebVisitor& visitor, qint64 held);
     /// Forgets a visitor whose connection has ended.
-    void ended(WebVisitor& visitor, const QTcpSocket* socket);
+    void ended(WebVisitor& visitor);
     /// The visitors' connections open now.
     int connections() const { return int(visitors_.size()); }
 
@@ -129,12 +129,10 @@ private:
 
     private:
         qint64 size_ = 0;
-        qint64 line_ = 0; ///< the bytes of the line being read, its line feed left out
         bool requestLine_ = true;
         bool ended_ = false;
         bool persistent_ = false;
-        char last_ = 0;
-        QByteArray text_; ///< the end of the request line, or the start of a field's
+        QByteArray text_; ///< the end of the request line, or the start of the line after it, its line feed left out
         qint64 length_ = 0;
     };
 
