@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <span>
 
 namespace holdem::house {
@@ -43,47 +44,39 @@ std::vector<Chips> splitEvenly(Chips amount, size_t count, size_t& next)
     return parts;
 }
 
-/// Hands out a pot's part of the fee to the winners who still owe the most of theirs, a level at a time, so that what
-/// they owe stays within a chip of each other; none is given more than he owes or than his even share of the pot.
-void shareOut(Chips fee, std::span<const Chips> evenShares, std::span<const Chips> owed, std::span<Chips> given)
+/// Hands out a pot's part of the fee to the winners who still owe the most of theirs: each is given what he owes above
+/// the lowest level that the fee reaches, and what is left goes a chip each, in order, to those at that level. So what
+/// they owe stays within a chip of each other. None is given more than he owes or than his even share of the pot.
+/// Returns each winner's part, which `given` takes in too.
+std::vector<Chips> shareOut(Chips fee, std::span<const Chips> evenShares, std::span<const Chips> owed,
+                            std::span<Chips> given)
 {
-    const auto roomOf = [&](size_t winner) { return std::min(owed[winner], evenShares[winner]) - given[winner]; };
-    const auto stillOwed = [&](size_t winner) { return owed[winner] - given[winner]; };
-    while (fee > 0) {
-        std::vector<size_t> most;
-        Chips highest = 0;
-        for (size_t winner = 0; winner < owed.size(); ++winner) {
-            if (roomOf(winner) <= 0)
-                continue;
-            if (stillOwed(winner) > highest) {
-                most.clear();
-                highest = stillOwed(winner);
-            }
-            if (stillOwed(winner) == highest)
-                most.push_back(winner);
+    const size_t count = owed.size();
+    const auto partAt = [&](size_t winner, Chips level) {
+        const Chips room = std::max(Chips(0), std::min(owed[winner], evenShares[winner]) - given[winner]);
+        return std::clamp(owed[winner] - given[winner] - level, Chips(0), room);
+    };
+    const auto takenAt = [&](Chips level) {
+        Chips taken = 0;
+        for (size_t winner = 0; winner < count; ++winner)
+            taken += partAt(winner, level);
+        return taken;
+    };
+    // The lowest level at which the fee covers all that the winners owe above it.
+    const Chips level = *std::ranges::partition_point(std::views::iota(Chips(0), std::ranges::max(owed)),
+                                                      [&](Chips candidate) { return takenAt(candidate) > fee; });
+    Chips left = fee - takenAt(level);
+    std::vector<Chips> parts(count);
+    for (size_t winner = 0; winner < count; ++winner) {
+        parts[winner] = partAt(winner, level);
+        if (left > 0 && partAt(winner, level - 1) > parts[winner]) {
+            ++parts[winner];
+            --left;
         }
-        if (most.empty())
-            return;
-        // Down to the next level below, or as far as the one with the least room among them can go.
-        Chips next = 0;
-        for (size_t winner = 0; winner < owed.size(); ++winner) {
-            if (roomOf(winner) > 0 && stillOwed(winner) < highest)
-                next = std::max(next, stillOwed(winner));
-        }
-        Chips step = highest - next;
-        for (const size_t winner : most)
-            step = std::min(step, roomOf(winner));
-        const Chips count = Chips(most.size());
-        if (step * count <= fee) {
-            for (const size_t winner : most)
-                given[winner] += step;
-            fee -= step * count;
-            continue;
-        }
-        for (size_t index = 0; index < most.size(); ++index)
-            given[most[index]] += fee / count + (Chips(index) < fee % count);
-        return;
     }
+    for (size_t winner = 0; winner < count; ++winner)
+        given[winner] += parts[winner];
+    return parts;
 }
 
 /// Settles pots that are open to the same players as one pot, with one fee and one split. Each keeps a payout of its
@@ -126,18 +119,11 @@ void settleAsOne(std::span<const Pot> pots, int firstNumber, const Hand& hand, i
     std::iota(bySize.begin(), bySize.end(), size_t(0));
     std::ranges::stable_sort(bySize, {}, [&](size_t index) { return pots[index].amount; });
     std::vector<Chips> given(count);
-    std::vector<std::vector<Chips>> parts(pots.size(), std::vector<Chips>(count));
-    for (const size_t index : bySize) {
-        if (index == bySize.back()) {
-            for (size_t winner = 0; winner < count; ++winner)
-                parts[index][winner] = owed[winner] - given[winner];
-            break;
-        }
-        const std::vector<Chips> before = given;
-        shareOut(fees[index], evenShares[index], owed, given);
-        for (size_t winner = 0; winner < count; ++winner)
-            parts[index][winner] = given[winner] - before[winner];
-    }
+    std::vector<std::vector<Chips>> parts(pots.size());
+    for (const size_t index : std::span(bySize).first(bySize.size() - 1))
+        parts[index] = shareOut(fees[index], evenShares[index], owed, given);
+    for (size_t winner = 0; winner < count; ++winner)
+        parts[bySize.back()].push_back(owed[winner] - given[winner]);
 
     // A payout's fee is what its shares were told, so that its chips add up to the pot whatever the parts came to.
     for (size_t index = 0; index < pots.size(); ++index) {

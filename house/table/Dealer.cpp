@@ -349,16 +349,16 @@ Value Dealer::payJackpots()
     for (const auto& [seat, strength] : outcome_->shown) {
         Account& account = accountAt(seat);
         const auto [automatic, sideBet] = backend.jackpots.pay(strength, sideBets_[seat]);
-        if (automatic + sideBet == 0)
+        const Chips prize = automatic + sideBet;
+        if (prize == 0)
             continue;
         // The jackpots are fed from every table, so a prize may pass what this one can hold: the rest goes where
         // the stack goes when the player stands up.
-        const Chips onTable = std::min(automatic + sideBet, table_.room());
+        const Chips onTable = std::min(prize, table_.room());
         account.stack += onTable;
-        if (onTable < automatic + sideBet)
-            table_.backend().clerk.credit(account, automatic + sideBet - onTable);
-        backend.remember(
-            {account.name, hand_->cardsOf(*hand_->player(seat)), automatic + sideBet, Clock::current().dateTime()});
+        if (onTable < prize)
+            backend.clerk.credit(account, prize - onTable);
+        backend.remember({account.name, hand_->cardsOf(*hand_->player(seat)), prize, Clock::current().dateTime()});
         if (automatic > 0)
             entries.append(u"0:%1:%2"_s.arg(account.name).arg(automatic));
         if (sideBet > 0)

@@ -43,13 +43,13 @@ Refusal standUp(const Request& request, Table& table)
 std::optional<Action> actionOf(const Request& request, const Choice& choice)
 {
     const QString letter = request.text("action");
-    const QString chips = request.text("chips");
+    const auto chips = request.chips("chips");
     if (letter == u"f")
         return Action::fold();
-    if (letter == u"c" && toChips(chips) == choice.toCall)
+    if (letter == u"c" && chips == choice.toCall)
         return Action::call();
-    if (const auto raise = toChips(chips); letter == u"r" && raise)
-        return Action::raiseTo(*raise);
+    if (letter == u"r" && chips)
+        return Action::raiseTo(*chips);
     return std::nullopt;
 }
 
