@@ -25,8 +25,9 @@ Strength bestFive(Cards cards)
 
 std::vector<int> winnersOf(const Pot& pot, const std::map<int, Strength>& shown)
 {
+    // An uncontested pot goes to its one seat, who need not have shown a hand.
     if (pot.seats.size() == 1)
-        return pot.seats;
+        return {pot.seats.front()};
     const auto codeOf = [&shown](int seat) { return shown.at(seat).code; };
     const HandCode best = codeOf(std::ranges::max(pot.seats, {}, codeOf));
     std::vector<int> winners = pot.seats;

@@ -34,7 +34,7 @@ public:
             const bool last = at + piece.size() == document.size();
             if (XML_Parse(parser_, piece.data(), int(piece.size()), last) != XML_STATUS_OK)
                 return end_.value_or(XmlEnd::Refused);
-            if (at + piece.size() - XML_GetCurrentByteIndex(parser_) > kMaxXmlMarkupBytes)
+            if (at + piece.size() - parsedBytes() > kMaxXmlMarkupBytes)
                 return XmlEnd::Refused;
         }
         // A document that ends without its document element's end is ill-formed, which the last piece reports.
@@ -42,6 +42,16 @@ public:
     }
 
 private:
+    /// How far into the document the reader has gone: up to the end of the last piece of markup it has read whole.
+    qint64 parsedBytes() const
+    {
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 9)
+        return XML_GetCurrentByteIndex64(parser_);
+#else
+        return XML_GetCurrentByteIndex(parser_);
+#endif
+    }
+
     static Stream& of(void* data) { return *static_cast<Stream*>(data); }
 
     static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes)
