@@ -264,6 +264,31 @@ TEST_P(MultiClickJourney, OnlyItsFirstClickActs)
 INSTANTIATE_TEST_SUITE_P(Rows, MultiClickJourney, testing::ValuesIn(kMultiClicks),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(HandJourney, APressHeldAsTheTickedBoxCallsTicksNothingAtItsRelease)
+{
+    // Ann has the button and opens; Bob has the big blind.
+    house.seat(u"Ann"_s, kTable, 2, 10'000);
+    house.seat(u"Bob"_s, kTable, 0, 10'000);
+    dealer().placeButton(2);
+    goToTable();
+    sit(kOwnSeat, 10'000);
+    deal();
+    driver().click("cb3");
+    look();
+    const QPointF box = driver().find("cb3")->sceneBoundingRect().center();
+    driver().pressNowAt(box);
+    ASSERT_FALSE(dealer().act(2, Action::call()));
+    ASSERT_TRUE(driver().waitFor([this] { return dealer().turn() == 0 && driver().isShown("cb3"); }, 0ms));
+    driver().advance(10ms);
+    driver().releaseNowAt(box);
+    driver().keepShot("table-boxes-after-a-press-across-the-turn");
+    ASSERT_FALSE(dealer().act(0, Action::raiseTo(1'000)));
+    actAt(2, Action::fold());
+    awaitTurn(kOwnSeat);
+    EXPECT_THAT(actions(), ElementsAre("c 100"));
+    EXPECT_TRUE(driver().isShown("callButton"));
+}
+
 TEST_F(HandJourney, NothingIsSentOnceTheTurnHasRunOut)
 {
     headsUp();

@@ -248,7 +248,7 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          "buttons",
          {"c 0"}},
         {"a press on Call that is down as the server acts for him and his next turn comes",
-         {call, his, Down{"callButton"}, called, bobs, RCall{4, 20, 980}, call, his, 450ms, Up{}},
+         {call, his, 450ms, Down{"callButton"}, called, bobs, RCall{4, 20, 980}, call, his, 450ms, Up{}},
          "buttons"},
         {"a press on a box that is down as another's turn comes",
          {bobs, 500ms, Down{"cb3"}, cids, Up{}, RCall{6, 20, 980}, call, his},
