@@ -1,4 +1,5 @@
 #include "journeys/TableJourney.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Text.h"
 #include "toolkit/format/StringUtility.h"
@@ -499,6 +500,29 @@ TEST_F(HandJourney, AJackpotBetAndAChatLineReachTheHouse)
     const auto bets = house.gameRequests("betJackpot");
     ASSERT_EQ(bets.size(), 2);
     EXPECT_EQ(bets[0].params["action"].toText() + bets[1].params["action"].toText(), "2-1");
+}
+
+TEST_F(HandJourney, AJackpotBetThatTheStackCannotTakeIsNotLeftTicked)
+{
+    // The viewer brings the table's least buy-in, and leaves half of it in a pot.
+    headsUp(2'000);
+    driver().click("raiseButton");
+    driver().click("betHitter");
+    driver().type("1000\n");
+    annActs(Action::call());
+    annActs(Action::call());
+    driver().click("bj3");
+    driver().click("foldButton");
+    ASSERT_TRUE(driver().waitFor([this] { return dealer().holdsCards(kOwnSeat); }, 30s));
+    driver().advance(1s);
+    driver().keepShot("table-jackpot-bet-not-taken");
+    EXPECT_THAT(actions(), ElementsAre("r 1000", "f -1"));
+    EXPECT_FALSE(driver().find<CheckBox>("bj3")->isSelected());
+    EXPECT_FALSE(driver().sees("Beli Jackpot"));
+    const auto bets = house.gameRequests("betJackpot");
+    ASSERT_EQ(bets.size(), 2);
+    EXPECT_EQ(bets[0].params["action"].toText() + bets[1].params["action"].toText(), "3-1");
+    EXPECT_EQ(house.table(kTable).seats().at(kOwnSeat).sideBet, 0);
 }
 
 TEST_F(HandJourney, APeersWordOfAMebibyteShowsWrappedAndLeavesTheTableAnswering)

@@ -1,7 +1,9 @@
+#include "platform/controls/CheckBox.h"
 #include "poker/core/ServerDirectory.h"
 #include "poker/protocol/ReplyDecoder.h"
 #include "poker/table/HandWording.h"
 #include "poker/table/TableTest.h"
+#include "poker/table/view/JackpotBoard.h"
 #include "support/FakeWebServer.h"
 
 #include <variant>
@@ -555,6 +557,33 @@ TEST_F(TableTest, AWinShowsWhatItsOwnPotBrought)
         for (const RWinners& step : steps)
             receive(step);
         EXPECT_EQ(QStringList({driver.textOf("winbg0"), driver.textOf("winbg4")}), shown);
+    }
+}
+
+TEST_F(TableTest, AJackpotBoxIsUntickedAtTheDealWhenTheStackCannotTakeItsBetWithTheBigBlind)
+{
+    QStringList payRate(14, u"1"_s);
+    payRate << u"100,500,1000"_s;
+    const struct {
+        Amount stack;
+        const char* box;
+        bool kept;
+    } rows[] = {{1'000, "bj3", false}, {227, "bj2", false}, {1'019, "bj3", false},
+                {1'020, "bj3", true},  {120, "bj1", true},  {kNaN, "bj1", true}};
+    for (const auto& [stack, box, kept] : rows) {
+        SCOPED_TRACE((box + u" with a stack of "_s + numberText(stack)).toStdString());
+        receive(RInitGameRoom{.aUsers = {player("bob", 4)}, .payRate = payRate});
+        receive(RSitJoined{.user = player("ann", 0, stack)});
+        driver.click(box);
+        EXPECT_EQ(server.take("betJackpot").params["action"].toText(), QString(box).right(1));
+        receive(RTurnChanged{.sit = 4});
+        EXPECT_EQ(driver.find<CheckBox>(box)->isSelected(), kept);
+        server.settle();
+        if (kept)
+            EXPECT_THAT(server.requests, IsEmpty());
+        else
+            EXPECT_EQ(server.take("betJackpot").params["action"].toText(), "-1");
+        table.ptView()->jackpots().clearBoxes();
     }
 }
 
