@@ -53,8 +53,8 @@ BettingControls::BettingControls()
             lastSeen(boxes_) = Clock::current().now();
     });
 
-    // Which node takes the click is settled before the button's coming up reaches here, wherever it came up.
     connect(this, &Node::pressed, this, &BettingControls::takePress);
+    // Which node takes the click is settled before the button's coming up reaches here, wherever it came up.
     connect(this, &Node::dragEnded, this, [this] {
         pressDown_ = swallowing_ = false;
         fitGuard();

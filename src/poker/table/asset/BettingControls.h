@@ -58,7 +58,7 @@ private:
     void holdClicks();
     /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
     void holdClicksUntil(Milliseconds end);
-    /// The guard stands while a hold lasts or while a click goes on a double or triple click, and no longer.
+    /// The guard stands while a hold lasts or while the click under way is held back, and no longer.
     void fitGuard();
     /// Holds back the rest of a click that goes on a double or triple click.
     void takePress(const PointerEvent& event);
