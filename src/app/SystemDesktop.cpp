@@ -63,6 +63,11 @@ std::chrono::milliseconds SystemDesktop::doubleClickInterval() const
                     kLongestDoubleClick);
 }
 
+int SystemDesktop::doubleClickDistance() const
+{
+    return QGuiApplication::styleHints()->mouseDoubleClickDistance();
+}
+
 void SystemDesktop::openInBrowser(const QUrl& address)
 {
     QDesktopServices::openUrl(address);

@@ -13,6 +13,7 @@ public:
     void setKeepAwake(bool awake) override;
     QString cpuArchitecture() const override;
     std::chrono::milliseconds doubleClickInterval() const override;
+    int doubleClickDistance() const override;
     void openInBrowser(const QUrl& address) override;
     void chooseFile(const QString& description, const QStringList& patterns, QObject* owner,
                     std::function<void(const QString&)> chosen) override;

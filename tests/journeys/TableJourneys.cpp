@@ -1,4 +1,5 @@
 #include "journeys/TableJourney.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Text.h"
 #include "toolkit/format/StringUtility.h"
@@ -264,6 +265,31 @@ TEST_P(MultiClickJourney, OnlyItsFirstClickActs)
 INSTANTIATE_TEST_SUITE_P(Rows, MultiClickJourney, testing::ValuesIn(kMultiClicks),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(HandJourney, APressHeldAsTheTickedBoxCallsTicksNothingAtItsRelease)
+{
+    // Ann has the button and opens; Bob has the big blind.
+    house.seat(u"Ann"_s, kTable, 2, 10'000);
+    house.seat(u"Bob"_s, kTable, 0, 10'000);
+    dealer().placeButton(2);
+    goToTable();
+    sit(kOwnSeat, 10'000);
+    deal();
+    driver().click("cb3");
+    look();
+    const QPointF box = driver().find("cb3")->sceneBoundingRect().center();
+    driver().pressNowAt(box);
+    ASSERT_FALSE(dealer().act(2, Action::call()));
+    ASSERT_TRUE(driver().waitFor([this] { return dealer().turn() == 0 && driver().isShown("cb3"); }, 0ms));
+    driver().advance(10ms);
+    driver().releaseNowAt(box);
+    driver().keepShot("table-boxes-after-a-press-across-the-turn");
+    ASSERT_FALSE(dealer().act(0, Action::raiseTo(1'000)));
+    actAt(2, Action::fold());
+    awaitTurn(kOwnSeat);
+    EXPECT_THAT(actions(), ElementsAre("c 100"));
+    EXPECT_TRUE(driver().isShown("callButton"));
+}
+
 TEST_F(HandJourney, NothingIsSentOnceTheTurnHasRunOut)
 {
     headsUp();
@@ -474,6 +500,29 @@ TEST_F(HandJourney, AJackpotBetAndAChatLineReachTheHouse)
     const auto bets = house.gameRequests("betJackpot");
     ASSERT_EQ(bets.size(), 2);
     EXPECT_EQ(bets[0].params["action"].toText() + bets[1].params["action"].toText(), "2-1");
+}
+
+TEST_F(HandJourney, AJackpotBetThatTheStackCannotTakeIsNotLeftTicked)
+{
+    // The viewer brings the table's least buy-in, and leaves half of it in a pot.
+    headsUp(2'000);
+    driver().click("raiseButton");
+    driver().click("betHitter");
+    driver().type("1000\n");
+    annActs(Action::call());
+    annActs(Action::call());
+    driver().click("bj3");
+    driver().click("foldButton");
+    ASSERT_TRUE(driver().waitFor([this] { return dealer().holdsCards(kOwnSeat); }, 30s));
+    driver().advance(1s);
+    driver().keepShot("table-jackpot-bet-not-taken");
+    EXPECT_THAT(actions(), ElementsAre("r 1000", "f -1"));
+    EXPECT_FALSE(driver().find<CheckBox>("bj3")->isSelected());
+    EXPECT_FALSE(driver().sees("Beli Jackpot"));
+    const auto bets = house.gameRequests("betJackpot");
+    ASSERT_EQ(bets.size(), 2);
+    EXPECT_EQ(bets[0].params["action"].toText() + bets[1].params["action"].toText(), "3-1");
+    EXPECT_EQ(house.table(kTable).seats().at(kOwnSeat).sideBet, 0);
 }
 
 TEST_F(HandJourney, APeersWordOfAMebibyteShowsWrappedAndLeavesTheTableAnswering)

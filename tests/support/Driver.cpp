@@ -180,25 +180,58 @@ void Driver::doubleClickAt(QPointF point)
     settle();
 }
 
-void Driver::clickNowAt(QPointF point, Milliseconds readLate)
+int Driver::stampNow(Milliseconds readLate, bool release)
 {
     // The desktop pairs clicks by the times of their events, which the test library spaces so that its clicks never
     // pair: these follow the program's clock instead.
     const Milliseconds now = Clock::current().now() - readLate;
-    int stamp = QTest::lastMouseTimestamp + 1;
+    int stamp = QTest::lastMouseTimestamp + (release ? 0 : 1);
     if (lastTimedClick_)
         stamp = std::max(stamp, lastTimedClick_->second + static_cast<int>((now - lastTimedClick_->first).count()));
     lastTimedClick_ = {now, stamp};
     QTest::lastMouseTimestamp = stamp;
+    return stamp;
+}
 
+void Driver::clickNowAt(QPointF point, Milliseconds readLate)
+{
+    pressNowAt(point, readLate);
+    releaseNowAt(point);
+}
+
+void Driver::pressNowAt(QPointF point, Milliseconds readLate)
+{
+    const int stamp = stampNow(readLate);
     QWindow* window = stage_.windowHandle();
     const QPoint place = toWindow(point);
     const QPointF global = window->mapToGlobal(place);
     qt_handleMouseEvent(window, place, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove, {}, stamp);
     qt_handleMouseEvent(window, place, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, stamp);
     settle();
-    qt_handleMouseEvent(window, place, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, stamp);
+}
+
+void Driver::releaseNowAt(QPointF point)
+{
+    const int stamp = stampNow(0ms, true);
+    QWindow* window = stage_.windowHandle();
+    const QPoint place = toWindow(point);
+    qt_handleMouseEvent(window, place, window->mapToGlobal(place), Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, {}, stamp);
     settle();
+}
+
+void Driver::pairedClickNowAt(QPointF point)
+{
+    const int stamp = stampNow(0ms);
+    moveTo(point);
+    const QPointF place = toWindow(point);
+    for (const auto type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, place, stage_.mapToGlobal(place), Qt::LeftButton, held, {});
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(stage_.viewport(), &event);
+        settle();
+    }
 }
 
 bool Driver::hover(const QString& path)

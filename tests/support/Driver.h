@@ -51,6 +51,12 @@ public:
     /// a double or triple click when it comes soon enough after the last click given so, at the same place. The desktop
     /// stamped it `readLate` before the program reads it, as when the program was busy.
     void clickNowAt(QPointF point, Milliseconds readLate = 0ms);
+    /// The halves of `clickNowAt`, for a press held while the program's clock moves on.
+    void pressNowAt(QPointF point, Milliseconds readLate = 0ms);
+    void releaseNowAt(QPointF point);
+    /// Clicks as `clickNowAt` does, and the desktop makes it the second click of a double click wherever it lies, as a
+    /// desktop set to a wider double-click distance than this one's does.
+    void pairedClickNowAt(QPointF point);
     bool hover(const QString& path);
     void moveTo(QPointF point);
     void press(QPointF point);
@@ -88,7 +94,11 @@ private:
 
     Stage& stage_;
     int unansweredRequests_ = 0;
-    /// The program's time and the event time of the last click that `clickNowAt` gave.
+    /// The event time for a mouse event at this moment of the program's clock, less `readLate`. A press comes after
+    /// every event before it; a release may share the stamp of its press.
+    int stampNow(Milliseconds readLate, bool release = false);
+
+    /// The program's time and the event time of the last mouse event that `clickNowAt` and its kin gave.
     std::optional<std::pair<Milliseconds, int>> lastTimedClick_;
 };
 

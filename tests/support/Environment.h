@@ -25,6 +25,7 @@ public:
     void setKeepAwake(bool awake) override { keptAwake = awake; }
     QString cpuArchitecture() const override { return architecture; }
     Milliseconds doubleClickInterval() const override { return clickInterval; }
+    int doubleClickDistance() const override { return clickDistance; }
     void openInBrowser(const QUrl& address) override { opened.append(address); }
     void chooseFile(const QString&, const QStringList&, QObject*, std::function<void(const QString&)> chosen) override
     {
@@ -36,6 +37,7 @@ public:
     bool keptAwake = false;
     QString architecture = u"x86"_s;
     Milliseconds clickInterval = 400ms; ///< a desktop's usual setting
+    int clickDistance = 5;              ///< pixels, likewise
     QList<QUrl> opened;
     QString fileToChoose; ///< The answer of the next chooser only. Empty stands for a cancelled choice.
 };

@@ -23,6 +23,8 @@ public:
     virtual QString cpuArchitecture() const = 0;
     /// The longest pause between the two clicks of a double click that the user has set, up to half a second.
     virtual std::chrono::milliseconds doubleClickInterval() const = 0;
+    /// How far apart, in the window's pixels, the presses of a double click may lie: a hand moves the mouse a little.
+    virtual int doubleClickDistance() const = 0;
 
     /// Shows an address in the system's browser, unchecked: go through `Http`, which lets only web addresses pass.
     virtual void openInBrowser(const QUrl& address) = 0;

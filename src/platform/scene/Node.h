@@ -25,8 +25,9 @@ struct PointerEvent {
     /// When the desktop saw the button go down or up, on its own clock: however late the program reads two events,
     /// the time between them is the hand's.
     std::chrono::milliseconds time{0};
-    /// A press that the desktop made the second of a double click, or the release of such a press.
-    bool paired = false;
+    /// The press goes on a double or triple click, or this ends such a press: it came within the desktop's double-click
+    /// time and distance of the press before, whether the desktop paired the two or not. The stage alone judges it.
+    bool repeat = false;
     mutable bool stopped = false;
 
     /// Keeps the event from the ancestors.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -166,9 +167,22 @@ void Stage::hover(const Chain& chain)
         viewport()->setCursor(shape);
 }
 
+bool Stage::goesOn(const QMouseEvent& event, bool paired)
+{
+    // Judged here once, for every node, by the desktop's stamps rather than by when the program reads the events: a
+    // program busy as the turn comes reads the second click late, and it is no less the second click for that. The
+    // desktop pairs no third press, which goes on when it comes as soon and as near after the one before. The
+    // difference is signed: a stamp before the last press's, as on an event that the program made itself, goes on.
+    const std::optional<LastPress> last = std::exchange(lastPress_, LastPress{event.timestamp(), event.position()});
+    if (!last)
+        return false;
+    const Desktop& desktop = Desktop::current();
+    const bool soon = qint64(event.timestamp()) - qint64(last->time) < desktop.doubleClickInterval().count();
+    return soon && (paired || QLineF(last->place, event.position()).length() <= desktop.doubleClickDistance());
+}
+
 void Stage::press(QMouseEvent* event, bool paired)
 {
-    pressPaired_ = paired;
     emit aboutToPress(trackPointer(event->position()).first());
     const Chain chain = pressed_ = trackPointer(event->position());
     lastPressed_ = chain.first();
@@ -185,7 +199,7 @@ void Stage::press(QMouseEvent* event, bool paired)
     else if (widgetHasPointer_)
         QGraphicsView::mousePressEvent(event);
     climb(chain, &Node::pressed,
-          {.target = chain.first(), .stagePos = pointer_, .time = timeOf(*event), .paired = paired});
+          {.target = chain.first(), .stagePos = pointer_, .time = timeOf(*event), .repeat = pressRepeats_});
     event->accept();
 }
 
@@ -193,7 +207,7 @@ void Stage::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    lastPressTime_ = event->timestamp();
+    pressRepeats_ = goesOn(*event, false);
     press(event, false);
 }
 
@@ -202,20 +216,17 @@ void Stage::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     // The desktop pairs clicks by a time that the user may have set longer than the program allows: a press later than
-    // the program's interval is a click of its own, wherever it lands. The difference is signed: a stamp before the
-    // last press's, as on an event that the program made itself, leaves the desktop's pairing standing.
-    const auto since = qint64(event->timestamp()) - qint64(std::exchange(lastPressTime_, event->timestamp()));
-    if (since >= Desktop::current().doubleClickInterval().count()) {
+    // the program's interval is a click of its own, wherever it lands.
+    pressRepeats_ = goesOn(*event, true);
+    if (!pressRepeats_) {
         press(event, false);
         return;
     }
     // When the first click has put something else under the pointer, the second was not meant for that: it must not
-    // tick the box that takes the place of Call, or join the table that lies under a form's button. Its release still
-    // comes, and tells that it was paired.
+    // tick the box that takes the place of Call, or join the table that lies under a form's button. It still counts
+    // as the last press, from the moment it went down, and its release still comes, telling that it went on.
     if (trackPointer(event->position()).first() == lastPressed_)
         press(event, true);
-    else
-        pressPaired_ = true;
 }
 
 void Stage::mouseMoveEvent(QMouseEvent* event)
@@ -241,15 +252,15 @@ void Stage::mouseReleaseEvent(QMouseEvent* event)
     both.removeIf([&held](const QPointer<Node>& node) { return !held.contains(node); });
 
     const auto time = timeOf(*event);
-    const bool paired = std::exchange(pressPaired_, false);
+    const bool repeat = std::exchange(pressRepeats_, false);
 
     // A drag ends for everyone who saw it start, even for a node that was disabled meanwhile.
     for (const auto& node : held) {
         if (node)
-            emit node->dragEnded({.target = held.first(), .stagePos = pointer_, .time = time, .paired = paired});
+            emit node->dragEnded({.target = held.first(), .stagePos = pointer_, .time = time, .repeat = repeat});
     }
-    climb(chain, &Node::released, {.target = chain.first(), .stagePos = pointer_, .time = time, .paired = paired});
-    climb(both, &Node::clicked, {.target = chain.first(), .stagePos = pointer_, .time = time, .paired = paired});
+    climb(chain, &Node::released, {.target = chain.first(), .stagePos = pointer_, .time = time, .repeat = repeat});
+    climb(both, &Node::clicked, {.target = chain.first(), .stagePos = pointer_, .time = time, .repeat = repeat});
     trackPointer(event->position()); // the click may have changed what lies under the pointer
 }
 

@@ -6,6 +6,8 @@
 #include <QGraphicsView>
 #include <QPointer>
 
+#include <optional>
+
 namespace holdem {
 
 /// The window: shows the display tree on 800 by 530 units, scaled to fit, and hands it the pointer and the keys.
@@ -65,6 +67,9 @@ private:
     static bool hostsWidget(const Chain& chain);
     Chain trackPointer(QPointF viewPosition);
     void hover(const Chain& chain);
+    /// Whether the press goes on a double or triple click, and notes it as the last press: the one rule for every
+    /// click. `paired`: the desktop made it the second press of a double click.
+    bool goesOn(const QMouseEvent& event, bool paired);
     /// `paired`: the desktop made it the second press of a double click, within the program's interval.
     void press(QMouseEvent* event, bool paired);
     Node* keyTarget();
@@ -75,8 +80,13 @@ private:
     Chain hovered_;
     Chain pressed_;
     QPointer<Node> lastPressed_;
-    quint64 lastPressTime_ = 0; ///< on the desktop's clock
-    bool pressPaired_ = false;  ///< The press of the click under way was the second of a double click.
+    /// The last press, heard or dropped: when, on the desktop's clock, and where in the window.
+    struct LastPress {
+        quint64 time;
+        QPointF place;
+    };
+    std::optional<LastPress> lastPress_;
+    bool pressRepeats_ = false; ///< The press of the click under way goes on a double or triple click.
     QPointer<Node> focus_;
     QPointF pointer_;
     PixelCache room_;

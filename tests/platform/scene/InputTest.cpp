@@ -87,6 +87,48 @@ TEST_F(InputTest, AClickLaterThanTheProgramsDoubleClickIsOneOfItsOwnWhateverTheD
     EXPECT_THAT(heard, ElementsAre("button", "button", "row"));
 }
 
+TEST_F(InputTest, APressGoesOnADoubleOrTripleClickWithinTheDesktopsTimeAndDistanceOfTheOneBefore)
+{
+    plate(root, "row", {0, 0, 400, 200});
+    QList<bool> repeats;
+    QObject::connect(&root, &Node::pressed, [&](const PointerEvent& event) { repeats << event.repeat; });
+    QObject::connect(&root, &Node::released, [&](const PointerEvent& event) { repeats << event.repeat; });
+    const struct {
+        Milliseconds after;  ///< the press before
+        double right;        ///< units beside it, at one pixel to the unit
+        bool paired = false; ///< the desktop pairs it, whatever its own rule
+        int reach = 5;
+    } presses[] = {
+        {2s, 0},
+        {100ms, 0},
+        {100ms, 4},
+        {100ms, 5},
+        {100ms, 7},
+        {399ms, 0},
+        {400ms, 0},
+        {2s, 0, false, 16},
+        {100ms, 12, true, 16},
+        {100ms, 12, false, 16},
+        {600ms, 0, true, 16},
+    };
+    QPointF place{100, 100};
+    for (const auto& press : presses) {
+        desktop.clickDistance = press.reach;
+        driver.advance(press.after);
+        place += QPointF(press.right, 0);
+        if (press.paired)
+            driver.pairedClickNowAt(place);
+        else
+            driver.clickNowAt(place);
+    }
+    const QList<bool> each{false, true, true, true, false, true, false, false, true, true, false};
+    QList<bool> expected;
+    for (const bool repeat : each)
+        expected << repeat << repeat;
+    EXPECT_EQ(repeats, expected);
+    EXPECT_EQ(heard.size(), std::size(presses));
+}
+
 TEST_F(InputTest, ANodeMayDisposeOfItsParentFromItsOwnClick)
 {
     const QPointer<Shape> panel = plate(root, "panel", {0, 0, 200, 200});

@@ -1,7 +1,9 @@
+#include "platform/controls/CheckBox.h"
 #include "poker/core/ServerDirectory.h"
 #include "poker/protocol/ReplyDecoder.h"
 #include "poker/table/HandWording.h"
 #include "poker/table/TableTest.h"
+#include "poker/table/view/JackpotBoard.h"
 #include "support/FakeWebServer.h"
 
 #include <variant>
@@ -106,8 +108,26 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
         const char* node;
         Milliseconds late;
     };
+    /// The button goes down at once on that node, or where the last click went, and stays down.
+    struct Down {
+        const char* node = nullptr;
+    };
+    /// The button comes up over that node, or where the last click went.
+    struct Up {
+        const char* node = nullptr;
+    };
+    /// A click at once this many units to the right of the last click; the desktop pairs it, wherever it lies, when it
+    /// is `paired`.
+    struct Beside {
+        double units;
+        bool paired = false;
+    };
+    /// The desktop's double-click distance, in pixels, for the rest of the road.
+    struct Reach {
+        int pixels;
+    };
     /// A message of the server, or the viewer's click on the node of that name, once he has seen the panel.
-    using Step = std::variant<Message, const char*, AtOnce, Again, ReadLate, Milliseconds>;
+    using Step = std::variant<Message, const char*, AtOnce, Again, ReadLate, Milliseconds, Down, Up, Beside, Reach>;
     const struct {
         const char* road;
         std::vector<Step> steps; ///< after the start of a hand
@@ -203,6 +223,38 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
          {call, his, "callButton", called, 300ms, Again{}, bobs, 300ms, Again{}, call, his},
          "buttons",
          {"c 20"}},
+        {"a click on Call Any after a slow second press that the desktop dropped",
+         {call, his, "callButton", called, bobs, 154ms, Down{}, 250ms, Up{}, 204ms, AtOnce{"cb3"}, call, his},
+         "away",
+         {"c 20", "c 20"}},
+        {"the third press of a triple click a few units beside the second",
+         {bobs, "cb3", AtOnce{"cb3"}, Beside{4}, call, his},
+         "away",
+         {"c 20"}},
+        {"a third press farther from the second than the desktop's double-click distance",
+         {bobs, "cb3", AtOnce{"cb3"}, Beside{7}, call, his},
+         "buttons"},
+        {"a triple click that a desktop of a wider double-click distance makes 12 units apart",
+         {Reach{16}, bobs, "cb3", Beside{12, true}, Beside{12}, call, his},
+         "away",
+         {"c 20"}},
+        // A press that is down as a box acts, the turn moves or the panel turns ticks, unticks and presses nothing.
+        {"a press on a ticked Call Any that is down as it calls",
+         {bobs, "cb3", 500ms, Down{}, RCall{4, 20, 980}, call, his, called, cids, Up{}, RRaise{6, 200, 800},
+          RCallOption{180}, his},
+         "buttons",
+         {"c 20"}},
+        {"a press on a ticked Check/Fold that is down as it checks",
+         {bobs, "cb4", 500ms, Down{}, RRaiseOption{0, 20, 980}, his, RCall{0, 0, 1'000}, cids, Up{},
+          RRaise{6, 200, 800}, RCallOption{200}, his},
+         "buttons",
+         {"c 0"}},
+        {"a press on Call that is down as the server acts for him and his next turn comes",
+         {call, his, 450ms, Down{"callButton"}, called, bobs, RCall{4, 20, 980}, call, his, 450ms, Up{}},
+         "buttons"},
+        {"a press on a box that is down as another's turn comes",
+         {bobs, 500ms, Down{"cb3"}, cids, Up{}, RCall{6, 20, 980}, call, his},
+         "buttons"},
         {"a ticked Check/Fold with nothing to call", {bobs, "cb4", RRaiseOption{0, 20, 980}, his}, "away", {"c 0"}},
         // What he may owe at a turn is only what the server offered for it: a tick or a button acts on nothing older.
         {"a ticked Check at a turn that came with no option",
@@ -245,6 +297,7 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
     };
     for (const auto& [road, steps, shown, sent] : roads) {
         SCOPED_TRACE(road);
+        desktop.clickDistance = 5;
         open(players);
         receive(RTurnChanged{.sit = 4});
         QPointF lastClick;
@@ -263,6 +316,20 @@ TEST_F(TableTest, TheBettingPanelOffersWhatTheViewerCanDoNow)
                 click(late->node, late->late);
             } else if (const auto* pause = std::get_if<Milliseconds>(&step)) {
                 driver.advance(*pause);
+            } else if (const auto* down = std::get_if<Down>(&step)) {
+                if (down->node)
+                    lastClick = driver.boxOf(down->node).center();
+                driver.pressNowAt(lastClick);
+            } else if (const auto* up = std::get_if<Up>(&step)) {
+                driver.releaseNowAt(up->node ? driver.boxOf(up->node).center() : lastClick);
+            } else if (const auto* beside = std::get_if<Beside>(&step)) {
+                lastClick += QPointF(beside->units, 0);
+                if (beside->paired)
+                    driver.pairedClickNowAt(lastClick);
+                else
+                    driver.clickNowAt(lastClick);
+            } else if (const auto* reach = std::get_if<Reach>(&step)) {
+                desktop.clickDistance = reach->pixels;
             } else {
                 seePanel();
                 click(std::get<const char*>(step));
@@ -490,6 +557,33 @@ TEST_F(TableTest, AWinShowsWhatItsOwnPotBrought)
         for (const RWinners& step : steps)
             receive(step);
         EXPECT_EQ(QStringList({driver.textOf("winbg0"), driver.textOf("winbg4")}), shown);
+    }
+}
+
+TEST_F(TableTest, AJackpotBoxIsUntickedAtTheDealWhenTheStackCannotTakeItsBetWithTheBigBlind)
+{
+    QStringList payRate(14, u"1"_s);
+    payRate << u"100,500,1000"_s;
+    const struct {
+        Amount stack;
+        const char* box;
+        bool kept;
+    } rows[] = {{1'000, "bj3", false}, {227, "bj2", false}, {1'019, "bj3", false},
+                {1'020, "bj3", true},  {120, "bj1", true},  {kNaN, "bj1", true}};
+    for (const auto& [stack, box, kept] : rows) {
+        SCOPED_TRACE((box + u" with a stack of "_s + numberText(stack)).toStdString());
+        receive(RInitGameRoom{.aUsers = {player("bob", 4)}, .payRate = payRate});
+        receive(RSitJoined{.user = player("ann", 0, stack)});
+        driver.click(box);
+        EXPECT_EQ(server.take("betJackpot").params["action"].toText(), QString(box).right(1));
+        receive(RTurnChanged{.sit = 4});
+        EXPECT_EQ(driver.find<CheckBox>(box)->isSelected(), kept);
+        server.settle();
+        if (kept)
+            EXPECT_THAT(server.requests, IsEmpty());
+        else
+            EXPECT_EQ(server.take("betJackpot").params["action"].toText(), "-1");
+        table.ptView()->jackpots().clearBoxes();
     }
 }
 

@@ -11,8 +11,6 @@
 #include "poker/table/asset/SliderControl.h"
 #include "toolkit/format/StringUtility.h"
 
-#include <QLineF>
-
 namespace holdem {
 namespace {
 
@@ -22,8 +20,6 @@ constexpr QRectF kRaiseButton{264, 0, 120, 54};
 constexpr double kLabelSize = 17;
 constexpr double kGlowRadius = 10;
 constexpr TextStyle kCallStyle = theme::kHeading.sized(kLabelSize).centered();
-/// How far apart, on the stage, the presses of a double click may lie: a hand moves the mouse a little between them.
-constexpr double kDoubleClickReach = 8;
 
 } // namespace
 
@@ -50,13 +46,19 @@ BettingControls::BettingControls()
     frameButtons();
     clickGuard_->hide();
     connect(this, &QGraphicsObject::visibleChanged, this, [this] {
+        dropPress();
         if (isVisible())
             holdClicks();
         else
             lastSeen(boxes_) = Clock::current().now();
     });
 
-    hearClicksOn(*this);
+    connect(this, &Node::pressed, this, &BettingControls::takePress);
+    // Which node takes the click is settled before the button's coming up reaches here, wherever it came up.
+    connect(this, &Node::dragEnded, this, [this] {
+        pressDown_ = swallowing_ = false;
+        fitGuard();
+    });
     connect(foldButton, &Node::clicked, this, [this] {
         if (claimAction())
             emit foldPressed();
@@ -88,30 +90,6 @@ void BettingControls::reset()
     slider_->hide();
     prebetControls_->clearChecks();
     showPreBet(true);
-}
-
-void BettingControls::hearClicksOn(Node& area)
-{
-    // The clicks of a double or triple click are told apart here, once for every button and box. The desktop drops a
-    // second press that finds something new under it before it reaches a node; its release still comes, and stands
-    // for it, with the button already up.
-    for (const QMetaObject::Connection& heard : std::exchange(hearing_, {}))
-        disconnect(heard);
-    hearing_ = {connect(&area, &Node::pressed, this,
-                        [this](const PointerEvent& event) {
-                            pressHeard_ = true;
-                            takePress(event);
-                        }),
-                connect(&area, &Node::released, this,
-                        [this](const PointerEvent& event) {
-                            if (!std::exchange(pressHeard_, false))
-                                lastPress_ = Press{event.time, event.stagePos};
-                        }),
-                // Which node takes the click is settled before this comes, wherever the button came up.
-                connect(&area, &Node::dragEnded, this, [this] {
-                    swallowing_ = false;
-                    fitGuard();
-                })};
 }
 
 void BettingControls::showRaiseOption(Amount minimum, Amount maximum, Amount callAmount, Amount bigBlind)
@@ -150,9 +128,12 @@ void BettingControls::setCallButton(bool check, Amount amount)
 void BettingControls::showPreBet(bool boxes)
 {
     // Turned out of sight, the panel judges as it comes into sight how lately the other face was seen.
-    if (std::exchange(boxes_, boxes) != boxes && isVisible()) {
-        lastSeen(!boxes) = Clock::current().now();
-        holdClicks();
+    if (std::exchange(boxes_, boxes) != boxes) {
+        dropPress();
+        if (isVisible()) {
+            lastSeen(!boxes) = Clock::current().now();
+            holdClicks();
+        }
     }
     prebetControls_->setVisible(boxes);
     betButtons_->setVisible(!boxes);
@@ -201,21 +182,24 @@ void BettingControls::takePress(const PointerEvent& event)
     // triple click on Call would tick the box that comes up in its place: either would bet what nobody chose. The
     // guard goes up while the mouse button is still down, so that the click ends on it and reaches nothing beneath, and
     // comes down with the button: a click elsewhere on the panel meanwhile is a click of its own.
-    // Clicks are timed by the desktop's stamps, not by when the program reads them: a program busy as the turn comes
-    // reads the second click of a double click late, and it is no less the second click for that. The desktop pairs
-    // no third press, which is timed against the one before.
-    const bool goesOn =
-        event.paired || (lastPress_ && event.time - lastPress_->time < Desktop::current().doubleClickInterval() &&
-                         QLineF(lastPress_->place, event.stagePos).length() <= kDoubleClickReach);
-    lastPress_ = Press{event.time, event.stagePos};
-    if (goesOn) {
-        swallowing_ = true;
-        fitGuard();
-    }
+    pressDown_ = true;
+    if (event.repeat)
+        dropPress();
+}
+
+void BettingControls::dropPress()
+{
+    // A press on Call Any as the turn comes would, after the box has called, tick it again at its release, and the
+    // box would call the next raise by itself.
+    if (!pressDown_)
+        return;
+    swallowing_ = true;
+    fitGuard();
 }
 
 void BettingControls::takeTurn(TurnPlay play)
 {
+    dropPress();
     prebetControls_->clearChecks();
     switch (play) {
     case TurnPlay::Decide:

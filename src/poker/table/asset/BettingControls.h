@@ -6,7 +6,6 @@
 #include "poker/table/TableModel.h"
 
 #include <array>
-#include <optional>
 
 namespace holdem {
 
@@ -20,9 +19,10 @@ class Text;
 /// Where the viewer acts: Fold, Call or Check, and Raise with its slider; between turns, the pre-action boxes.
 /// The buttons report one action for each option that the server has offered. Only the first click of a double or
 /// triple click counts, whatever lies under the others and whatever came up between them; a click elsewhere on the
-/// panel meanwhile is one of its own. And when the boxes and the buttons take each other's place before the viewer's
-/// eyes, the panel takes no click until a double click's time has passed since the other face was last in sight: such
-/// a click was aimed at what lay there before.
+/// panel meanwhile is one of its own. When the boxes and the buttons take each other's place before the viewer's eyes,
+/// the panel takes no click until a double click's time has passed since the other face was last in sight: such a
+/// click was aimed at what lay there before. So was a press that is down as a box acts, the turn moves or the panel
+/// turns, comes or goes: its release ticks, unticks and presses nothing, wherever it comes up.
 class BettingControls : public Node {
     Q_OBJECT
 
@@ -38,9 +38,8 @@ public:
     void takeTurn(TurnPlay play);
     /// Forgets what belonged to the last hand: the ticked box, and the buttons with their amounts.
     void reset();
-    /// Hears every click on an area that holds the panel, so as to know a double or triple click whose first click
-    /// came while the panel was away, or landed beside it.
-    void hearClicksOn(Node& area);
+    /// A turn has come, the viewer's or another's.
+    void turnMoved() { dropPress(); }
 
     PrebetControl& prebetControls() const { return *prebetControls_; }
 
@@ -59,12 +58,12 @@ private:
     void holdClicks();
     /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
     void holdClicksUntil(Milliseconds end);
-    /// The guard stands while a hold lasts or while a click goes on a double or triple click, and no longer.
+    /// The guard stands while a hold lasts or while the click under way is held back, and no longer.
     void fitGuard();
-    /// Notes where and when a click began, and holds back the rest of it when it goes on a double or triple click: when
-    /// the desktop paired it with the press before, or it came within a double click's time of that press, on the
-    /// desktop's clock, and near it.
+    /// Holds back the rest of a click that goes on a double or triple click.
     void takePress(const PointerEvent& event);
+    /// Holds back the rest of the click under way on the panel, if any: what it was aimed at has changed.
+    void dropPress();
     /// When the boxes, or else the buttons, were last in sight.
     Milliseconds& lastSeen(bool boxes) { return lastSeen_[boxes ? 0 : 1]; }
     bool claimAction();
@@ -81,15 +80,8 @@ private:
     Node* clickGuard_;
     Timer clickGuardTime_;
     Milliseconds heldUntil_{0};
-    /// The last press heard, or the release that stands for a press that the desktop dropped.
-    struct Press {
-        Milliseconds time; ///< on the desktop's clock, not the program's
-        QPointF place;
-    };
-    std::optional<Press> lastPress_;
-    bool pressHeard_ = false; ///< The press of the click under way was heard.
-    bool swallowing_ = false; ///< The guard holds the click under way, which goes on a double or triple click.
-    std::array<QMetaObject::Connection, 3> hearing_;
+    bool pressDown_ = false;  ///< The mouse button went down on the panel and is not up yet.
+    bool swallowing_ = false; ///< The guard holds the click under way.
     QString calltext_;
     QString cektext_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.

@@ -64,8 +64,10 @@ BetjackControl::BetjackControl()
 void BetjackControl::setBoxesText(const QString& amounts)
 {
     const QStringList labels = amounts.split(u',');
-    for (int index = 0; index < 3; ++index)
+    for (int index = 0; index < 3; ++index) {
         box(index).setLabel(labels.value(index));
+        bets_.at(index) = labels.value(index).isEmpty() ? kNaN : toNumber(labels.value(index));
+    }
 }
 
 } // namespace holdem

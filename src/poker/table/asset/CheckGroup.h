@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Convert.h"
 #include "platform/scene/Node.h"
 #include "poker/table/TableModel.h"
 
+#include <array>
 #include <optional>
 
 namespace holdem {
@@ -49,6 +51,11 @@ public:
     void setBoxesText(const QString& amounts);
     /// 1 to 3, or -1 when no box is ticked.
     int selection() const { return whichChecked() ? *whichChecked() + 1 : -1; }
+    /// What the ticked box bets, as its label reads: not-a-number when no box is ticked or its label is no number.
+    Amount chosenBet() const { return whichChecked() ? bets_.at(*whichChecked()) : kNaN; }
+
+private:
+    std::array<Amount, 3> bets_{kNaN, kNaN, kNaN};
 };
 
 } // namespace holdem

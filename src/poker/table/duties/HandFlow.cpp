@@ -27,6 +27,8 @@ void HandFlow::onTurnChanged(const RTurnChanged& hand)
     model().nDealerSit = hand.sit;
     view().startHand(QString::number(hand.periode));
     view().jackpots().setJackpot(hand.jackpot);
+    if (const PokerUser* viewer = model().viewerUser())
+        view().jackpots().fitStack(viewer->nChips, model().nBigblind);
     playSound(u"onShuffle"_s);
 
     // Watching is limited to a few hands.

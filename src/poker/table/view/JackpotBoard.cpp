@@ -66,6 +66,17 @@ void JackpotBoard::clearBoxes()
     betjackControls_->clearChecks();
 }
 
+void JackpotBoard::fitStack(Amount stack, Amount bigBlind)
+{
+    // The side bet is taken at each deal from a stack that holds it and the big blind beside it, and at no other
+    // deal: a box left ticked over a smaller stack would show a bet that nobody takes, and one that the server keeps
+    // would be taken unseen at a later deal, once a pot has brought the stack back.
+    if (stack < betjackControls_->chosenBet() + bigBlind) {
+        betjackControls_->clearChecks();
+        emit betJackpotPressed(-1);
+    }
+}
+
 void JackpotBoard::handleBetJackpot()
 {
     if (betjackControls_->whichChecked())

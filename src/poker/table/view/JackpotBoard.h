@@ -33,6 +33,8 @@ public:
     void showBoxes(bool shown);
     /// Unticks the boxes without telling the server.
     void clearBoxes();
+    /// At the deal: unticks the box, and tells the server as a click would, when the stack cannot take its bet.
+    void fitStack(Amount stack, Amount bigBlind);
     /// Reports the ticked box again, if one is ticked.
     void handleBetJackpot();
     void showBuyJackpot(const QString& amount);

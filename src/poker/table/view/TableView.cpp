@@ -85,7 +85,6 @@ void TableView::buildControls()
 
     betControls_ = controls_->add<BettingControls>(u"betControls"_s);
     betControls_->setPos(400, 450);
-    betControls_->hearClicksOn(*this);
     connect(betControls_, &BettingControls::callPressed, this, &TableView::callPressed);
     connect(betControls_, &BettingControls::foldPressed, this, &TableView::foldPressed);
     connect(betControls_, &BettingControls::raisePressed, this, &TableView::raisePressed);

@@ -113,6 +113,7 @@ void TableView::showViewerBet()
 
 void TableView::handleBetting()
 {
+    betControls_->turnMoved();
     if (table_ && table_->ptModel->viewerBet() == ViewerBet::Act)
         betControls_->takeTurn(table_->ptModel->playAtTurn(betControls_->prebetControls().action()));
     showViewerBet();
