@@ -123,6 +123,8 @@ TEST(Codec, ReadsEachFormOfResponse)
          Value::object({{"_cmd", "logData"}, {"flist", Value::list({1, "x"})}})},
         {R"({"t":"xt","b":{"o":{"0":"getChat","_pop":1,"2000000000":2}}})", ResponseForm::Json,
          Value::list({"getChat"}).set("0", "getChat").set("_pop", 1).set("2000000000", 2)},
+        {R"({"t":"xt","b":{"o":{"0":"getChat","01":"x","2":"y"}}})", ResponseForm::Json,
+         Value::list({"getChat", Value(), "y"}).set("0", "getChat").set("01", "x").set("2", "y")},
     };
     for (const auto& [frame, form, data] : cases) {
         const ExtensionResponse response = responseOf(frame);
@@ -167,7 +169,12 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
          Value::object({{"k", 3}, {"j", 2}})},
         {"<dataObj><!-- --><var n='k' t='n'>1</var><var n='j' t='n'>2</var><var n='k' t='n'>3</var></dataObj>",
          Value::object({{"k", 3}, {"j", 2}})},
+        // A key with a leading zero names a field, as a player may be named "0123".
+        {"<dataObj><var n='0' t='s'>a</var><var n='012' t='s'>b</var><obj t='o' o='01'/></dataObj>",
+         Value::list({"a"}).set("012", "b").set("01", Value::object())},
         {"<dataObj><var n='k' n='j' t='s'>a</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s' t='n'>1</var></dataObj>", std::nullopt},
+        {"<dataObj><obj t='o' o='k' t='a'/></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a]]>b</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a&nbsp;b</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a\1b</var></dataObj>", std::nullopt},
