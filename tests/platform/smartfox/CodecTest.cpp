@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Literals.h"
 #include "platform/smartfox/FrameSplitter.h"
+#include "platform/smartfox/MessageReader.h"
 #include "support/HostileFrames.h"
 #include "support/Memory.h"
 #include "support/Printers.h"
@@ -419,19 +420,20 @@ TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
             variables.insert(u"v%1"_s.arg(variable), variable);
         return variables;
     };
+    // A zone of 3,000 tables, and a lobby of 4,000 users.
     QString rooms;
-    for (int id = 1; id <= 9'000; ++id)
+    for (int id = 1; id <= 3'000; ++id)
         rooms += writeRoom(Room{id, u"Table %1"_s.arg(id), variables(10)});
     QString users;
-    for (int id = 1; id <= 6'000; ++id)
+    for (int id = 1; id <= 4'000; ++id)
         users += writeUser(RoomUser{id, u"player%1"_s.arg(id), variables(5)});
     const struct {
         QString frame;
         const char* list;
         qsizetype entries;
     } messages[] = {
-        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 9'000},
-        {writeSystemMessage(u"joinOK", 7, "<pid id='0'/><vars></vars><uLs r='7'>" + users + "</uLs>"), "uLs", 6'000},
+        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 3'000},
+        {writeSystemMessage(u"joinOK", 7, "<pid id='0'/><vars></vars><uLs r='7'>" + users + "</uLs>"), "uLs", 4'000},
     };
     for (const auto& [frame, list, entries] : messages) {
         ASSERT_LT(frame.size(), FrameSplitter::kMaxFrameSize) << list;
@@ -471,11 +473,15 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
 {
     using namespace hostile;
     const QString oneDeep = u"<obj t='o' o='a'>"_s;
-    // A system message takes two elements and five names of its own; its rooms are no part of its tree.
+    // A system message takes two elements, three attributes and five names of its own; its rooms are no part of its
+    // tree.
+    const QString fourAttributes = u"<rm a='' b='' c='' d=''/>"_s;
+    const qsizetype roomsOfFour = (kMaxMessageAttributes - 3) / 4;
     const QString withinInXml[] = {
         manyAttributes(kMaxXmlAttributes),
         u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
-        "<rmList>" + u"<rm/>"_s.repeated(kMaxXmlElements - 3) + "</rmList>",
+        "<rmList>" + u"<rm/>"_s.repeated(kMaxMessageElements - 3) + "</rmList>",
+        "<rmList>" + fourAttributes.repeated(roomsOfFour) + "</rmList>",
         namedElements(kMaxXmlNames - 5),
         "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
         "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
@@ -484,7 +490,8 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     const QString pastInXml[] = {
         manyAttributes(kMaxXmlAttributes + 1),
         u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
-        "<rmList>" + u"<rm/>"_s.repeated(kMaxXmlElements - 2) + "</rmList>",
+        "<rmList>" + u"<rm/>"_s.repeated(kMaxMessageElements - 2) + "</rmList>",
+        "<rmList>" + fourAttributes.repeated(roomsOfFour + 1) + "</rmList>",
         namedElements(kMaxXmlNames - 4),
         "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
         "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",
