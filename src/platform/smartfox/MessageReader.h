@@ -14,11 +14,10 @@ namespace holdem::smartfox {
 
 /// Elements of a message, its rooms and users among them, well below what other documents may hold. A message is read
 /// in one turn of the event loop, and the XML parser's time goes mostly on elements and attributes, whatever they
-/// hold: at this limit, a message takes under half the window's 50 ms. The largest that a server sends, a zone's room
-/// list, has three elements for each room and one for each of its variables: 3,000 tables with ten variables each
-/// have 39,000. A table seats nine and holds some dozens of watchers; a lobby's 10,000 users with a variable each
-/// have 40,000.
-inline constexpr qsizetype kMaxMessageElements = 40'960;
+/// hold. The largest that a server sends, a zone's room list, has three elements for each room and one for each of
+/// its variables: 2,000 tables with ten variables each have 26,000. A table seats nine and holds some dozens of
+/// watchers; a lobby's 8,000 users with a variable each have 32,000.
+inline constexpr qsizetype kMaxMessageElements = 32'768;
 /// Attributes of a message: a room of the list has eight, and each of its variables two.
 inline constexpr qsizetype kMaxMessageAttributes = 3 * kMaxMessageElements;
 

@@ -420,9 +420,9 @@ TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
             variables.insert(u"v%1"_s.arg(variable), variable);
         return variables;
     };
-    // A zone of 3,000 tables, and a lobby of 4,000 users.
+    // A zone of 2,000 tables, and a lobby of 4,000 users.
     QString rooms;
-    for (int id = 1; id <= 3'000; ++id)
+    for (int id = 1; id <= 2'000; ++id)
         rooms += writeRoom(Room{id, u"Table %1"_s.arg(id), variables(10)});
     QString users;
     for (int id = 1; id <= 4'000; ++id)
@@ -432,7 +432,7 @@ TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
         const char* list;
         qsizetype entries;
     } messages[] = {
-        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 3'000},
+        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 2'000},
         {writeSystemMessage(u"joinOK", 7, "<pid id='0'/><vars></vars><uLs r='7'>" + users + "</uLs>"), "uLs", 4'000},
     };
     for (const auto& [frame, list, entries] : messages) {
