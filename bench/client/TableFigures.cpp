@@ -235,6 +235,11 @@ double hostileFrameMs()
     return slowestTurnOverFrames(u"hostile"_s, int(hostile::frames().size()), &RemoteHouse::sendHostileFrame);
 }
 
+double largestListMs()
+{
+    return slowestTurnOverFrames(u"list"_s, 4, &RemoteHouse::sendListFrame);
+}
+
 double soakGrowthMib()
 {
     Rig rig({});
