@@ -71,6 +71,11 @@ void RemoteHouse::sendListFrame(int kind)
     ask(u"list %1"_s.arg(kind));
 }
 
+void RemoteHouse::sendListFrameToLobby(int kind)
+{
+    ask(u"lobbylist %1"_s.arg(kind));
+}
+
 void RemoteHouse::sendHostileFrame(int kind)
 {
     ask(u"hostile %1"_s.arg(kind));

@@ -67,6 +67,8 @@ public:
             sendToViewer(u"fat"_s, argument.toInt(), fatFrame(argument.toInt()));
         else if (command == u"list")
             sendToViewer(u"list"_s, argument.toInt(), listFrame(argument.toInt()));
+        else if (command == u"lobbylist")
+            sendToLobby(argument.toInt());
         else if (command == u"hostile")
             sendToViewer(u"hostile"_s, argument.toInt(), hostile::frames()[argument.toUInt()].text());
         else if (command != u"look" && command != u"hold")
@@ -210,12 +212,27 @@ private:
         }
     }
 
-    /// One of the largest lists that a system message may hold: the users of the table's room, each with a variable;
-    /// a room list of rooms without variables, or with two each, as many as the limits of a message let in; and a
-    /// zone of 2,000 tables with ten variables each. The table's room comes first in a room list.
+    /// Sends the viewer's connection in the lobby one of the frames of `listFrame`.
+    void sendToLobby(int kind) const
+    {
+        const std::vector<Session*> sessions = house_.sessions(u"demo"_s);
+        const auto viewer =
+            std::ranges::find_if(sessions, [](Session* session) { return session->room() == kLobbyRoom; });
+        if (viewer == sessions.end())
+            qFatal("the viewer is not in the lobby");
+        (*viewer)->socket().send(listFrame(kind, kLobbyRoom, u"Texas room"_s));
+    }
+
+    /// One of the largest lists that a system message may hold: the users of the room, each with a variable; a room
+    /// list of rooms without variables, or with two each, as many as the limits of a message let in; and a zone of
+    /// 2,000 tables with ten variables each. The room comes first in a room list.
     QString listFrame(int kind) const
     {
-        const int room = table_.info().roomId();
+        return listFrame(kind, table_.info().roomId(), u"TXH%1"_s.arg(table_.info().number));
+    }
+
+    static QString listFrame(int kind, int room, const QString& roomName)
+    {
         // Of a message, its own elements (msg, body and the list, and a join's pid and vars) and attributes.
         constexpr qsizetype kOwnElements = 5;
         constexpr qsizetype kOwnAttributes = 5;
@@ -243,8 +260,8 @@ private:
             smartfox::Variables values;
             for (int variable = 0; variable < variables; ++variable)
                 values.insert(u"v%1"_s.arg(variable), entry);
-            rooms += smartfox::writeRoom({entry == 0 ? room : 100'000 + entry,
-                                          u"TXH%1"_s.arg(entry == 0 ? table_.info().number : 100'000 + entry), values});
+            rooms += smartfox::writeRoom(
+                {entry == 0 ? room : 100'000 + entry, entry == 0 ? roomName : u"TXH%1"_s.arg(100'000 + entry), values});
         }
         return smartfox::writeSystemMessage(u"rmList", 0, u"<rmList>%1</rmList>"_s.arg(rooms));
     }
