@@ -18,8 +18,9 @@ namespace holdem::smartfox {
 /// its variables: 2,000 tables with ten variables each have 26,000. A table seats nine and holds some dozens of
 /// watchers; a lobby's 8,000 users with a variable each have 32,000.
 inline constexpr qsizetype kMaxMessageElements = 32'768;
-/// Attributes of a message: a room of the list has eight, and each of its variables two.
-inline constexpr qsizetype kMaxMessageAttributes = 3 * kMaxMessageElements;
+/// Attributes of a message, two for each element as in any document. A room of the list has eight, and each of its
+/// variables two: the 2,000 tables with ten variables each have 56,000.
+inline constexpr qsizetype kMaxMessageAttributes = 2 * kMaxMessageElements;
 
 struct XmlMessage {
     /// The document's element. Of a system message, its rooms and users are left out.
