@@ -16,6 +16,7 @@ double tableRssMib();
 double burstStallMs();
 double fatFrameMs();
 double hostileFrameMs();
+double largestListMs();
 double webFillerStallMs();
 double soakGrowthMib();
 

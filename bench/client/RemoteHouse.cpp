@@ -66,6 +66,16 @@ void RemoteHouse::sendFatFrame(int kind)
     ask(u"fat %1"_s.arg(kind));
 }
 
+void RemoteHouse::sendListFrame(int kind)
+{
+    ask(u"list %1"_s.arg(kind));
+}
+
+void RemoteHouse::sendListFrameToLobby(int kind)
+{
+    ask(u"lobbylist %1"_s.arg(kind));
+}
+
 void RemoteHouse::sendHostileFrame(int kind)
 {
     ask(u"hostile %1"_s.arg(kind));

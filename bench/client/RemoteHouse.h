@@ -50,6 +50,11 @@ public:
     void say(qsizetype letters);
     /// Sends the viewer one of six large frames, then the chat line "fat KIND" from seat 0.
     void sendFatFrame(int kind);
+    /// Sends the viewer one of four of the largest lists that a system message may hold, then the chat line
+    /// "list KIND" from seat 0.
+    void sendListFrame(int kind);
+    /// The same frame, to the viewer in the lobby, with no line after it.
+    void sendListFrameToLobby(int kind);
     /// Sends the viewer one of the frames of `hostile::frames`, then the chat line "hostile KIND" from seat 0.
     void sendHostileFrame(int kind);
     /// Plays hands, and from then on sends one player's messages of them to whoever connects to the port.

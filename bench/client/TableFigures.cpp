@@ -8,6 +8,7 @@
 #include "support/HostileFrames.h"
 
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 
 #include <numeric>
 
@@ -233,6 +234,31 @@ double fatFrameMs()
 double hostileFrameMs()
 {
     return slowestTurnOverFrames(u"hostile"_s, int(hostile::frames().size()), &RemoteHouse::sendHostileFrame);
+}
+
+double largestListMs()
+{
+    constexpr int kLists = 4;
+    const double atTable = slowestTurnOverFrames(u"list"_s, kLists, &RemoteHouse::sendListFrame);
+
+    // In the lobby no line shows that a frame has been read, so each is given a second for it and for all that it
+    // sets off: a join asks for the tables again, and the grid shows them.
+    Rig rig({});
+    rig.enterLobby();
+    rig.step();
+    double inLobby = 0;
+    for (int kind = 0; kind < kLists; ++kind) {
+        rig.house().sendListFrameToLobby(kind);
+        Samples turns;
+        QElapsedTimer second;
+        for (second.start(); second.elapsed() < 1'000;)
+            turns.push_back(timeOf([] { QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); }));
+        note(QString::asprintf("in the lobby, frame %d: the slowest turn %.1f ms", kind,
+                               *std::ranges::max_element(turns)));
+        inLobby = std::max(inLobby, *std::ranges::max_element(turns));
+    }
+    require(rig.showsLobby(), u"the lobby is gone"_s);
+    return std::max(atTable, inLobby);
 }
 
 double soakGrowthMib()

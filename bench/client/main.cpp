@@ -35,6 +35,7 @@ constexpr Figure kFigures[] = {
     {"burst_stall_ms", 3, burstStallMs},
     {"fat_frame_ms", 3, fatFrameMs},
     {"hostile_frame_ms", 3, hostileFrameMs},
+    {"largest_list_ms", 3, largestListMs},
     {"web_filler_stall_ms", 3, webFillerStallMs},
     {"soak_growth_mib", 1, soakGrowthMib},
 };

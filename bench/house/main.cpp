@@ -5,6 +5,8 @@
 #include "house/House.h"
 #include "house/table/HousePlayers.h"
 #include "house/table/Messages.h"
+#include "platform/smartfox/FrameSplitter.h"
+#include "platform/smartfox/MessageReader.h"
 #include "support/Environment.h"
 #include "support/HostileFrames.h"
 
@@ -63,6 +65,10 @@ public:
             say(argument.toInt());
         else if (command == u"fat")
             sendToViewer(u"fat"_s, argument.toInt(), fatFrame(argument.toInt()));
+        else if (command == u"list")
+            sendToViewer(u"list"_s, argument.toInt(), listFrame(argument.toInt()));
+        else if (command == u"lobbylist")
+            sendToLobby(argument.toInt());
         else if (command == u"hostile")
             sendToViewer(u"hostile"_s, argument.toInt(), hostile::frames()[argument.toUInt()].text());
         else if (command != u"look" && command != u"hold")
@@ -204,6 +210,60 @@ private:
             return smartfox::writeExtensionResponse(values).replace(u"<dataObj>"_s, u"<dataObj><!-- -->"_s);
         }
         }
+    }
+
+    /// Sends the viewer's connection in the lobby one of the frames of `listFrame`.
+    void sendToLobby(int kind) const
+    {
+        const std::vector<Session*> sessions = house_.sessions(u"demo"_s);
+        const auto viewer =
+            std::ranges::find_if(sessions, [](Session* session) { return session->room() == kLobbyRoom; });
+        if (viewer == sessions.end())
+            qFatal("the viewer is not in the lobby");
+        (*viewer)->socket().send(listFrame(kind, kLobbyRoom, u"Texas room"_s));
+    }
+
+    /// One of the largest lists that a system message may hold: the users of the room, each with a variable; a room
+    /// list of rooms without variables, or with two each, as many as the limits of a message let in; and a zone of
+    /// 2,000 tables with ten variables each. The room comes first in a room list.
+    QString listFrame(int kind) const
+    {
+        return listFrame(kind, table_.info().roomId(), u"TXH%1"_s.arg(table_.info().number));
+    }
+
+    static QString listFrame(int kind, int room, const QString& roomName)
+    {
+        // Of a message, its own elements (msg, body and the list, and a join's pid and vars) and attributes.
+        constexpr qsizetype kOwnElements = 5;
+        constexpr qsizetype kOwnAttributes = 5;
+        // Room for the last entry and the message around them, within the frame's limit. Every byte is ASCII.
+        constexpr qsizetype kMostBytes = smartfox::FrameSplitter::kMaxFrameSize - 1'024;
+        if (kind == 0) {
+            constexpr qsizetype kUsers = (smartfox::kMaxMessageElements - kOwnElements) / 4;
+            static_assert(6 * kUsers + kOwnAttributes <= smartfox::kMaxMessageAttributes);
+            QString users;
+            for (int user = 0; user < kUsers && users.size() < kMostBytes; ++user)
+                users += smartfox::writeUser(
+                    {100'000 + user, u"player%1"_s.arg(user), {{u"fullname"_s, u"Player Number %1"_s.arg(user)}}});
+            return smartfox::writeSystemMessage(
+                u"joinOK", room, u"<pid id='0'/><vars></vars><uLs r='%1'>%2</uLs>"_s.arg(room).arg(users));
+        }
+        const int variables = kind == 1 ? 0 : kind == 2 ? 2 : 10;
+        const qsizetype elementsEach = 3 + variables;
+        const qsizetype attributesEach = 8 + 2 * variables;
+        const qsizetype count = kind == 3
+                                    ? 2'000
+                                    : std::min((smartfox::kMaxMessageElements - kOwnElements) / elementsEach,
+                                               (smartfox::kMaxMessageAttributes - kOwnAttributes) / attributesEach);
+        QString rooms;
+        for (int entry = 0; entry < count && rooms.size() < kMostBytes; ++entry) {
+            smartfox::Variables values;
+            for (int variable = 0; variable < variables; ++variable)
+                values.insert(u"v%1"_s.arg(variable), entry);
+            rooms += smartfox::writeRoom(
+                {entry == 0 ? room : 100'000 + entry, entry == 0 ? roomName : u"TXH%1"_s.arg(100'000 + entry), values});
+        }
+        return smartfox::writeSystemMessage(u"rmList", 0, u"<rmList>%1</rmList>"_s.arg(rooms));
     }
 
     /// Plays that many hands, and sends what one player heard to whoever connects. Returns the port and the count.

@@ -107,7 +107,7 @@ Value withElements(const Value& object)
     const qsizetype indexLimit = 2 * std::ssize(object.fields()) + 1;
     Value reply = object;
     for (const auto& [key, value] : object.fields()) {
-        if (const auto index = toExactInteger(key); index && *index >= 0 && *index < indexLimit)
+        if (const auto index = listIndex(key); index && *index < indexLimit)
             reply.setElement(*index, value);
     }
     return reply;

@@ -45,8 +45,8 @@ using Frame = std::variant<UnknownFrame, SystemMessage, ExtensionRequest, Extens
 
 /// A frame that is not well-formed UTF-8 is read with each bad sequence replaced, as its text would show. A response
 /// holds no more values than the bound gives its command; the rest of the frame is not read. A frame that passes a
-/// limit of the readers (`readXmlStream`, `kMaxXmlTreeElements`, `readJson`, `kMaxResponseValues`) is unknown, as one
-/// that cannot be read.
+/// limit of the readers (`readXmlStream`, `kMaxXmlTreeElements`, `kMaxMessageElements`, `readJson`,
+/// `kMaxResponseValues`) is unknown, as one that cannot be read.
 Frame readFrame(QByteArrayView frame, const ResponseBound& bound = {});
 /// The same for a frame held as text, as a writer here gives it.
 Frame readFrame(QStringView text, const ResponseBound& bound = {});

@@ -91,20 +91,6 @@ Value readVar(QStringView type, const QString& text)
     return type == u"n" ? readNumber(text) : Value(text);
 }
 
-/// The key as the index of a list's element, wherever it stands: a whole number, as `toExactInteger` reads it, of 0 or
-/// more and without a leading zero.
-std::optional<qsizetype> listIndex(QStringView key)
-{
-    // Most keys are names, which their first character tells: asked for each of hundreds of thousands of members.
-    const QChar first = key.isEmpty() ? QChar() : key.front();
-    if (!(first.isDigit() || first == u'-' || first.isSpace()))
-        return std::nullopt;
-    const auto index = toExactInteger(key);
-    if (!index || *index < 0 || (key.size() > 1 && key.startsWith(u'0')))
-        return std::nullopt;
-    return index;
-}
-
 struct Member {
     QString key;
     Value value;
@@ -511,6 +497,18 @@ private:
 };
 
 } // namespace
+
+std::optional<qsizetype> listIndex(QStringView key)
+{
+    // Most keys are names, which their first character tells: asked for each of hundreds of thousands of members.
+    const QChar first = key.isEmpty() ? QChar() : key.front();
+    if (!(first.isDigit() || first == u'-' || first.isSpace()))
+        return std::nullopt;
+    const auto index = toExactInteger(key);
+    if (!index || *index < 0 || (key.size() > 1 && key.startsWith(u'0')))
+        return std::nullopt;
+    return index;
+}
 
 QString writeDataObject(const Value& collection)
 {

@@ -12,6 +12,10 @@
 
 namespace holdem::smartfox {
 
+/// The key as the index of a list's element, in whatever form the collection comes: a whole number, as
+/// `toExactInteger` reads it, of 0 or more and without a leading zero, so that a player named "0123" stays a name.
+std::optional<qsizetype> listIndex(QStringView key);
+
 /// `<dataObj>...</dataObj>` for a collection. Absent values are left out.
 QString writeDataObject(const Value& collection);
 /// The collection that a `dataObj` document in UTF-8 holds; nothing when it cannot be read. Once a response holds as

@@ -2,11 +2,24 @@
 
 #include "platform/core/Literals.h"
 
+#include <charconv>
+#include <string>
+#include <unordered_map>
+
 namespace holdem::smartfox {
 namespace {
 
 /// Where the stream stands: the document's element is at depth 1, a message's body at 2.
 constexpr int kBodyDepth = 2;
+
+/// Names of variables that share their texts, far more than a room or a user has.
+constexpr qsizetype kMaxSharedNames = 256;
+
+/// Finds a name by its view, without a copy.
+struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
 
 class Reader final : public XmlHandler {
 public:
@@ -22,6 +35,9 @@ public:
 
     bool startElement(const QString& name, const XmlAttributes& attributes) override
     {
+        attributesInAll_ += std::ranges::distance(attributes);
+        if (++elements_ > kMaxMessageElements || attributesInAll_ > kMaxMessageAttributes)
+            return false;
         ++depth_;
         if (entry_) {
             startInEntry(name, attributes);
@@ -60,7 +76,7 @@ public:
         if (!entry_)
             tree_.characters(text);
         else if (depth_ == textDepth_)
-            text_ += fromUtf8(text);
+            text_ += text;
     }
 
 private:
@@ -92,11 +108,21 @@ private:
 
     void startEntry(Kind kind, const XmlAttributes& attributes)
     {
-        const QString id = fromUtf8(attributes.value(kind == Kind::Room ? "id"_L1 : "i"_L1));
-        bool ok = false;
-        const int number = id.toInt(&ok);
-        entry_ = Entry{.kind = kind, .id = ok ? number : -1};
+        entry_ = Entry{.kind = kind, .id = idOf(attributes.value(kind == Kind::Room ? "id"_L1 : "i"_L1))};
         entryDepth_ = depth_;
+    }
+
+    /// The number, as `XmlElement::intAttribute` reads it; -1 when it is none. Most are plain digits, read here
+    /// without a text of their own: a list gives one for each of its entries.
+    static int idOf(std::string_view id)
+    {
+        int number = -1;
+        if (const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+            error == std::errc() && end == id.data() + id.size())
+            return number;
+        bool ok = false;
+        number = fromUtf8(id).toInt(&ok);
+        return ok ? number : -1;
     }
 
     /// The first `n`, `name` and `vars` of an entry are read, and each `var` of those variables.
@@ -111,8 +137,8 @@ private:
             else if (name == u"vars" && !entry_->hasVariables)
                 part_ = Part::Vars;
         } else if (within == 2 && part_ == Part::Vars && name == u"var") {
-            varName_ = fromUtf8(attributes.value("n"_L1));
-            varType_ = fromUtf8(attributes.value("t"_L1));
+            varName_ = nameText(attributes.value("n"_L1));
+            varType_ = attributes.value("t"_L1);
             readText(Part::Var);
         }
     }
@@ -125,9 +151,23 @@ private:
         textDepth_ = depth_;
     }
 
+    /// The variable's name. Every variable of the same name shares one text while there is room to remember them: a
+    /// list repeats the same few names in each of its entries.
+    QString nameText(std::string_view name)
+    {
+        if (const auto known = names_.find(name); known != names_.end())
+            return known->second;
+        QString text = fromUtf8(name);
+        if (std::ssize(names_) < kMaxSharedNames)
+            names_.emplace(name, text);
+        return text;
+    }
+
     void endVar()
     {
-        updateVariable(entry_->variables, varName_, varType_, text_);
+        // Each type that a variable may have is one plain character; any other reads as a text, as an empty one does.
+        const char16_t type = varType_.size() == 1 ? char16_t(static_cast<unsigned char>(varType_.front())) : 0;
+        updateVariable(entry_->variables, varName_, type != 0 ? QStringView(&type, 1) : QStringView(), fromUtf8(text_));
         part_ = Part::Vars;
         textDepth_ = 0;
     }
@@ -135,9 +175,9 @@ private:
     void endPart()
     {
         if (part_ == Part::Name)
-            entry_->name = text_;
+            entry_->name = fromUtf8(text_);
         else if (part_ == Part::OtherName)
-            entry_->otherName = text_;
+            entry_->otherName = fromUtf8(text_);
         else
             entry_->hasVariables = true;
         part_ = Part::None;
@@ -161,6 +201,8 @@ private:
     std::vector<Room> rooms_;
     std::vector<RoomUser> users_;
     int depth_ = 0;
+    qsizetype elements_ = 0;
+    qsizetype attributesInAll_ = 0;
     bool system_ = false;
     bool inBody_ = false;
     Kind list_ = Kind::None; ///< what the list open in the body holds
@@ -169,9 +211,10 @@ private:
     int entryDepth_ = 0;
     Part part_ = Part::None;
     int textDepth_ = 0; ///< of the element whose text is read; 0 for none
-    QString text_;
+    std::string text_;  ///< in UTF-8, its room kept from one text to the next
     QString varName_;
-    QString varType_;
+    std::string varType_;
+    std::unordered_map<std::string, QString, ViewHash, std::equal_to<>> names_;
 };
 
 } // namespace

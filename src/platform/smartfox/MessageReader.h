@@ -12,6 +12,16 @@
 
 namespace holdem::smartfox {
 
+/// Elements of a message, its rooms and users among them, well below what other documents may hold. A message is read
+/// in one turn of the event loop, and the XML parser's time goes mostly on elements and attributes, whatever they
+/// hold. The largest that a server sends, a zone's room list, has three elements for each room and one for each of
+/// its variables: 2,000 tables with ten variables each have 26,000. A table seats nine and holds some dozens of
+/// watchers; a lobby's 8,000 users with a variable each have 32,000.
+inline constexpr qsizetype kMaxMessageElements = 32'768;
+/// Attributes of a message, two for each element as in any document. A room of the list has eight, and each of its
+/// variables two: the 2,000 tables with ten variables each have 56,000.
+inline constexpr qsizetype kMaxMessageAttributes = 2 * kMaxMessageElements;
+
 struct XmlMessage {
     /// The document's element. Of a system message, its rooms and users are left out.
     XmlElement root;
@@ -21,7 +31,8 @@ struct XmlMessage {
     std::vector<RoomUser> users;
 };
 
-/// Nothing for a UTF-8 document that `readXml` would refuse, its rooms and users set aside.
+/// Nothing for a UTF-8 document that `readXml` would refuse, its rooms and users set aside, or that passes a limit of
+/// a message.
 std::optional<XmlMessage> readXmlMessage(QByteArrayView document);
 
 } // namespace holdem::smartfox

@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Literals.h"
 #include "platform/smartfox/FrameSplitter.h"
+#include "platform/smartfox/MessageReader.h"
 #include "support/HostileFrames.h"
 #include "support/Memory.h"
 #include "support/Printers.h"
@@ -123,6 +124,8 @@ TEST(Codec, ReadsEachFormOfResponse)
          Value::object({{"_cmd", "logData"}, {"flist", Value::list({1, "x"})}})},
         {R"({"t":"xt","b":{"o":{"0":"getChat","_pop":1,"2000000000":2}}})", ResponseForm::Json,
          Value::list({"getChat"}).set("0", "getChat").set("_pop", 1).set("2000000000", 2)},
+        {R"({"t":"xt","b":{"o":{"0":"getChat","01":"x","2":"y"}}})", ResponseForm::Json,
+         Value::list({"getChat", Value(), "y"}).set("0", "getChat").set("01", "x").set("2", "y")},
     };
     for (const auto& [frame, form, data] : cases) {
         const ExtensionResponse response = responseOf(frame);
@@ -167,7 +170,12 @@ TEST(Codec, ReadsADataObjectAlikeInEveryFormOfXml)
          Value::object({{"k", 3}, {"j", 2}})},
         {"<dataObj><!-- --><var n='k' t='n'>1</var><var n='j' t='n'>2</var><var n='k' t='n'>3</var></dataObj>",
          Value::object({{"k", 3}, {"j", 2}})},
+        // A key with a leading zero names a field, as a player may be named "0123".
+        {"<dataObj><var n='0' t='s'>a</var><var n='012' t='s'>b</var><obj t='o' o='01'/></dataObj>",
+         Value::list({"a"}).set("012", "b").set("01", Value::object())},
         {"<dataObj><var n='k' n='j' t='s'>a</var></dataObj>", std::nullopt},
+        {"<dataObj><var n='k' t='s' t='n'>1</var></dataObj>", std::nullopt},
+        {"<dataObj><obj t='o' o='k' t='a'/></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a]]>b</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a&nbsp;b</var></dataObj>", std::nullopt},
         {"<dataObj><var n='k' t='s'>a\1b</var></dataObj>", std::nullopt},
@@ -412,19 +420,20 @@ TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
             variables.insert(u"v%1"_s.arg(variable), variable);
         return variables;
     };
+    // A zone of 2,000 tables, and a lobby of 4,000 users.
     QString rooms;
-    for (int id = 1; id <= 9'000; ++id)
+    for (int id = 1; id <= 2'000; ++id)
         rooms += writeRoom(Room{id, u"Table %1"_s.arg(id), variables(10)});
     QString users;
-    for (int id = 1; id <= 6'000; ++id)
+    for (int id = 1; id <= 4'000; ++id)
         users += writeUser(RoomUser{id, u"player%1"_s.arg(id), variables(5)});
     const struct {
         QString frame;
         const char* list;
         qsizetype entries;
     } messages[] = {
-        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 9'000},
-        {writeSystemMessage(u"joinOK", 7, "<pid id='0'/><vars></vars><uLs r='7'>" + users + "</uLs>"), "uLs", 6'000},
+        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 2'000},
+        {writeSystemMessage(u"joinOK", 7, "<pid id='0'/><vars></vars><uLs r='7'>" + users + "</uLs>"), "uLs", 4'000},
     };
     for (const auto& [frame, list, entries] : messages) {
         ASSERT_LT(frame.size(), FrameSplitter::kMaxFrameSize) << list;
@@ -464,11 +473,15 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
 {
     using namespace hostile;
     const QString oneDeep = u"<obj t='o' o='a'>"_s;
-    // A system message takes two elements and five names of its own; its rooms are no part of its tree.
+    // A system message takes two elements, three attributes and five names of its own; its rooms are no part of its
+    // tree.
+    const QString fourAttributes = u"<rm a='' b='' c='' d=''/>"_s;
+    const qsizetype roomsOfFour = (kMaxMessageAttributes - 3) / 4;
     const QString withinInXml[] = {
         manyAttributes(kMaxXmlAttributes),
         u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
-        "<rmList>" + u"<rm/>"_s.repeated(kMaxXmlElements - 3) + "</rmList>",
+        "<rmList>" + u"<rm/>"_s.repeated(kMaxMessageElements - 3) + "</rmList>",
+        "<rmList>" + fourAttributes.repeated(roomsOfFour) + "</rmList>",
         namedElements(kMaxXmlNames - 5),
         "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
         "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
@@ -477,7 +490,8 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     const QString pastInXml[] = {
         manyAttributes(kMaxXmlAttributes + 1),
         u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
-        "<rmList>" + u"<rm/>"_s.repeated(kMaxXmlElements - 2) + "</rmList>",
+        "<rmList>" + u"<rm/>"_s.repeated(kMaxMessageElements - 2) + "</rmList>",
+        "<rmList>" + fourAttributes.repeated(roomsOfFour + 1) + "</rmList>",
         namedElements(kMaxXmlNames - 4),
         "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
         "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",
