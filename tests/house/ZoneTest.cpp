@@ -241,6 +241,26 @@ TEST_F(InTheZone, AChatLineReachesTheTableOnlyAsTheChatBoxMakesIt)
     EXPECT_EQ(heard().count(u"bob: again"_s), 6);
 }
 
+TEST_F(InTheZone, TheBoardFollowsThePointsAsTheyChange)
+{
+    Accounts& accounts = house.backend().accounts;
+    for (const char* name : {"ann", "bob", "cy"})
+        house.addAccount(name);
+    WireClient demo(house, "demo");
+    const auto board = [&] {
+        demo.send("getTopEvent");
+        return demo.last("eventInfo")["_userList"].toTexts().mid(0, 3);
+    };
+    accounts.setEventPoints(house.account("ann"), 5'000);
+    accounts.setEventPoints(house.account("bob"), 7'000);
+    accounts.setEventPoints(house.account("cy"), 5'000);
+    EXPECT_THAT(board(), ElementsAre("bob", "ann", "cy")) << "among equals, the account opened first";
+    accounts.setEventPoints(house.account("cy"), 9'000);
+    accounts.setEventPoints(house.account("bob"), 1);
+    EXPECT_THAT(board(), ElementsAre("cy", "ann", testing::Ne("bob")));
+    EXPECT_EQ(demo.last("eventInfo")["_userList"].size(), 10);
+}
+
 TEST_F(InTheZone, GarbageOnAnyPortLeavesItServing)
 {
     const QByteArray frames[] = {
