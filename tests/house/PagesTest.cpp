@@ -126,8 +126,8 @@ TEST_F(AVisitor, UploadsAPictureOfNoMorePixelsThanThePortraitsBound)
         const char* format;
         int status;
     } cases[] = {
-        {{most, most}, "PNG", 200},   {{most + 1, 8}, "PNG", 413}, {{8, most + 1}, "JPEG", 413},
-        {{4'096, 4'096}, "PNG", 413}, {{1, 1}, "GIF", 200},     {{64, 64}, "JPEG", 200},
+        {{most, most}, "PNG", 200},     {{most + 1, 8}, "PNG", 413}, {{8, most + 1}, "JPEG", 413},
+        {{4'096, 4'096}, "PNG", 413},   {{1, 1}, "GIF", 200},        {{64, 64}, "JPEG", 200},
         {{60'000, 60'000}, "GIF", 413}, {{64, 64}, "BMP", 415}, // no kind that the menu's chooser offers
     };
     for (const auto& [size, format, status] : cases) {

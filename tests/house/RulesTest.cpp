@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <ranges>
 
 namespace holdem::house {
@@ -211,7 +212,7 @@ TEST(Payouts, WhatNobodyStillInTheHandMatchedGoesBackToWhoPutItIn)
 }
 
 /// Whether each winner's part of the fee makes, with his prize, an even share of the pot, the parts adding up to the
-/// fee and differing by a chip at most: the winners of a pot all paid the same into it.
+/// fee and differing by a chip at most, since the winners of a pot all paid the same into it; no share is below 0.
 bool feeIsToldInEvenShares(const Payout& payout)
 {
     Chips fees = 0;
@@ -224,7 +225,8 @@ bool feeIsToldInEvenShares(const Payout& payout)
     }
     const auto [least, most] = std::ranges::minmax(shares);
     const auto [leastPart, mostPart] = std::ranges::minmax(parts);
-    return fees == payout.fee && leastPart >= 0 && most - least <= 1 && mostPart - leastPart <= 1;
+    const bool noneNegative = std::ranges::all_of(payout.shares, [](const auto& share) { return share.amount >= 0; });
+    return fees == payout.fee && leastPart >= 0 && noneNegative && most - least <= 1 && mostPart - leastPart <= 1;
 }
 
 TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
@@ -305,6 +307,18 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
          131,
          {{2, 10'061}, {3, 0}, {5, 9'799}, {7, 10'061}},
          {{2, 65}, {7, 66}}},
+        {"the smaller pots are shared out before the largest, which takes what the winners still owe",
+         {1, 2},
+         2,
+         {{1, 2}, {2, 3}, {3, 4}, {4, 4}},
+         {},
+         "Ts Jh Qd Kc Ad",
+         "c r3 c c | w1 r1 w2 c",
+         50,
+         {8, 3, 2},
+         6,
+         {{1, 0}, {2, 0}, {3, 4}, {4, 3}},
+         {{3, 3}, {4, 3}}},
     };
     for (const auto& [what, blinds, button, stacks, holes, board, script, feePercent, pots, fee, paidOut, told] :
          cases) {

@@ -207,9 +207,14 @@ TEST_F(InTheZone, TheOperatorAnswersAMemoThatOnlyItsOwnerCanRead)
     }
     const Memo& kept = house.account("guest").inbox.at(0);
     EXPECT_EQ(kept.subject.size() + kept.body.size() + kept.quote.size(), kMostFieldChars + Memo::kMostChars);
-    for (size_t memo = 0; memo <= Memo::kMostInBox; ++memo)
-        demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", "Hi"}, {"body", "!"}}), "menu_ext");
-    EXPECT_EQ(house.account("guest").inbox.size(), Memo::kMostInBox);
+    for (size_t memo = 1; memo <= Memo::kMostInBox; ++memo) {
+        demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", "Hi"}, {"body", QString::number(memo)}}),
+                  "menu_ext");
+    }
+    const std::vector<Memo>& inbox = house.account("guest").inbox;
+    ASSERT_EQ(inbox.size(), Memo::kMostInBox);
+    EXPECT_EQ(inbox.front().body, QString::number(Memo::kMostInBox)) << "the newest is kept, the oldest goes";
+    EXPECT_EQ(inbox.back().body, u"1"_s);
 }
 
 TEST_F(InTheZone, AChatLineReachesTheTableOnlyAsTheChatBoxMakesIt)
@@ -236,7 +241,10 @@ TEST_F(InTheZone, AChatLineReachesTheTableOnlyAsTheChatBoxMakesIt)
     watchers[4].client.sendPublicMessage(longest + u'x');
     EXPECT_THAT(heard(), ElementsAre(u"bob: "_s + longest, u"bob: "_s + longest, u"bob: "_s + longest,
                                      u"bob: "_s + longest, u"bob: "_s + longest, u"bob: "_s + longest));
-    environment.clock.advance(1s);
+    environment.clock.advance(100ms);
+    watchers[3].client.sendPublicMessage(u"again"_s);
+    EXPECT_THAT(heard(), testing::IsEmpty()) << "a line every 100 ms is a flood";
+    environment.clock.advance(900ms);
     watchers[3].client.sendPublicMessage(u"again"_s);
     EXPECT_EQ(heard().count(u"bob: again"_s), 6);
 }
@@ -447,6 +455,63 @@ TEST_F(InTheZone, ACrowdOfCheapAccountsDoesNotCloseAQuietPlayerAtATable)
     for (int newcomer = 0; newcomer < 3; ++newcomer)
         EXPECT_EQ(newcomers.emplace_back(house, "guest").problem, "");
     EXPECT_TRUE(crowdCloses(3));
+    EXPECT_TRUE(demo.client.isConnected());
+    EXPECT_EQ(house.table(1).seatOf(house.account("demo")), 4);
+}
+
+TEST_F(InTheZone, AmongEqualConnectionsTheOneHeardFromLongestAgoMakesRoom)
+{
+    for (int place = 0; place < Zone::kMostConnections; ++place) {
+        const QString name = u"crowd%1"_s.arg(place);
+        house.addAccount(name);
+        ASSERT_TRUE(open(logInFrames(name)));
+        environment.clock.advance(1ms);
+    }
+    // The first of them speaks again, so the second is now the quietest.
+    crowd.front().readAll();
+    crowd.front().write("<msg t='sys'><body action='verChk' r='0'><ver v='165'/></body></msg>"_ba + '\0');
+    ASSERT_TRUE(waitUntil([&] { return crowd.front().bytesAvailable() > 0; }));
+
+    EXPECT_EQ(WireClient(house, "guest").problem, "");
+    EXPECT_TRUE(crowdCloses(1));
+    EXPECT_EQ(crowd[0].state(), QTcpSocket::ConnectedState);
+    EXPECT_NE(crowd[1].state(), QTcpSocket::ConnectedState);
+}
+
+TEST_F(InTheZone, APlayingClientsMenuOutranksTheLobby)
+{
+    // A playing client's menu, quieter than everyone, outranks a crowd in the lobby.
+    WireClient menu(house, "demo");
+    WireClient game(house, "demo");
+    game.join(1);
+    game.sit(4, 40'000);
+    environment.clock.advance(1s);
+    for (int place = 2; place < Zone::kMostConnections; ++place) {
+        const QString name = u"crowd%1"_s.arg(place);
+        house.addAccount(name);
+        ASSERT_TRUE(open(logInFrames(name)));
+    }
+    EXPECT_EQ(WireClient(house, "guest").problem, "");
+    EXPECT_TRUE(crowdCloses(1));
+    EXPECT_TRUE(menu.client.isConnected());
+}
+
+TEST_F(InTheZone, ASeatedPlayerOutranksThoseWhoOnlyWatch)
+{
+    WireClient demo(house, "demo");
+    demo.join(1);
+    demo.sit(4, 40'000);
+    environment.clock.advance(1s);
+    std::deque<WireClient> watchers;
+    for (int place = 1; place < Zone::kMostConnections; ++place) {
+        const QString name = u"watcher%1"_s.arg(place);
+        house.addAccount(name);
+        ASSERT_THAT(watchers.emplace_back(house, name).join(5), Contains("joined TXH5"));
+    }
+    EXPECT_EQ(WireClient(house, "guest").problem, "");
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::count_if(watchers, [](WireClient& one) { return !one.client.isConnected(); }) == 1;
+    }));
     EXPECT_TRUE(demo.client.isConnected());
     EXPECT_EQ(house.table(1).seatOf(house.account("demo")), 4);
 }
