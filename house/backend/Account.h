@@ -54,7 +54,7 @@ struct Notice {
     QString text;
 };
 
-/// Everything the house knows of one player. A test may change any of it.
+/// Everything the house knows of one player. A test may change any of it but the event's points, which `Accounts` sets.
 struct Account {
     struct Place {
         int casino = 0;
