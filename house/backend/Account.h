@@ -54,7 +54,7 @@ struct Notice {
     QString text;
 };
 
-/// Everything the house knows of one player. A test may change any of it.
+/// Everything the house knows of one player. A test may change any of it but the event's points, which `Accounts` sets.
 struct Account {
     struct Place {
         int casino = 0;
@@ -72,7 +72,6 @@ struct Account {
     Chips balance = 0; ///< What is not on a table.
     Chips stack = 0;   ///< What is, less the bets of a running hand.
     std::optional<Place> seat;
-    int eventPoints = 0;
 
     QString status;              ///< "1" is in order; "2" to "5" make the menu block parts of itself.
     bool chipsInTrouble = false; ///< The menu turns the player away.
@@ -101,11 +100,17 @@ struct Account {
     Chips pendingDeposit = 0;
     bool hasDeposited = false;
 
+    /// Earned in the month's event; `Accounts` sets them, since it keeps the board in order.
+    int eventPoints() const { return eventPoints_; }
     Chips total() const { return balance + stack; }
     bool isFriendOf(const Account& other) const;
     bool hasAnswer(const QString& typed) const;
     /// Also replaces the credential.
     void setPasswordDigest(const QString& digest);
+
+private:
+    friend class Accounts;
+    int eventPoints_ = 0;
 };
 
 /// The MD5 digest in which the client sends a password: over the low byte of each character.

@@ -25,7 +25,23 @@ Account& Accounts::add(const QString& name, const QString& password, Chips balan
     account.answer = u"green"_s;
     account.bank = {u"BCA"_s, account.fullName, u"123-456-7890"_s};
     account.joined = Clock::current().dateTime();
+    board_.emplace(rankOf(account), &account);
     return account;
+}
+
+void Accounts::setEventPoints(Account& account, int points)
+{
+    board_.erase(rankOf(account));
+    account.eventPoints_ = points;
+    board_.emplace(rankOf(account), &account);
+}
+
+std::vector<const Account*> Accounts::leaders(size_t count) const
+{
+    std::vector<const Account*> leaders;
+    for (auto entry = board_.begin(); entry != board_.end() && leaders.size() < count; ++entry)
+        leaders.push_back(entry->second);
+    return leaders;
 }
 
 Account* Accounts::find(const QString& name)

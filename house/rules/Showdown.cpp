@@ -46,9 +46,10 @@ std::vector<Chips> splitEvenly(Chips amount, size_t count, size_t& next)
 }
 
 /// Hands out a pot's part of the fee to the winners who still owe the most of theirs: each is given what he owes above
-/// the lowest level that the fee reaches, and what is left goes a chip each, in order, to those at that level. So what
-/// they owe stays within a chip of each other. None is given more than he owes or than his even share of the pot.
-/// Returns each winner's part, which `given` takes in too.
+/// the lowest level that the fee reaches, and what is left goes a chip each to those at that level whose parts are the
+/// smallest, in order among equals. So what they owe stays within a chip of each other, and so do their parts of this
+/// pot. None is given more than he owes or than his even share of the pot. Returns each winner's part, which `given`
+/// takes in too.
 std::vector<Chips> shareOut(Chips fee, std::span<const Chips> evenShares, std::span<const Chips> owed,
                             std::span<Chips> given)
 {
@@ -66,15 +67,17 @@ std::vector<Chips> shareOut(Chips fee, std::span<const Chips> evenShares, std::s
     // The lowest level at which the fee covers all that the winners owe above it.
     const Chips level = *std::ranges::partition_point(std::views::iota(Chips(0), std::ranges::max(owed)),
                                                       [&](Chips candidate) { return takenAt(candidate) > fee; });
-    Chips left = fee - takenAt(level);
+    const Chips left = fee - takenAt(level);
     std::vector<Chips> parts(count);
+    std::vector<size_t> atLevel;
     for (size_t winner = 0; winner < count; ++winner) {
         parts[winner] = partAt(winner, level);
-        if (left > 0 && partAt(winner, level - 1) > parts[winner]) {
-            ++parts[winner];
-            --left;
-        }
+        if (partAt(winner, level - 1) > parts[winner])
+            atLevel.push_back(winner);
     }
+    std::ranges::stable_sort(atLevel, {}, [&parts](size_t winner) { return parts[winner]; });
+    for (const size_t winner : std::span(atLevel).first(std::min(size_t(left), atLevel.size())))
+        ++parts[winner];
     for (size_t winner = 0; winner < count; ++winner)
         given[winner] += parts[winner];
     return parts;

@@ -123,7 +123,7 @@ void Dealer::startHand()
         numbers.push_back(number);
         dealt_[number] = seat.account;
         seat.dealtIn = true;
-        ++seat.account->eventPoints;
+        table_.backend().accounts.setEventPoints(*seat.account, seat.account->eventPoints() + 1);
     }
     hand_.emplace(table_.stacks(), button_, table_.info().blinds,
                   completeDeal(std::exchange(stacked_, {}), numbers, shuffler_));

@@ -93,7 +93,7 @@ Account& housePlayer(Backend& backend, int index)
 
     Account& account = backend.accounts.add(name, makeToken(), 2'000'000 + index * 7'919 % 80 * 100'000);
     account.vip = index % 5 == 2;
-    account.eventPoints = index * 7'919 % 300;
+    backend.accounts.setEventPoints(account, index * 7'919 % 300);
     return account;
 }
 

@@ -76,6 +76,31 @@ WebReply Pages::answer(const WebRequest& request)
     return page->method == request.method ? (this->*page->serve)(request) : WebReply::error(405);
 }
 
+void Pages::admit(const QByteArray& session, Account& account, bool complete)
+{
+    forget(session);
+    forget(sessionOf_.value(&account));
+    logins_.insert(session, {&account, complete});
+    sessionOf_.insert(&account, session);
+}
+
+void Pages::forget(const QByteArray& session)
+{
+    if (const auto login = logins_.constFind(session); login != logins_.cend()) {
+        sessionOf_.remove(login->account);
+        logins_.erase(login);
+    }
+}
+
+bool Pages::takeSignUp()
+{
+    const Milliseconds now = Clock::current().now();
+    if (signUpsDue_ > now + (kSignUpsAtOnce - 1) * kSignUpInterval)
+        return false;
+    signUpsDue_ = std::max(signUpsDue_, now) + kSignUpInterval;
+    return true;
+}
+
 Account* Pages::accountOf(const WebRequest& request) const
 {
     const Login login = logins_.value(request.session);
@@ -142,7 +167,7 @@ WebReply Pages::runningText(const WebRequest&)
 
 WebReply Pages::logIn(const WebRequest& request)
 {
-    logins_.remove(request.session);
+    forget(request.session);
     if (!isLoginKey(request[u"key"]))
         return WebReply::text(u"This client's login key is not accepted.##"_s);
 
@@ -157,19 +182,20 @@ WebReply Pages::logIn(const WebRequest& request)
     if (!check)
         account->wrongPasswords = 0;
     const QByteArray session = makeToken().toLatin1();
-    logins_.insert(session, {account, !check});
+    admit(session, *account, !check);
     return {.body = check ? "verify" : "", .session = session};
 }
 
 WebReply Pages::checkLogin(const WebRequest& request)
 {
     // A login gets one try.
-    Account* account = logins_.take(request.session).account;
+    Account* account = logins_.value(request.session).account;
+    forget(request.session);
     const QString typed = request[u"val"];
     if (!account || !(request[u"ran"] == u"0" ? account->bank.hasHolder(typed) : account->bank.hasNumber(typed)))
         return WebReply::text(u"wrong"_s);
     account->wrongPasswords = 0;
-    logins_.insert(request.session, {account, true});
+    admit(request.session, *account, true);
     return {};
 }
 
@@ -185,6 +211,8 @@ WebReply Pages::signUp(const WebRequest& form)
         return fields({u"That user name is taken."_s, {}});
     if (form[u"Pass"].isEmpty() || form[u"Pass"] != form[u"CPass"])
         return fields({u"The two passwords differ."_s, {}});
+    if (!takeSignUp())
+        return fields({u"Many accounts were opened just now. Please try again in a minute."_s, {}});
 
     Account& account = backend_.accounts.add(name, form[u"Pass"], welcomeChips);
     account.fullName = form[u"FName"];
@@ -256,6 +284,8 @@ WebReply Pages::changePassword(const WebRequest& request)
     if (!account)
         return fields({u"Fail"_s, {}});
     const auto refuse = [](const QString& reason) { return fields({u"Pass"_s, reason, u"0"_s, {}}); };
+    if (!fitsFields(request.variables))
+        return refuse(u"A field holds %1 characters at most."_s.arg(kMostFieldChars));
     if (account->passwordDigest != request[u"old"])
         return refuse(u"Your old password is wrong."_s);
     if (request[u"new1"].isEmpty() || request[u"new1"] != request[u"new2"])
@@ -273,7 +303,13 @@ WebReply Pages::uploadPicture(const WebRequest& request)
     if (!account)
         return WebReply::error(403);
     const QByteArray file = request.files.value(u"as3"_s);
-    const QByteArray portrait = file.size() > largestUpload ? QByteArray() : pictures::toPortrait(file);
+    if (file.size() > largestUpload || pictures::isTooLarge(file)) {
+        // In the words of the menu's own refusal of a file too large.
+        return {.status = 413,
+                .body = "<result><status>Image too large \n (max 100KB)</status></result>",
+                .contentType = "text/xml"};
+    }
+    const QByteArray portrait = pictures::toPortrait(file);
     if (portrait.isEmpty())
         return WebReply::error(415);
     account->picture = portrait;

@@ -15,7 +15,28 @@ constexpr int side = 240;
 constexpr QSize stockSize(210, 270);
 constexpr int pngQuality = 0; // PNG loses nothing, so the lowest quality is just the smallest file
 constexpr int stockCount = 10;
-constexpr int largestUpload = 4096; // pixels a side: a small file can claim a huge picture
+
+/// Reads a picture's head: its kind and the size that it claims.
+struct Head {
+    explicit Head(const QByteArray& file)
+    {
+        buffer.setData(file);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        size = reader.size();
+    }
+
+    bool isOffered() const
+    {
+        const QByteArray format = reader.format();
+        return format == "jpeg" || format == "png" || format == "gif";
+    }
+    bool fits() const { return !size.isEmpty() && size.width() <= kMostSide && size.height() <= kMostSide; }
+
+    QBuffer buffer;
+    QImageReader reader;
+    QSize size;
+};
 
 QImage silhouette(QSize size, int hue, int saturation)
 {
@@ -90,15 +111,18 @@ QByteArray stock(const QString& id)
     });
 }
 
+bool isTooLarge(const QByteArray& file)
+{
+    const Head head(file);
+    return head.isOffered() && head.size.isValid() && !head.fits();
+}
+
 QByteArray toPortrait(const QByteArray& file)
 {
-    QBuffer buffer;
-    buffer.setData(file);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > largestUpload || size.height() > largestUpload)
+    Head head(file);
+    if (!head.isOffered() || !head.fits())
         return {};
-    const QImage image = reader.read();
+    const QImage image = head.reader.read();
     if (image.isNull())
         return {};
 

@@ -111,21 +111,16 @@ Refusal listCasinos(const Request& request)
 Refusal showLeaders(const Request& request)
 {
     constexpr size_t shown = 10;
-    std::vector<const Account*> leaders;
-    for (const Account& account : request.backend.accounts.all())
-        leaders.push_back(&account);
-    std::ranges::stable_sort(leaders, std::greater(), &Account::eventPoints);
-
     Value names, points;
-    for (const Account* leader : std::span(leaders).first(std::min(shown, leaders.size()))) {
+    for (const Account* leader : request.backend.accounts.leaders(shown)) {
         names.append(leader->name);
-        points.append(leader->eventPoints);
+        points.append(leader->eventPoints());
     }
     const QDate today = Clock::current().dateTime().date();
     return request.answer(Value::list({"eventInfo"})
                               .set("_userList", names)
                               .set("_poinList", points)
-                              .set("_mypoin", request.account.eventPoints)
+                              .set("_mypoin", request.account.eventPoints())
                               .set("_start", today.addDays(1 - today.day()).toString(Qt::ISODate))
                               .set("_stop", today.addDays(today.daysInMonth() - today.day()).toString(Qt::ISODate))
                               .set("_rules",

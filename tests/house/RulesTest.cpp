@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <ranges>
 
 namespace holdem::house {
@@ -211,18 +212,21 @@ TEST(Payouts, WhatNobodyStillInTheHandMatchedGoesBackToWhoPutItIn)
 }
 
 /// Whether each winner's part of the fee makes, with his prize, an even share of the pot, the parts adding up to the
-/// fee.
+/// fee and differing by a chip at most, since the winners of a pot all paid the same into it; no share is below 0.
 bool feeIsToldInEvenShares(const Payout& payout)
 {
     Chips fees = 0;
     std::vector<Chips> shares;
+    std::vector<Chips> parts;
     for (const Payout::Share& share : payout.shares) {
         fees += share.fee;
         shares.push_back(share.amount + share.fee);
+        parts.push_back(share.fee);
     }
     const auto [least, most] = std::ranges::minmax(shares);
-    return fees == payout.fee && std::ranges::all_of(payout.shares, [](const auto& share) { return share.fee >= 0; }) &&
-           most - least <= 1;
+    const auto [leastPart, mostPart] = std::ranges::minmax(parts);
+    const bool noneNegative = std::ranges::all_of(payout.shares, [](const auto& share) { return share.amount >= 0; });
+    return fees == payout.fee && leastPart >= 0 && noneNegative && most - least <= 1 && mostPart - leastPart <= 1;
 }
 
 TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
@@ -291,6 +295,30 @@ TEST(Payouts, PotsThatAWalkedOutAllInPartsAreSettledAsOneWithOneFeeAndOneSplit)
          4,
          {{1, 336}, {2, 336}, {3, 0}, {4, 239}, {5, 299}},
          {{1, 2}, {2, 2}}},
+        {"the chip left over on a small piece goes to the winner whose part of it is smaller, not 3 and 1",
+         {50, 100},
+         2,
+         {{2, 10'000}, {3, 52}, {5, 10'000}, {7, 10'000}},
+         {{2, "Ah Kd"}, {3, "2c 7d"}, {5, "2d 7h"}, {7, "As Kc"}},
+         "3s 8h 9c Jd 4s",
+         "c c c r201 r3153 c f | w3",
+         2,
+         {208, 6'351},
+         131,
+         {{2, 10'061}, {3, 0}, {5, 9'799}, {7, 10'061}},
+         {{2, 65}, {7, 66}}},
+        {"the smaller pots are shared out before the largest, which takes what the winners still owe",
+         {1, 2},
+         2,
+         {{1, 2}, {2, 3}, {3, 4}, {4, 4}},
+         {},
+         "Ts Jh Qd Kc Ad",
+         "c r3 c c | w1 r1 w2 c",
+         50,
+         {8, 3, 2},
+         6,
+         {{1, 0}, {2, 0}, {3, 4}, {4, 3}},
+         {{3, 3}, {4, 3}}},
     };
     for (const auto& [what, blinds, button, stacks, holes, board, script, feePercent, pots, fee, paidOut, told] :
          cases) {

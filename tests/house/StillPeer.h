@@ -33,13 +33,15 @@ public:
     }
 
     /// Reads what has arrived, and returns how many bytes it was.
-    qint64 read()
+    qint64 read() { return take().size(); }
+    /// Reads what has arrived, and returns it.
+    QByteArray take()
     {
-        qint64 total = 0;
+        QByteArray taken;
         char piece[64 * 1024];
         for (ssize_t got; (got = ::recv(fd_, piece, sizeof piece, MSG_DONTWAIT)) > 0;)
-            total += got;
-        return total;
+            taken.append(piece, got);
+        return taken;
     }
 
 private:

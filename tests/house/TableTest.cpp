@@ -251,6 +251,25 @@ TEST_F(AtATable, AFullTableOfTheLargestBuyInsAllInStaysWithinTheLargestAmountAnd
     EXPECT_EQ(loser.balance, share);
 }
 
+TEST_F(AtATable, ATablesRoomCountsItsBetsAndItsPots)
+{
+    const Chips each = kLargestChips / 2 - 1'000;
+    house.seat("ann", 1, 0, each);
+    house.seat("bob", 1, 3, each);
+    Account& cy = house.addAccount("cy", 3'000);
+    Table& table = house.table(1);
+    ASSERT_TRUE(house.advanceUntil([&] { return dealer.turn().has_value(); }));
+    EXPECT_EQ(table.room(), 2'000) << "the blinds are out";
+    EXPECT_NE(table.sit(cy, kNoSeat, 2'001, Control::Script), std::nullopt);
+    while (dealer.hand()->board().empty()) {
+        ASSERT_TRUE(house.advanceUntil([&] { return dealer.turn().has_value(); }));
+        ASSERT_EQ(dealer.act(*dealer.turn(), Action::call()), std::nullopt);
+    }
+    EXPECT_EQ(table.room(), 2'000) << "the blinds are in the pot";
+    EXPECT_NE(table.sit(cy, kNoSeat, 2'001, Control::Script), std::nullopt);
+    EXPECT_EQ(cy.balance, 3'000);
+}
+
 TEST_F(AtATable, AJackpotPrizeTakesTheTableNoFurtherThanTheLargestAmountAndTheRestGoesToTheBalance)
 {
     // The jackpot is fed from every table, so its prize may pass the room of a table that holds nearly all it may.

@@ -207,9 +207,14 @@ TEST_F(InTheZone, TheOperatorAnswersAMemoThatOnlyItsOwnerCanRead)
     }
     const Memo& kept = house.account("guest").inbox.at(0);
     EXPECT_EQ(kept.subject.size() + kept.body.size() + kept.quote.size(), kMostFieldChars + Memo::kMostChars);
-    for (size_t memo = 0; memo <= Memo::kMostInBox; ++memo)
-        demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", "Hi"}, {"body", "!"}}), "menu_ext");
-    EXPECT_EQ(house.account("guest").inbox.size(), Memo::kMostInBox);
+    for (size_t memo = 1; memo <= Memo::kMostInBox; ++memo) {
+        demo.send("getSendMemo", Value::object({{"to", "guest"}, {"subject", "Hi"}, {"body", QString::number(memo)}}),
+                  "menu_ext");
+    }
+    const std::vector<Memo>& inbox = house.account("guest").inbox;
+    ASSERT_EQ(inbox.size(), Memo::kMostInBox);
+    EXPECT_EQ(inbox.front().body, QString::number(Memo::kMostInBox)) << "the newest is kept, the oldest goes";
+    EXPECT_EQ(inbox.back().body, u"1"_s);
 }
 
 TEST_F(InTheZone, AChatLineReachesTheTableOnlyAsTheChatBoxMakesIt)
@@ -236,9 +241,32 @@ TEST_F(InTheZone, AChatLineReachesTheTableOnlyAsTheChatBoxMakesIt)
     watchers[4].client.sendPublicMessage(longest + u'x');
     EXPECT_THAT(heard(), ElementsAre(u"bob: "_s + longest, u"bob: "_s + longest, u"bob: "_s + longest,
                                      u"bob: "_s + longest, u"bob: "_s + longest, u"bob: "_s + longest));
-    environment.clock.advance(1s);
+    environment.clock.advance(100ms);
+    watchers[3].client.sendPublicMessage(u"again"_s);
+    EXPECT_THAT(heard(), testing::IsEmpty()) << "a line every 100 ms is a flood";
+    environment.clock.advance(900ms);
     watchers[3].client.sendPublicMessage(u"again"_s);
     EXPECT_EQ(heard().count(u"bob: again"_s), 6);
+}
+
+TEST_F(InTheZone, TheBoardFollowsThePointsAsTheyChange)
+{
+    Accounts& accounts = house.backend().accounts;
+    for (const char* name : {"ann", "bob", "cy"})
+        house.addAccount(name);
+    WireClient demo(house, "demo");
+    const auto board = [&] {
+        demo.send("getTopEvent");
+        return demo.last("eventInfo")["_userList"].toTexts().mid(0, 3);
+    };
+    accounts.setEventPoints(house.account("ann"), 5'000);
+    accounts.setEventPoints(house.account("bob"), 7'000);
+    accounts.setEventPoints(house.account("cy"), 5'000);
+    EXPECT_THAT(board(), ElementsAre("bob", "ann", "cy")) << "among equals, the account opened first";
+    accounts.setEventPoints(house.account("cy"), 9'000);
+    accounts.setEventPoints(house.account("bob"), 1);
+    EXPECT_THAT(board(), ElementsAre("cy", "ann", testing::Ne("bob")));
+    EXPECT_EQ(demo.last("eventInfo")["_userList"].size(), 10);
 }
 
 TEST_F(InTheZone, GarbageOnAnyPortLeavesItServing)
@@ -387,6 +415,95 @@ TEST_F(InTheZone, AConnectionIsWeighedForWhatItHoldsNowAndNotForWhatItOnceHeld)
     EXPECT_TRUE(waitUntil([&] { return ann.read() > 0; })) << "ann is still served";
 }
 
+TEST_F(InTheZone, WhatWaitsUnsentForAPeerCountsInTheBudgetAsSoonAsItIsWritten)
+{
+    // A player who reads nothing asks for room lists, of a few hundred kilobytes each, until the network holds all it
+    // takes and the rest waits in the house.
+    house.addAccount("ann");
+    StillPeer ann(house.gamePort());
+    ann.send(logInFrames(u"ann"_s));
+    const QByteArray roomList = "<msg t='sys'><body action='getRmList' r='-1'></body></msg>"_ba + '\0';
+    const auto ask = [&](int times) {
+        for (int asked = 0; asked < times && ann.send(roomList) >= 0; ++asked)
+            drainEvents();
+    };
+    ask(24);
+
+    // Others hold all but 4 MiB of the budget in frames that they never end.
+    constexpr qint64 kMib = 1024 * 1024;
+    std::deque<QTcpSocket> holders;
+    for (qint64 held = 0; held + 5 * kMib < Zone::kHeldBudget; held += kMib) {
+        QTcpSocket& socket = holders.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
+        socket.write("<msg t='sys'>" + QByteArray(kMib, 'a'));
+        ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+        drainEvents();
+    }
+    // Then what he asks for waits in the house and passes what is left of the budget, before his own bound.
+    ask(20);
+    const QByteArray nothing(1, '\0'); // an empty frame, which asks for nothing: a closed connection resets
+    EXPECT_TRUE(waitUntil([&] { return ann.send(nothing) < 0; })) << "ann is closed";
+    EXPECT_EQ(std::ranges::count(holders, QTcpSocket::ConnectedState, &QTcpSocket::state), std::ssize(holders));
+}
+
+TEST_F(InTheZone, AWatcherClosedForWhatWaitsForHimLeavesTheOthersToldOnce)
+{
+    // Ann watches a table and reads nothing, between others who read all.
+    const QString name = u"ann"_s;
+    house.addAccount(name);
+    std::deque<WireClient> others;
+    EXPECT_THAT(others.emplace_back(house, "demo").join(5), Contains("joined TXH5"));
+    StillPeer ann(house.gamePort());
+    ann.send(logInFrames(name) + "<msg t='sys'><body action='rndK' r='-1'></body></msg>"_ba + '\0');
+    QByteArray answers;
+    ASSERT_TRUE(waitUntil([&] { return (answers += ann.take()).contains("</k>"); }));
+    const qsizetype keyAt = answers.indexOf("<k>") + 3;
+    const QByteArray key = answers.mid(keyAt, answers.indexOf("</k>") - keyAt);
+    const auto request = [&](const char* command) {
+        return "<msg t='xt'><body action='xtReq' r='-1'><![CDATA[<dataObj><var n='name' t='s'>txh_ext</var>"
+               "<var n='cmd' t='s'>"_ba +
+               command + "</var><obj t='o' o='param'><var n='roomId' t='n'>5</var><var n='key' t='s'>" + key +
+               "</var></obj></dataObj>]]></body></msg>" + '\0';
+    };
+    ann.send(request("superJoin") + request("replayState"));
+    ASSERT_TRUE(waitUntil([&] { return (answers += ann.take()).contains("sitStructure"); }));
+    for (const char* other : {"guest", "cy"}) { // after her, so that the first is told before her and these after
+        house.addAccount(QString::fromLatin1(other));
+        EXPECT_THAT(others.emplace_back(house, other).join(5), Contains("joined TXH5"));
+    }
+
+    // Others hold nearly all the budget in frames that they never end, ann most of all, so that a long line that a
+    // house player tells the table passes the budget as it is written to her, in the middle of telling the table.
+    const QString line(100'000, u'x');
+    constexpr qint64 kMib = 1024 * 1024;
+    const QByteArray start = "<msg t='sys'>";
+    std::deque<QTcpSocket> holders;
+    for (int holder = 0; holder < 28; ++holder) {
+        QTcpSocket& socket = holders.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, house.gamePort());
+        socket.write(start + QByteArray(kMib, 'a'));
+        ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+        drainEvents();
+    }
+    const qint64 room = line.size() * 3 / 2;
+    const qint64 annHolds = Zone::kHeldBudget - 28 * (kMib + start.size()) - room;
+    for (qint64 sent = 0; sent < annHolds;) {
+        const qint64 took = ann.send(QByteArray(annHolds - sent, 'a').prepend(sent == 0 ? start : QByteArray()));
+        ASSERT_GE(took, 0);
+        sent += took;
+        drainEvents();
+    }
+    for (WireClient& other : others)
+        other.received();
+
+    house.table(5).say(house.addAccount("dan"), line);
+    const QByteArray nothing(1, '\0'); // an empty frame, which asks for nothing: a closed connection resets
+    EXPECT_TRUE(waitUntil([&] { return ann.send(nothing) < 0; })) << "ann is closed";
+    for (WireClient& other : others)
+        EXPECT_EQ(other.received().filter(u"Dan: "_s).size(), 1);
+    EXPECT_EQ(std::ranges::count(holders, QTcpSocket::ConnectedState, &QTcpSocket::state), std::ssize(holders));
+}
+
 TEST_F(InTheZone, ANewcomerIsGreetedWhenEveryPlaceIsTaken)
 {
     WireClient demo(house, "demo");
@@ -427,6 +544,63 @@ TEST_F(InTheZone, ACrowdOfCheapAccountsDoesNotCloseAQuietPlayerAtATable)
     for (int newcomer = 0; newcomer < 3; ++newcomer)
         EXPECT_EQ(newcomers.emplace_back(house, "guest").problem, "");
     EXPECT_TRUE(crowdCloses(3));
+    EXPECT_TRUE(demo.client.isConnected());
+    EXPECT_EQ(house.table(1).seatOf(house.account("demo")), 4);
+}
+
+TEST_F(InTheZone, AmongEqualConnectionsTheOneHeardFromLongestAgoMakesRoom)
+{
+    for (int place = 0; place < Zone::kMostConnections; ++place) {
+        const QString name = u"crowd%1"_s.arg(place);
+        house.addAccount(name);
+        ASSERT_TRUE(open(logInFrames(name)));
+        environment.clock.advance(1ms);
+    }
+    // The first of them speaks again, so the second is now the quietest.
+    crowd.front().readAll();
+    crowd.front().write("<msg t='sys'><body action='verChk' r='0'><ver v='165'/></body></msg>"_ba + '\0');
+    ASSERT_TRUE(waitUntil([&] { return crowd.front().bytesAvailable() > 0; }));
+
+    EXPECT_EQ(WireClient(house, "guest").problem, "");
+    EXPECT_TRUE(crowdCloses(1));
+    EXPECT_EQ(crowd[0].state(), QTcpSocket::ConnectedState);
+    EXPECT_NE(crowd[1].state(), QTcpSocket::ConnectedState);
+}
+
+TEST_F(InTheZone, APlayingClientsMenuOutranksTheLobby)
+{
+    // A playing client's menu, quieter than everyone, outranks a crowd in the lobby.
+    WireClient menu(house, "demo");
+    WireClient game(house, "demo");
+    game.join(1);
+    game.sit(4, 40'000);
+    environment.clock.advance(1s);
+    for (int place = 2; place < Zone::kMostConnections; ++place) {
+        const QString name = u"crowd%1"_s.arg(place);
+        house.addAccount(name);
+        ASSERT_TRUE(open(logInFrames(name)));
+    }
+    EXPECT_EQ(WireClient(house, "guest").problem, "");
+    EXPECT_TRUE(crowdCloses(1));
+    EXPECT_TRUE(menu.client.isConnected());
+}
+
+TEST_F(InTheZone, ASeatedPlayerOutranksThoseWhoOnlyWatch)
+{
+    WireClient demo(house, "demo");
+    demo.join(1);
+    demo.sit(4, 40'000);
+    environment.clock.advance(1s);
+    std::deque<WireClient> watchers;
+    for (int place = 1; place < Zone::kMostConnections; ++place) {
+        const QString name = u"watcher%1"_s.arg(place);
+        house.addAccount(name);
+        ASSERT_THAT(watchers.emplace_back(house, name).join(5), Contains("joined TXH5"));
+    }
+    EXPECT_EQ(WireClient(house, "guest").problem, "");
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::count_if(watchers, [](WireClient& one) { return !one.client.isConnected(); }) == 1;
+    }));
     EXPECT_TRUE(demo.client.isConnected());
     EXPECT_EQ(house.table(1).seatOf(house.account("demo")), 4);
 }

@@ -120,8 +120,8 @@ TEST_F(FormJourney, TheOwnerExtendsTheRentalAndChangesThePassword)
 
 TEST_F(FormJourney, TheLeaderboardOpensFromTheLobby)
 {
-    house.account(u"guest"_s).eventPoints = 987'654;
-    house.account(u"demo"_s).eventPoints = 42;
+    house.backend().accounts.setEventPoints(house.account(u"guest"_s), 987'654);
+    house.backend().accounts.setEventPoints(house.account(u"demo"_s), 42);
     enterLobby();
     driver().click(u"event_btn"_s);
     await(u"EventPanel"_s);
