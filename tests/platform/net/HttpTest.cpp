@@ -2,9 +2,11 @@
 #include "platform/net/LoadUrlVars.h"
 #include "support/Environment.h"
 #include "support/FakeWebServer.h"
+#include "support/LogRecorder.h"
 
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QNetworkProxyFactory>
 
@@ -81,6 +83,11 @@ namespace holdem {
 namespace {
 
 using Manner = FakeWebServer::Answer::Manner;
+
+constexpr char kPastTheWireCap[] = "takes too much from the wire";
+/// What a client may take past its cap on the wire, besides what the server's kernel holds: the kernel goes on taking
+/// while the client judges what it has.
+constexpr qint64 kWireSlack = FakeWebServer::kFloodSendBuffer + 512 * 1024;
 
 struct HttpTest : testing::Test, Environment {
     HttpTest() { settings.serviceHost = web.address(); }
@@ -218,7 +225,14 @@ TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
         {ok + "A: 1\r\n folded\r\n\r\n", std::nullopt},
         {ok + "Set-Cookie: a=b\rX: 1\r\n\r\n", std::nullopt},
         {"ICY 200 OK\r\n\r\n", std::nullopt},
+        // A status of three digits, or none.
+        {"HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nok", "ok"},
         {"HTTP/1.1 2000 OK\r\n\r\n", std::nullopt},
+        {"HTTP/1.1 20 OK\r\n\r\n", std::nullopt},
+        {"HTTP/1.1 200OK\r\n\r\n", std::nullopt},
+        {"HTTP/1.1 +200 OK\r\n\r\n", std::nullopt},
+        // A field is no status line, however it looks, and counts in the head.
+        {ok + ("HTTP/1.1: " + QByteArray(1000, 'a') + "\r\n").repeated(70) + "\r\n", std::nullopt},
         {ok + "A: " + QByteArray(Http::kMostHeadBytes, 'a') + "\r\n\r\n", std::nullopt},
         // A trailer is no second head, whatever its lines look like.
         {chunked + "5\r\nhello\r\n0\r\n" + ("HTTP/1.1: " + QByteArray(1000, 'a') + "\r\n").repeated(70) + "\r\n",
@@ -454,17 +468,17 @@ TEST_F(HttpsTest, AnAnswerIsTakenOnlyWhenItsEndIsProven)
 
 TEST_F(HttpsTest, FillerFailsARequestOnceWhatItTakesFromTheWirePassesItsCap)
 {
-    // What the kernels of both ends may hold besides what the client has read.
-    constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
     const struct {
         const char* name;
         Manner manner;
         std::optional<qint64> download; ///< Its cap; a form otherwise.
+        const char* reason;
     } cases[] = {
-        {"chunks of one byte with long extensions", Manner::EndlessExtensions, std::nullopt},
-        {"one endless extension", Manner::EndlessExtension, std::nullopt},
-        {"endless interim answers", Manner::EndlessInterim, std::nullopt},
-        {"chunks of a picture with long extensions", Manner::EndlessExtensions, 1000},
+        {"chunks of one byte with long extensions", Manner::EndlessExtensions, std::nullopt, kPastTheWireCap},
+        {"one endless extension", Manner::EndlessExtension, std::nullopt, kPastTheWireCap},
+        // Curl ends them too, further on.
+        {"endless interim answers", Manner::EndlessInterim, std::nullopt, "has too long a head"},
+        {"chunks of a picture with long extensions", Manner::EndlessExtensions, 1000, kPastTheWireCap},
     };
     for (FakeWebServer* server : {&web, &secure}) {
         for (const auto& c : cases) {
@@ -472,6 +486,7 @@ TEST_F(HttpsTest, FillerFailsARequestOnceWhatItTakesFromTheWirePassesItsCap)
             const std::string name = server->address().toStdString() + ' ' + c.name;
             const qint64 flooded = server->floodedBytes();
             const int hungUp = server->floodsHungUp();
+            const LogRecorder log;
             if (c.download)
                 http.download(server->address(u"/filler"_s), *c.download, &owner, keep());
             else
@@ -480,11 +495,39 @@ TEST_F(HttpsTest, FillerFailsARequestOnceWhatItTakesFromTheWirePassesItsCap)
             // The clock stands still, so no deadline ends it.
             EXPECT_FALSE(nextReply().ok) << name;
             EXPECT_TRUE(waitUntil([&] { return server->floodsHungUp() > hungUp; })) << name;
+            EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(c.reason)) << name;
             const qint64 cap = Http::mostWireBytes(c.download.value_or(Http::kMostFormReplyBytes));
-            EXPECT_LT(server->floodedBytes() - flooded, cap + kSocketBuffers) << name;
+            EXPECT_LT(server->floodedBytes() - flooded, cap + kWireSlack) << name;
         }
     }
     EXPECT_EQ(replies.size(), 2 * std::size(cases));
+}
+
+TEST_F(HttpsTest, FillerThatReachesAKeptConnectionBetweenAnswersCountsAgainstTheNext)
+{
+    for (FakeWebServer* server : {&web, &secure}) {
+        const std::string name = server->address().toStdString();
+        server->script("/page", {.body = "ok", .manner = Manner::FillerAhead});
+        const qint64 flooded = server->floodedBytes();
+        http.get(server->address(u"/page"_s), {}, &owner, keep());
+        EXPECT_EQ(nextReply().body, "ok") << name;
+        // Until the kernels of both ends hold well past the next answer's cap, or can take no more: a connection of
+        // its own would fail the next answer only for the little that is left.
+        const qint64 cap = Http::mostWireBytes(1000);
+        for (qint64 before = -1; before != server->floodedBytes() && server->floodedBytes() - flooded < 4 * cap;) {
+            before = server->floodedBytes();
+            const QDeadlineTimer quiet(200ms);
+            while (!quiet.hasExpired() && server->floodedBytes() == before)
+                drainEvents();
+        }
+        ASSERT_GT(server->floodedBytes() - flooded, cap) << name;
+
+        const LogRecorder log;
+        http.download(server->address(u"/picture"_s), 1000, &owner, keep());
+        EXPECT_FALSE(nextReply().ok) << name;
+        EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(kPastTheWireCap)) << name;
+        EXPECT_EQ(server->connectionsAccepted(), 1) << name;
+    }
 }
 
 TEST_F(HttpsTest, ASecureRequestIsNeverRedirectedToAPlainAddress)
