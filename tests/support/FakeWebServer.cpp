@@ -85,11 +85,13 @@ QString FakeWebServer::Request::variable(const QString& name) const
 
 FakeWebServer::FakeWebServer(Security security)
 {
-    if (security == Security::Secure) {
+    if (security != Security::Plain) {
         auto server = std::make_unique<QSslServer>();
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(QSslCertificate(identity().certificate));
         configuration.setPrivateKey(QSslKey(identity().key, QSsl::Ec));
+        if (security == Security::Http2)
+            configuration.setAllowedNextProtocols({"h2"});
         server->setSslConfiguration(configuration);
         server_ = std::move(server);
     } else {
@@ -98,10 +100,13 @@ FakeWebServer::FakeWebServer(Security security)
     if (!server_->listen(QHostAddress::LocalHost))
         qFatal("The fake web server could not listen.");
     // A secure connection is handed over once its handshake is done.
-    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this, security] {
         while (QTcpSocket* socket = server_->nextPendingConnection()) {
             ++connectionsAccepted_;
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(socket); });
+            if (security == Security::Http2)
+                serveHttp2(static_cast<QSslSocket*>(socket));
+            else
+                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(socket); });
         }
     });
 }

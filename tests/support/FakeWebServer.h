@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QTcpServer>
 
+class QSslSocket;
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -69,7 +71,8 @@ public:
     static constexpr Milliseconds kTrickle = 5s;
     static constexpr qint64 kFloodSendBuffer = 128 * 1024;
 
-    enum class Security { Plain, Secure };
+    /// `Http2` speaks https, and HTTP/2 alone over it.
+    enum class Security { Plain, Secure, Http2 };
 
     explicit FakeWebServer(Security security = Security::Plain);
     ~FakeWebServer();
@@ -98,7 +101,10 @@ public:
     int floodsHungUp() const { return floodsHungUp_; }
 
 private:
+    friend class Http2Connection;
+
     void serve(QTcpSocket* socket);
+    void serveHttp2(QSslSocket* socket);
     void flood(QTcpSocket* socket, Answer::Manner manner);
     /// Sends `piece` again and again, as fast as the client takes it, until the client hangs up, `kMostFloodBytes` are
     /// out, or `more` says no.

@@ -522,11 +522,17 @@ TEST_F(HttpsTest, FillerThatReachesAKeptConnectionBetweenAnswersCountsAgainstThe
         }
         ASSERT_GT(server->floodedBytes() - flooded, cap) << name;
 
+        // Some versions of curl take a kept connection with bytes waiting for a broken one, and open another.
+        server->answer("/picture", "picture");
         const LogRecorder log;
         http.download(server->address(u"/picture"_s), 1000, &owner, keep());
-        EXPECT_FALSE(nextReply().ok) << name;
-        EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(kPastTheWireCap)) << name;
-        EXPECT_EQ(server->connectionsAccepted(), 1) << name;
+        const HttpReply reply = nextReply();
+        if (server->connectionsAccepted() == 1) {
+            EXPECT_FALSE(reply.ok) << name;
+            EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(kPastTheWireCap)) << name;
+        } else {
+            EXPECT_EQ(reply.body, "picture") << name;
+        }
     }
 }
 
@@ -544,6 +550,49 @@ TEST_F(HttpsTest, ASecureRequestIsNeverRedirectedToAPlainAddress)
     EXPECT_EQ(nextReply().body, "safe");
     EXPECT_EQ(secure.requestsTo("/safe").at(0).headers["cookie"], "session=7");
     EXPECT_EQ(web.requests().size(), 0U);
+}
+
+/// With a web server that speaks HTTP/2 over https, whose certificate the program trusts.
+struct Http2Test : HttpTest {
+    Http2Test() { http.addAuthorities(FakeWebServer::certificate()); }
+
+    FakeWebServer h2{FakeWebServer::Security::Http2};
+};
+
+TEST_F(Http2Test, AnswersInFlightTogetherShareOneConnection)
+{
+    h2.script("/picture", {.manner = Manner::Hang});
+    h2.answer("/page", "page");
+    for (int i = 0; i < 3; ++i)
+        http.download(h2.address(u"/picture"_s), 1000, &owner, keep());
+    ASSERT_TRUE(waitUntil([&] { return h2.requests().size() == 3; }));
+    http.get(h2.address(u"/page"_s), {}, &owner, keep());
+    EXPECT_EQ(nextReply().body, "page");
+    EXPECT_EQ(h2.connectionsAccepted(), 1);
+}
+
+TEST_F(Http2Test, FillerOnOneAnswerFailsItAndItsConnectionButNotAnAnswerBesideIt)
+{
+    h2.script("/filler", {.manner = Manner::EndlessExtensions});
+    h2.answer("/picture", "picture");
+    const LogRecorder log;
+    const qint64 cap = Http::mostWireBytes(1000);
+    http.download(h2.address(u"/filler"_s), 1000, &owner, [this](const HttpReply& reply) {
+        replies.push_back({.ok = reply.ok, .body = "filler " + reply.body});
+    });
+    http.download(h2.address(u"/picture"_s), 1000, &owner, keep());
+    ASSERT_TRUE(waitUntil([&] { return replies.size() == 2; }));
+    EXPECT_TRUE(replies[0].ok);
+    EXPECT_EQ(replies[0].body, "picture");
+    EXPECT_FALSE(replies[1].ok);
+    EXPECT_THAT(log.lines.toStdString(), testing::EndsWith("/filler " + std::string(kPastTheWireCap)));
+    EXPECT_TRUE(waitUntil([&] { return h2.floodsHungUp() == 1; }));
+    EXPECT_LT(h2.floodedBytes(), 2 * cap + kWireSlack);
+
+    // The connection is gone with the filler.
+    http.download(h2.address(u"/picture"_s), 1000, &owner, keep());
+    EXPECT_EQ(nextReply().body, "picture");
+    EXPECT_EQ(h2.connectionsAccepted(), 2);
 }
 
 /// Names a web proxy for the addresses of each scheme, as the system's settings may, for as long as it lives.
