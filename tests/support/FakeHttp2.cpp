@@ -145,8 +145,8 @@ private:
     static Size padding(nghttp2_session*, const nghttp2_frame* frame, size_t most, void* connection)
     {
         const auto found = of(connection).streams_.find(frame->hd.stream_id);
-        const bool flood = frame->hd.type == NGHTTP2_DATA && found != of(connection).streams_.end() &&
-                           found->second.flood;
+        const bool flood =
+            frame->hd.type == NGHTTP2_DATA && found != of(connection).streams_.end() && found->second.flood;
         return static_cast<Size>(flood ? std::min(most, frame->hd.length + 256) : frame->hd.length);
     }
 
