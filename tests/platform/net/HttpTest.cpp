@@ -378,8 +378,8 @@ TEST_F(HttpTest, ALengthPastTheCapIsRefusedBeforeTheBodyComes)
 
 TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
 {
-    // What the kernels of both ends may hold besides what the client reads; an endless read goes far past it.
-    constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
+    // Far above what the kernels hold, so that a cap many times too large shows.
+    constexpr qint64 kPictureCap = 100'000;
     struct Case {
         const char* name;
         Manner manner;
@@ -396,7 +396,7 @@ TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
         const qint64 flooded = web.floodedBytes();
         const int hungUp = web.floodsHungUp();
         if (c.download)
-            http.download(u"/endless"_s, 1000, &owner, keep());
+            http.download(u"/endless"_s, kPictureCap, &owner, keep());
         else
             http.post(u"/endless"_s, {}, &owner, keep());
 
@@ -405,7 +405,8 @@ TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
         EXPECT_EQ(reply.body, "") << c.name;
         EXPECT_TRUE(waitUntil([&] { return web.floodsHungUp() > hungUp; })) << c.name;
         drainEvents();
-        EXPECT_LT(web.floodedBytes() - flooded, Http::kMostFormReplyBytes + kSocketBuffers) << c.name;
+        const qint64 cap = c.download ? kPictureCap : Http::kMostFormReplyBytes;
+        EXPECT_LT(web.floodedBytes() - flooded, cap + Http::kMostHeadBytes + kWireSlack) << c.name;
         EXPECT_EQ(http.requestsInFlight(), 0) << c.name;
     }
     EXPECT_EQ(replies.size(), std::size(cases));
@@ -496,7 +497,8 @@ TEST_F(HttpsTest, FillerFailsARequestOnceWhatItTakesFromTheWirePassesItsCap)
             EXPECT_FALSE(nextReply().ok) << name;
             EXPECT_TRUE(waitUntil([&] { return server->floodsHungUp() > hungUp; })) << name;
             EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(c.reason)) << name;
-            const qint64 cap = Http::mostWireBytes(c.download.value_or(Http::kMostFormReplyBytes));
+            // Twice the answer's cap and its head's.
+            const qint64 cap = 2 * (c.download.value_or(Http::kMostFormReplyBytes) + Http::kMostHeadBytes);
             EXPECT_LT(server->floodedBytes() - flooded, cap + kWireSlack) << name;
         }
     }
@@ -568,6 +570,28 @@ TEST_F(Http2Test, AnswersInFlightTogetherShareOneConnection)
     ASSERT_TRUE(waitUntil([&] { return h2.requests().size() == 3; }));
     http.get(h2.address(u"/page"_s), {}, &owner, keep());
     EXPECT_EQ(nextReply().body, "page");
+    EXPECT_EQ(h2.connectionsAccepted(), 1);
+}
+
+TEST_F(Http2Test, HonestAnswersAtTheirCapPassOneAfterAnotherAndTogetherOnAKeptConnection)
+{
+    constexpr qint64 kCap = 200'000;
+    const QByteArray picture(kCap, 'x');
+    FakeWebServer secure{FakeWebServer::Security::Secure};
+    for (FakeWebServer* server : {&web, &secure, &h2}) {
+        server->answer("/picture", picture);
+        for (int i = 0; i < 4; ++i) {
+            http.download(server->address(u"/picture"_s), kCap, &owner, keep());
+            EXPECT_EQ(nextReply().body.size(), kCap) << server->address().toStdString();
+        }
+        EXPECT_EQ(server->connectionsAccepted(), 1) << server->address().toStdString();
+    }
+    replies.clear();
+    for (int i = 0; i < 4; ++i)
+        http.download(h2.address(u"/picture"_s), kCap, &owner, keep());
+    ASSERT_TRUE(waitUntil([&] { return replies.size() == 4; }));
+    for (const HttpReply& reply : replies)
+        EXPECT_EQ(reply.body.size(), kCap);
     EXPECT_EQ(h2.connectionsAccepted(), 1);
 }
 
