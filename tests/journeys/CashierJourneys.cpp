@@ -133,6 +133,33 @@ TEST_F(CashierJourney, TheDepositLimitComesFromALateHomePage)
     EXPECT_EQ(demo().pendingDeposit, 50'000);
 }
 
+TEST_F(CashierJourney, AHomePageCutShortLeavesNoLimitOnceWholeOnesCome)
+{
+    // The back end is reached through a server that cuts the first home page short, as anyone on the way can over
+    // http: the close frames it, and its limit of 100,000,000 ends as 100.
+    FakeWebServer web;
+    web.passOnTo(static_cast<quint16>(QUrl(house.webAddress()).port()));
+    std::optional<QByteArray> page;
+    Http::current().post(house.webAddress() + u"/flash_home.php"_s, {}, nullptr,
+                         [&](const HttpReply& reply) { page = reply.body; });
+    ASSERT_TRUE(waitUntil([&] { return page.has_value(); }));
+    ASSERT_TRUE(page->endsWith("#100000000"));
+    web.script("/flash_home.php",
+               {.body = "HTTP/1.1 200 OK\r\n\r\n" + page->chopped(6), .manner = FakeWebServer::Answer::Manner::Raw});
+    EXPECT_EQ(environment.settings.useService(web.address()), std::nullopt);
+    environment.settings.domains.clear();
+    logIn();
+    web.answer("/flash_home.php", *page);
+    for (int refresh = 0; refresh < 3; ++refresh)
+        driver().advance(26s);
+    EXPECT_THAT(web.requestsTo("/flash_home.php"), SizeIs(4));
+
+    fillDeposit("50000");
+    driver().click("btn_transfer");
+    EXPECT_TRUE(alert().startsWith("Deposit anda terkirim")) << alert().toStdString();
+    EXPECT_EQ(demo().pendingDeposit, 50'000);
+}
+
 TEST_F(CashierJourney, ADepositWaitsForTheLimitThatTheHomePageHasNotGiven)
 {
     house.overridePage("/flash_home.php", WebReply::error(500));

@@ -7,6 +7,7 @@
 #include "platform/controls/TextArea.h"
 #include "platform/scene/Raster.h"
 #include "platform/scene/Text.h"
+#include "support/LogRecorder.h"
 
 #include <QDirIterator>
 
@@ -16,28 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-/// Collects every log line of the program while it lives.
-class LogRecorder {
-public:
-    LogRecorder()
-    {
-        lines.clear();
-        QLoggingCategory::setFilterRules("holdem.*=true");
-        before_ =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { lines += line; });
-    }
-    ~LogRecorder()
-    {
-        qInstallMessageHandler(before_);
-        QLoggingCategory::setFilterRules({});
-    }
-
-    static inline QString lines;
-
-private:
-    QtMessageHandler before_;
-};
 
 class MenuJourney : public FrontEndJourney {
 protected:

@@ -32,5 +32,32 @@ TEST(HomeFigures, OnlyTheLastAskForTheMaximumSaysThatItIsMissing)
     EXPECT_EQ(missing, 1);
 }
 
+TEST(HomeFigures, EachPageThatGivesTheMaximumSetsIt)
+{
+    Environment environment;
+    FakeWebServer web;
+    const Site site{.apath = web.address()};
+    HomeFeed feed(site);
+    HomeFigures figures(feed);
+    QStringList fields(44);
+    fields[43] = u"100000000"_s;
+    const QByteArray page = fields.join(u'#').toUtf8();
+    const auto expectMaximum = [&](const FakeWebServer::Answer& answer, std::optional<Amount> maximum) {
+        web.script("/flash_home.php", answer);
+        bool answered = false;
+        feed.getHome([&] { answered = true; });
+        ASSERT_TRUE(waitUntil([&] { return answered; }));
+        EXPECT_EQ(figures.data().maxDepo, maximum) << answer.body.toStdString();
+    };
+
+    figures.loadHome();
+    // Over http a page that the close frames may be cut short by anyone on the way.
+    expectMaximum({.body = "HTTP/1.1 200 OK\r\n\r\n" + page.chopped(6), .manner = FakeWebServer::Answer::Manner::Raw},
+                  100);
+    expectMaximum({.body = page}, 100'000'000);
+    expectMaximum({.body = "#"}, 100'000'000);
+    expectMaximum({.status = 500}, 100'000'000);
+}
+
 } // namespace
 } // namespace holdem::login

@@ -10,6 +10,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <memory>
@@ -17,6 +18,9 @@
 
 namespace holdem {
 namespace {
+
+/// Real time, which the program's clock does not move.
+constexpr std::chrono::milliseconds kFillerAheadDelay{100};
 
 /// Nothing while the request is still incomplete.
 std::optional<FakeWebServer::Request> parse(const QByteArray& bytes)
@@ -81,11 +85,13 @@ QString FakeWebServer::Request::variable(const QString& name) const
 
 FakeWebServer::FakeWebServer(Security security)
 {
-    if (security == Security::Secure) {
+    if (security != Security::Plain) {
         auto server = std::make_unique<QSslServer>();
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(QSslCertificate(identity().certificate));
         configuration.setPrivateKey(QSslKey(identity().key, QSsl::Ec));
+        if (security == Security::Http2)
+            configuration.setAllowedNextProtocols({"h2"});
         server->setSslConfiguration(configuration);
         server_ = std::move(server);
     } else {
@@ -94,10 +100,13 @@ FakeWebServer::FakeWebServer(Security security)
     if (!server_->listen(QHostAddress::LocalHost))
         qFatal("The fake web server could not listen.");
     // A secure connection is handed over once its handshake is done.
-    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this, security] {
         while (QTcpSocket* socket = server_->nextPendingConnection()) {
             ++connectionsAccepted_;
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(socket); });
+            if (security == Security::Http2)
+                serveHttp2(static_cast<QSslSocket*>(socket));
+            else
+                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(socket); });
         }
     });
 }
@@ -133,12 +142,34 @@ void FakeWebServer::serve(QTcpSocket* socket)
         return passOn(socket, bytes);
 
     const Answer answer = answers_.value(request->path, {.body = "Not found", .status = 404});
-    switch (answer.manner) {
-    case Answer::Manner::Reply:
+    const auto reply = [&] {
         socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\n" +
                       (answer.header.isEmpty() ? QByteArray() : answer.header + "\r\n") +
                       "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+    };
+    switch (answer.manner) {
+    case Answer::Manner::Reply:
+        reply();
         return;
+    case Answer::Manner::FillerAhead: {
+        reply();
+        // Ends once the next request has come, and its answer with it.
+        const auto asked = std::make_shared<bool>(false);
+        QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, asked] {
+            if (parse(socket->peek(socket->bytesAvailable()))) {
+                requests_.push_back(*parse(socket->readAll()));
+                *asked = true;
+                socket->write("0\r\n\r\n");
+            }
+        });
+        // Once the client has read the answer, or it would find the filler in the same read, and drop the connection.
+        QTimer::singleShot(kFillerAheadDelay, socket, [this, socket, asked] {
+            socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+            pour(socket, "1;" + QByteArray(4 * 1024, 'x') + "\r\nx\r\n", [asked] { return !*asked; });
+        });
+        return;
+    }
     case Answer::Manner::Raw:
         socket->write(answer.body);
         break;
@@ -212,6 +243,14 @@ void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)
                     QByteArray("X-Filler: " + QByteArray(100, 'x') + "\r\n").repeated(kChunk / 112)};
         }
     }();
+    socket->write(head);
+    pour(socket, piece);
+}
+
+void FakeWebServer::pour(QTcpSocket* socket, const QByteArray& piece, std::function<bool()> more)
+{
+    constexpr qint64 kQueue = 64 * 1024;
+    socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kFloodSendBuffer / 2);
     const auto sent = std::make_shared<qint64>(0);
     // Only a little is queued at a time, so what the kernel has taken is about what the client could read. A secure
     // socket keeps what it has encrypted in a queue of its own.
@@ -219,8 +258,8 @@ void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)
     const auto queued = [socket, secure] {
         return socket->bytesToWrite() + (secure ? secure->encryptedBytesToWrite() : 0);
     };
-    const auto topUp = [socket, piece, sent, queued] {
-        while (queued() < kChunk && *sent + queued() < kMostFloodBytes)
+    const auto topUp = [socket, piece, sent, queued, more = std::move(more)] {
+        while (queued() < kQueue && *sent + queued() < kMostFloodBytes && (!more || more()))
             socket->write(piece);
     };
     if (secure)
@@ -231,7 +270,6 @@ void FakeWebServer::flood(QTcpSocket* socket, Answer::Manner manner)
         topUp();
     });
     QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { ++floodsHungUp_; });
-    socket->write(head);
     topUp();
 }
 

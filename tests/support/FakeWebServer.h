@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QTcpServer>
 
+class QSslSocket;
+
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,7 +40,9 @@ public:
         /// `EndlessHead` sends the status, then header lines; `EndlessExtensions` chunks of one byte, each with an
         /// extension of 64 KiB; `EndlessExtension` one chunk whose extension never ends; `EndlessInterim` interim
         /// answers, one after another; each as fast as the client takes them, until it hangs up or `kMostFloodBytes`
-        /// are out.
+        /// are out. `FillerAhead` answers as `Reply` does, then a little later sends the head of a next answer,
+        /// chunked, and chunks of one byte with extensions of 4 KiB into the idle connection, for as long as the
+        /// client's kernel takes them; the next request on it gets the last chunk.
         enum class Manner {
             Reply,
             Hang,
@@ -52,6 +57,7 @@ public:
             EndlessExtensions,
             EndlessExtension,
             EndlessInterim,
+            FillerAhead,
         };
 
         QByteArray body;
@@ -63,8 +69,10 @@ public:
     /// Where a flood gives up, so that a client that never stops reading cannot take the machine down with it.
     static constexpr qint64 kMostFloodBytes = 256LL * 1024 * 1024;
     static constexpr Milliseconds kTrickle = 5s;
+    static constexpr qint64 kFloodSendBuffer = 128 * 1024;
 
-    enum class Security { Plain, Secure };
+    /// `Http2` speaks https, and HTTP/2 alone over it.
+    enum class Security { Plain, Secure, Http2 };
 
     explicit FakeWebServer(Security security = Security::Plain);
     ~FakeWebServer();
@@ -86,14 +94,21 @@ public:
     /// How many connections the server has taken.
     int connectionsAccepted() const { return connectionsAccepted_; }
 
-    /// The bytes of every flood that the system has taken from this server so far; from any thread.
+    /// The bytes of every flood that the system has taken from this server so far; from any thread. A flood's socket
+    /// keeps a small send buffer, so that this is within about `kFloodSendBuffer` of what the client has taken.
     qint64 floodedBytes() const { return floodedBytes_; }
     /// How many floods ended because the client closed the connection.
     int floodsHungUp() const { return floodsHungUp_; }
 
 private:
+    friend class Http2Connection;
+
     void serve(QTcpSocket* socket);
+    void serveHttp2(QSslSocket* socket);
     void flood(QTcpSocket* socket, Answer::Manner manner);
+    /// Sends `piece` again and again, as fast as the client takes it, until the client hangs up, `kMostFloodBytes` are
+    /// out, or `more` says no.
+    void pour(QTcpSocket* socket, const QByteArray& piece, std::function<bool()> more = {});
     void trickle(QTcpSocket* socket);
     void passOn(QTcpSocket* socket, const QByteArray& request);
 

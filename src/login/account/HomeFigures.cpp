@@ -12,10 +12,11 @@ constexpr Milliseconds kRefreshPeriod = 25s;
 HomeFigures::HomeFigures(HomeFeed& feed) : feed_(feed)
 {
     connect(&feed, &HomeFeed::arrived, this, [this] {
+        // A page cut short may have given a wrong maximum, or none: each page that gives one sets it.
         if (waiting_) {
             take();
-        } else if (!data_.maxDepo && feed_.data().maxDepo) {
-            data_.maxDepo = feed_.data().maxDepo;
+        } else if (const std::optional<Amount> given = feed_.data().maxDepo; given && given != data_.maxDepo) {
+            data_.maxDepo = given;
             emit changed();
         }
     });

@@ -6,7 +6,7 @@
 namespace holdem::login {
 
 /// The part of the home data that the menu shows and uses. It is taken at each menu entry; after that only the first
-/// jackpot follows the back end, and the deposit maximum until a page has given it.
+/// jackpot follows the back end, and the deposit maximum, which every page that gives one sets.
 class HomeFigures : public QObject {
     Q_OBJECT
 

@@ -10,10 +10,12 @@
 #include <QSocketNotifier>
 #include <QUuid>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -74,10 +76,61 @@ qint64 receivedBytes(curl_socket_t socket)
     return static_cast<qint64>(info.tcpi_bytes_received);
 }
 
+/// The text of an address and port of an internet socket's own end, or of its peer's.
+std::pair<QByteArray, long> endOf(curl_socket_t socket, bool peer)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    auto* given = reinterpret_cast<sockaddr*>(&address);
+    if ((peer ? getpeername(socket, given, &size) : getsockname(socket, given, &size)) != 0)
+        return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &inet.sin_addr, text, sizeof text);
+        return {text, ntohs(inet.sin_port)};
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& inet = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &inet.sin6_addr, text, sizeof text);
+        return {text, ntohs(inet.sin6_port)};
+    }
+    return {};
+}
+
+/// "HTTP/" and a version, a space and a status of three digits, then a reason after a space, or the line's end. Curl
+/// takes some other shapes, differently from one version to another.
+bool isStatusLine(QByteArrayView line)
+{
+    const auto digit = [&line](qsizetype at) { return at < line.size() && line[at] >= '0' && line[at] <= '9'; };
+    if (!line.startsWith("HTTP/") || !digit(5))
+        return false;
+    qsizetype at = 6;
+    if (at < line.size() && line[at] == '.') {
+        if (!digit(at + 1))
+            return false;
+        at += 2;
+    }
+    if (at >= line.size() || line[at] != ' ' || !digit(at + 1) || !digit(at + 2) || !digit(at + 3))
+        return false;
+    at += 4;
+    return at == line.size() || line[at] == ' ' || line[at] == '\r' || line[at] == '\n';
+}
+
+constexpr char kPastTheWireCap[] = "takes too much from the wire";
+
 } // namespace
 
 /// libcurl's multi handle, one for the program, so that requests share its connections and its cookies, and the event
 /// loop's socket notifiers and one timer on the program's clock that drive it.
+///
+/// Every connection keeps a ledger of what it takes from the wire, from the moment curl opens its socket to the moment
+/// curl closes it: over HTTP/2 it carries several answers at once, and between answers it may take bytes that no
+/// answer asked for. A transfer that takes a connection brings its own allowance to the ledger, and the connection may
+/// take as much as the allowances of the transfers that it has carried since it was last idle; the bytes it took while
+/// idle, and those of its handshake, count against them as well. So a fat answer beside a small one takes the small
+/// one's room at most, and what a busy connection takes is never more than its transfers would take alone. Once it
+/// passes its allowance, every transfer on it fails and the connection is shut down at once.
 class Http::Engine : public QObject {
 public:
     Engine()
@@ -88,9 +141,9 @@ public:
         curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
         curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &Engine::wakeIn);
         curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
-        // A connection carries one answer at a time, so that every byte it takes from the wire is that answer's own:
-        // a large answer never fails a small one beside it, and filler is never spread over several.
-        curl_multi_setopt(multi_, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
+        // Answers share a connection only where HTTP/2 frames each of them; over HTTP/1 a connection carries one
+        // answer at a time.
+        curl_multi_setopt(multi_, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
         share_ = curl_share_init();
         // Cookies live here, in memory, and end with the program.
         for (const curl_lock_data data : {CURL_LOCK_DATA_COOKIE, CURL_LOCK_DATA_DNS, CURL_LOCK_DATA_SSL_SESSION})
@@ -109,19 +162,54 @@ public:
     CURLM* multi() const { return multi_; }
     CURLSH* share() const { return share_; }
 
-    /// The transfer's bytes on the wire are not counted any more.
-    void forget(Transfer* transfer)
+    /// Makes the sockets of a transfer's connections, so that each connection's ledger opens and closes with it.
+    void ownSockets(CURL* easy)
     {
-        for (Watcher* watcher : watchers_)
-            std::erase(watcher->users, transfer);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Engine::openSocket);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+        curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &Engine::closeSocket);
+        curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
     }
 
+    /// The transfer has taken the connection whose socket has these ends, and brings `allowance` to its ledger. False
+    /// when the connection is past its allowance already, with what it took while idle.
+    bool join(Transfer* transfer, qint64 allowance, const QByteArray& localAddress, long localPort,
+              const QByteArray& peerAddress, long peerPort);
+    /// Counts what the transfer's connection has taken so far. False once it is past its allowance: the connection is
+    /// condemned, and `judge` ends it with its transfers.
+    bool withinAllowance(Transfer* transfer);
+    /// Counts what every connection has taken, and ends those past their allowance with all their transfers.
+    void judge();
+    /// The transfer's bytes on the wire are not counted any more.
+    void forget(Transfer* transfer);
+
 private:
-    /// The notifiers of one socket that curl watches, and the transfers that it carries.
+    struct Connection {
+        explicit Connection(curl_socket_t socket) : socket(socket) {}
+
+        curl_socket_t socket;
+        qint64 counted = 0;   ///< What the socket had taken from the wire at the last count.
+        qint64 taken = 0;     ///< Since the ledger opened: since the connection opened or was last left idle.
+        qint64 allowance = 0; ///< Of the transfers that it has carried since then.
+        std::vector<Transfer*> users;
+        bool condemned = false;
+        bool shut = false;
+
+        /// Adds what the socket has taken since the last count; false when that is past the allowance.
+        bool count()
+        {
+            const qint64 received = receivedBytes(socket);
+            taken += std::max<qint64>(0, received - counted);
+            counted = std::max(counted, received);
+            return taken <= allowance;
+        }
+    };
+
+    /// The notifiers of one socket that curl watches.
     struct Watcher : QObject {
         Watcher(curl_socket_t socket, Engine& engine)
-            : QObject(&engine), socket(socket), received(receivedBytes(socket)),
-              reading(socket, QSocketNotifier::Read, this), writing(socket, QSocketNotifier::Write, this)
+            : QObject(&engine), reading(socket, QSocketNotifier::Read, this),
+              writing(socket, QSocketNotifier::Write, this)
         {
             connect(&reading, &QSocketNotifier::activated, &engine,
                     [&engine, socket] { engine.act(socket, CURL_CSELECT_IN); });
@@ -129,16 +217,46 @@ private:
                     [&engine, socket] { engine.act(socket, CURL_CSELECT_OUT); });
         }
 
-        curl_socket_t socket;
-        qint64 received; ///< Counted so far.
-        /// The transfer that the connection carries now, and any that it carried before and that has not ended yet:
-        /// each takes every byte as its own.
-        std::vector<Transfer*> users;
         QSocketNotifier reading;
         QSocketNotifier writing;
     };
 
-    static int watch(CURL* easy, curl_socket_t socket, int what, void* engine, void* watcher)
+    static curl_socket_t openSocket(void* engine, curlsocktype, curl_sockaddr* address)
+    {
+        auto& self = *static_cast<Engine*>(engine);
+        const curl_socket_t socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (socket != CURL_SOCKET_BAD)
+            self.connections_.push_back(std::make_unique<Connection>(socket));
+        return socket;
+    }
+
+    static int closeSocket(void* engine, curl_socket_t socket)
+    {
+        auto& self = *static_cast<Engine*>(engine);
+        std::erase_if(self.connections_, [socket](const auto& connection) { return connection->socket == socket; });
+        return ::close(socket);
+    }
+
+    Connection* connectionOf(const Transfer* transfer) const
+    {
+        const auto found = std::ranges::find_if(connections_, [transfer](const auto& connection) {
+            return std::ranges::count(connection->users, transfer);
+        });
+        return found == connections_.end() ? nullptr : found->get();
+    }
+
+    /// The transfer leaves the connection; once none is left on it, its ledger closes, and the next opens from here.
+    static void leave(Connection& connection, const Transfer* transfer)
+    {
+        std::erase(connection.users, transfer);
+        if (connection.users.empty()) {
+            connection.count();
+            connection.taken = 0;
+            connection.allowance = 0;
+        }
+    }
+
+    static int watch(CURL*, curl_socket_t socket, int what, void* engine, void* watcher)
     {
         auto& self = *static_cast<Engine*>(engine);
         auto* watching = static_cast<Watcher*>(watcher);
@@ -147,21 +265,14 @@ private:
             if (watching) {
                 watching->reading.setEnabled(false);
                 watching->writing.setEnabled(false);
-                std::erase(self.watchers_, watching);
                 watching->deleteLater();
             }
             return 0;
         }
         if (!watching) {
             watching = new Watcher(socket, self);
-            self.watchers_.push_back(watching);
             curl_multi_assign(self.multi_, socket, watching);
         }
-        // Curl names each transfer here when it first takes the socket.
-        Transfer* transfer = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
-        if (transfer && std::ranges::find(watching->users, transfer) == watching->users.end())
-            watching->users.push_back(transfer);
         watching->reading.setEnabled((what & CURL_POLL_IN) != 0);
         watching->writing.setEnabled((what & CURL_POLL_OUT) != 0);
         return 0;
@@ -192,13 +303,10 @@ private:
     }
 
     void act(curl_socket_t socket, int events);
-    /// Adds what each socket has taken from the wire since the last count to its transfers, and ends those that it
-    /// takes past their cap.
-    void countWireBytes();
 
     CURLM* multi_ = nullptr;
     CURLSH* share_ = nullptr;
-    std::vector<Watcher*> watchers_;
+    std::vector<std::unique_ptr<Connection>> connections_; ///< One for each socket that curl has open.
     Timer alarm_;
     bool wakeDue_ = false;    ///< Curl's timer has run out.
     bool wakeQueued_ = false; ///< A call to tell it so waits in the event loop's queue.
@@ -274,6 +382,9 @@ public:
         set(CURLOPT_HEADERDATA, this);
         // A proxy's answer to the tunnel is no answer to the request.
         set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        http_.engine_->ownSockets(easy_);
+        set(CURLOPT_PREREQFUNCTION, &Transfer::takeConnection);
+        set(CURLOPT_PREREQDATA, this);
         if (!http_.authorities_.isEmpty()) {
             curl_blob authorities{.data = http_.authorities_.data(),
                                   .len = static_cast<size_t>(http_.authorities_.size()),
@@ -301,8 +412,12 @@ public:
         }
         // Curl sends a request again on a new connection when a kept one proves closed before any answer, which it
         // takes for closed before the request came; a form goes on a connection of its own, which is never so.
+        // Anything else over https waits for a connection being opened to say whether HTTP/2 lets it share, which
+        // its handshake settles, rather than open one more beside it.
         if (outgoing_.form)
             set(CURLOPT_FRESH_CONNECT, 1L);
+        else if (outgoing_.url.scheme() == u"https")
+            set(CURLOPT_PIPEWAIT, 1L);
         if (outgoing_.progress) {
             set(CURLOPT_NOPROGRESS, 0L);
             set(CURLOPT_XFERINFOFUNCTION, &Transfer::noteProgress);
@@ -319,14 +434,7 @@ public:
     void failOnTheWire()
     {
         set(CURLOPT_FORBID_REUSE, 1L);
-        fail("takes too much from the wire");
-    }
-
-    /// Counts bytes that the transfer's connection has taken from the wire. False once they are past its cap.
-    bool takeFromWire(qint64 bytes)
-    {
-        wireBytes_ += bytes;
-        return wireBytes_ <= mostWireBytes(mostBytes_);
+        fail(kPastTheWireCap);
     }
 
     /// Curl is done with the transfer.
@@ -374,9 +482,23 @@ private:
         return 0;
     }
 
+    /// Curl has given the transfer a connection, new or kept, and is about to send the request on it.
+    static int takeConnection(void* transfer, char* peerAddress, char* localAddress, int peerPort, int localPort)
+    {
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (!self.http_.engine_->join(&self, mostWireBytes(self.mostBytes_), localAddress, localPort, peerAddress,
+                                      peerPort)) {
+            self.failure_ = kPastTheWireCap;
+            return CURL_PREREQFUNC_ABORT;
+        }
+        return CURL_PREREQFUNC_OK;
+    }
+
     static size_t takeBody(char* bytes, size_t, size_t count, void* transfer)
     {
         auto& self = *static_cast<Transfer*>(transfer);
+        if (!self.http_.engine_->withinAllowance(&self))
+            return self.stop(kPastTheWireCap);
         const qint64 size = self.body_.size() + static_cast<qint64>(count);
         if (size > self.mostBytes_)
             return self.stop("is too long");
@@ -390,11 +512,14 @@ private:
     static size_t takeHeadLine(char* bytes, size_t, size_t count, void* transfer)
     {
         auto& self = *static_cast<Transfer*>(transfer);
+        if (!self.http_.engine_->withinAllowance(&self))
+            return self.stop(kPastTheWireCap);
         const QByteArrayView line(bytes, static_cast<qsizetype>(count));
-        // Once the answer's head has passed, only its trailer can follow.
-        if (!self.answered_ && line.startsWith("HTTP/")) {
+        // Each head opens with its status line; once the answer's head has passed, only its trailer can follow.
+        if (!self.answered_ && !self.inHead_) {
+            if (!isStatusLine(line))
+                return self.stop("has a broken status line");
             self.inHead_ = true;
-            self.headBytes_ = 0;
             self.framedByClose_ = line.startsWith("HTTP/1.");
         }
         self.headBytes_ += line.size();
@@ -406,8 +531,10 @@ private:
         if (text.startsWith(' ') || text.startsWith('\t') || text.contains('\r') || text.contains('\0'))
             return self.stop("has a broken field");
         if (line.trimmed().isEmpty() && std::exchange(self.inHead_, false)) {
-            // What follows is a body, or a trailer with a bound of its own.
-            self.headBytes_ = 0;
+            // An interim answer's head is part of the head of the answer that follows. What follows any other is a
+            // body, or a trailer with a bound of its own.
+            if (self.status() >= 200)
+                self.headBytes_ = 0;
             if (const QByteArray failure = self.checkHead(); !failure.isEmpty())
                 return self.stop(failure);
         }
@@ -510,7 +637,6 @@ private:
     bool inHead_ = false;
     bool answered_ = false; ///< The head of the answer that counts has been read.
     qint64 headBytes_ = 0;
-    qint64 wireBytes_ = 0;
     bool framedByClose_ = false; ///< Unless its head says otherwise.
     QByteArray body_;
     qint64 sent_ = 0; ///< Of the request's body, on the wire.
@@ -519,17 +645,68 @@ private:
     Timer deadline_;
 };
 
-void Http::Engine::countWireBytes()
+bool Http::Engine::join(Transfer* transfer, qint64 allowance, const QByteArray& localAddress, long localPort,
+                        const QByteArray& peerAddress, long peerPort)
+{
+    Connection* taken = nullptr;
+    for (const auto& connection : connections_) {
+        const auto [ownAddress, ownPort] = endOf(connection->socket, false);
+        const auto [otherAddress, otherPort] = endOf(connection->socket, true);
+        if (ownPort == localPort && otherPort == peerPort && (!taken || ownAddress == localAddress))
+            taken = connection.get();
+        if (taken == connection.get() && ownAddress == localAddress && otherAddress == peerAddress)
+            break;
+    }
+    // Curl opens every socket through `openSocket`, so this would be a connection that no ledger counts.
+    if (!taken || taken->condemned)
+        return false;
+    Connection* before = connectionOf(transfer);
+    if (before == taken)
+        return taken->count();
+    if (before)
+        leave(*before, transfer);
+    // What it took while idle counts, since the new ledger takes over from where the last one closed.
+    taken->users.push_back(transfer);
+    taken->allowance += allowance;
+    if (taken->count())
+        return true;
+    taken->condemned = true;
+    return false;
+}
+
+bool Http::Engine::withinAllowance(Transfer* transfer)
+{
+    Connection* connection = connectionOf(transfer);
+    if (!connection)
+        return true; // before it has a connection, such as a proxy's answer to the tunnel
+    if (connection->condemned || !connection->count()) {
+        connection->condemned = true;
+        return false;
+    }
+    return true;
+}
+
+void Http::Engine::forget(Transfer* transfer)
+{
+    if (Connection* connection = connectionOf(transfer))
+        leave(*connection, transfer);
+}
+
+void Http::Engine::judge()
 {
     std::vector<QPointer<Transfer>> over;
-    for (Watcher* watcher : watchers_) {
-        const qint64 received = std::max(watcher->received, receivedBytes(watcher->socket));
-        const qint64 bytes = received - std::exchange(watcher->received, received);
-        if (bytes == 0)
+    for (const auto& connection : connections_) {
+        if (!connection->count() && !connection->users.empty())
+            connection->condemned = true;
+        if (!connection->condemned)
             continue;
-        for (Transfer* transfer : watcher->users)
-            if (!transfer->takeFromWire(bytes))
-                over.emplace_back(transfer);
+        // Curl finds the connection closed, whatever it carries, and closes its socket.
+        if (!std::exchange(connection->shut, true))
+            shutdown(connection->socket, SHUT_RDWR);
+        for (Transfer* transfer : std::exchange(connection->users, {}))
+            over.emplace_back(transfer);
+        connection->taken = 0;
+        connection->allowance = 0;
     }
     for (const QPointer<Transfer>& transfer : over)
         if (transfer)
@@ -538,8 +715,9 @@ void Http::Engine::countWireBytes()
 
 void Http::Engine::act(curl_socket_t socket, int events)
 {
-    // Before curl reads, so that what it holds past the cap is never read.
-    countWireBytes();
+    // Before curl reads, so that what the kernel holds past the allowance is never read; and after, for what came
+    // while curl read, as the callbacks judge it while it reads.
+    judge();
     int running = 0;
     if (const CURLMcode result = curl_multi_socket_action(multi_, socket, events, &running); result != CURLM_OK)
         qCWarning(logHttp) << "The web exchange failed to go on:" << curl_multi_strerror(result);
@@ -551,6 +729,7 @@ void Http::Engine::act(curl_socket_t socket, int events)
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->ended(message->data.result);
     }
+    judge();
 }
 
 Http::Http() : engine_(std::make_unique<Engine>()) {}

@@ -39,10 +39,12 @@ private:
 
 /// The program's way to the web: http and https only, one cookie store for the run and never on disk, no cache.
 ///
-/// Requests share connections, kept open between them, each carrying one answer at a time, and speak HTTP/2 where a
-/// server offers it. An answer is read as it arrives and kept only up to its cap; once it passes its cap, or what its
-/// connection has taken from the wire passes `mostWireBytes` of it, or the whole exchange passes `kTimeout`, the
-/// connection is dropped at once and nothing more of it is read. An answer counts only when its end is proven: over
+/// Requests share connections, kept open between them, and speak HTTP/2 where a server offers it over https, several
+/// answers at once on one connection; over HTTP/1 a connection carries one answer at a time. An answer is read as it
+/// arrives and kept only up to its cap; once it passes its cap, or the whole exchange passes `kTimeout`, it fails. Every
+/// byte that a connection takes from the wire, from its opening to its close and idle or not, counts against the
+/// `mostWireBytes` of the answers that it has carried since it was last idle; once past them, it is dropped at once with
+/// every answer on it, and nothing more of it is read. An answer counts only when its end is proven: over
 /// https one that neither a length, a last chunk nor HTTP/2's framing ends is a failure, since a close of the
 /// connection is all that ends it, and anyone on the way can close it early.
 ///
@@ -67,11 +69,11 @@ public:
     /// From the call to the answer's last byte, redirections included.
     static constexpr Milliseconds kTimeout = 30s;
     static constexpr qint64 kMostFormReplyBytes = 4 * 1024 * 1024;
-    /// The status line and headers of an answer, and so too its trailer.
+    /// The status lines and headers of an answer, with those of the interim answers before it, and so too its trailer.
     static constexpr qint64 kMostHeadBytes = 64 * 1024;
     static constexpr int kMostRedirects = 10;
-    /// What a request may take from the wire for an answer of at most `mostBytes`: every byte counts, TLS records,
-    /// interim answers, heads, chunk framing and its extensions, trailers and redirections alike.
+    /// What a request lets its connection take from the wire for an answer of at most `mostBytes`: every byte counts,
+    /// TLS records, interim answers, heads, chunk framing and its extensions, trailers and redirections alike.
     static constexpr qint64 mostWireBytes(qint64 mostBytes) { return 2 * (mostBytes + kMostHeadBytes); }
 
     Http();

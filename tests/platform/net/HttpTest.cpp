@@ -2,9 +2,11 @@
 #include "platform/net/LoadUrlVars.h"
 #include "support/Environment.h"
 #include "support/FakeWebServer.h"
+#include "support/LogRecorder.h"
 
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QNetworkProxyFactory>
 
@@ -81,6 +83,11 @@ namespace holdem {
 namespace {
 
 using Manner = FakeWebServer::Answer::Manner;
+
+constexpr char kPastTheWireCap[] = "takes too much from the wire";
+/// What a client may take past its cap on the wire, besides what the server's kernel holds: the kernel goes on taking
+/// while the client judges what it has.
+constexpr qint64 kWireSlack = FakeWebServer::kFloodSendBuffer + 512 * 1024;
 
 struct HttpTest : testing::Test, Environment {
     HttpTest() { settings.serviceHost = web.address(); }
@@ -218,7 +225,14 @@ TEST_F(HttpTest, AnAnswerIsReadByItsFramingAndABrokenOneFails)
         {ok + "A: 1\r\n folded\r\n\r\n", std::nullopt},
         {ok + "Set-Cookie: a=b\rX: 1\r\n\r\n", std::nullopt},
         {"ICY 200 OK\r\n\r\n", std::nullopt},
+        // A status of three digits, or none.
+        {"HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nok", "ok"},
         {"HTTP/1.1 2000 OK\r\n\r\n", std::nullopt},
+        {"HTTP/1.1 20 OK\r\n\r\n", std::nullopt},
+        {"HTTP/1.1 200OK\r\n\r\n", std::nullopt},
+        {"HTTP/1.1 +200 OK\r\n\r\n", std::nullopt},
+        // A field is no status line, however it looks, and counts in the head.
+        {ok + ("HTTP/1.1: " + QByteArray(1000, 'a') + "\r\n").repeated(70) + "\r\n", std::nullopt},
         {ok + "A: " + QByteArray(Http::kMostHeadBytes, 'a') + "\r\n\r\n", std::nullopt},
         // A trailer is no second head, whatever its lines look like.
         {chunked + "5\r\nhello\r\n0\r\n" + ("HTTP/1.1: " + QByteArray(1000, 'a') + "\r\n").repeated(70) + "\r\n",
@@ -364,8 +378,8 @@ TEST_F(HttpTest, ALengthPastTheCapIsRefusedBeforeTheBodyComes)
 
 TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
 {
-    // What the kernels of both ends may hold besides what the client reads; an endless read goes far past it.
-    constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
+    // Far above what the kernels hold, so that a cap many times too large shows.
+    constexpr qint64 kPictureCap = 100'000;
     struct Case {
         const char* name;
         Manner manner;
@@ -382,7 +396,7 @@ TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
         const qint64 flooded = web.floodedBytes();
         const int hungUp = web.floodsHungUp();
         if (c.download)
-            http.download(u"/endless"_s, 1000, &owner, keep());
+            http.download(u"/endless"_s, kPictureCap, &owner, keep());
         else
             http.post(u"/endless"_s, {}, &owner, keep());
 
@@ -391,7 +405,8 @@ TEST_F(HttpTest, AnAnswerWithoutEndIsCutOffAtItsCap)
         EXPECT_EQ(reply.body, "") << c.name;
         EXPECT_TRUE(waitUntil([&] { return web.floodsHungUp() > hungUp; })) << c.name;
         drainEvents();
-        EXPECT_LT(web.floodedBytes() - flooded, Http::kMostFormReplyBytes + kSocketBuffers) << c.name;
+        const qint64 cap = c.download ? kPictureCap : Http::kMostFormReplyBytes;
+        EXPECT_LT(web.floodedBytes() - flooded, cap + Http::kMostHeadBytes + kWireSlack) << c.name;
         EXPECT_EQ(http.requestsInFlight(), 0) << c.name;
     }
     EXPECT_EQ(replies.size(), std::size(cases));
@@ -454,17 +469,17 @@ TEST_F(HttpsTest, AnAnswerIsTakenOnlyWhenItsEndIsProven)
 
 TEST_F(HttpsTest, FillerFailsARequestOnceWhatItTakesFromTheWirePassesItsCap)
 {
-    // What the kernels of both ends may hold besides what the client has read.
-    constexpr qint64 kSocketBuffers = 16 * 1024 * 1024;
     const struct {
         const char* name;
         Manner manner;
         std::optional<qint64> download; ///< Its cap; a form otherwise.
+        const char* reason;
     } cases[] = {
-        {"chunks of one byte with long extensions", Manner::EndlessExtensions, std::nullopt},
-        {"one endless extension", Manner::EndlessExtension, std::nullopt},
-        {"endless interim answers", Manner::EndlessInterim, std::nullopt},
-        {"chunks of a picture with long extensions", Manner::EndlessExtensions, 1000},
+        {"chunks of one byte with long extensions", Manner::EndlessExtensions, std::nullopt, kPastTheWireCap},
+        {"one endless extension", Manner::EndlessExtension, std::nullopt, kPastTheWireCap},
+        // Curl ends them too, further on.
+        {"endless interim answers", Manner::EndlessInterim, std::nullopt, "has too long a head"},
+        {"chunks of a picture with long extensions", Manner::EndlessExtensions, 1000, kPastTheWireCap},
     };
     for (FakeWebServer* server : {&web, &secure}) {
         for (const auto& c : cases) {
@@ -472,6 +487,7 @@ TEST_F(HttpsTest, FillerFailsARequestOnceWhatItTakesFromTheWirePassesItsCap)
             const std::string name = server->address().toStdString() + ' ' + c.name;
             const qint64 flooded = server->floodedBytes();
             const int hungUp = server->floodsHungUp();
+            const LogRecorder log;
             if (c.download)
                 http.download(server->address(u"/filler"_s), *c.download, &owner, keep());
             else
@@ -480,11 +496,46 @@ TEST_F(HttpsTest, FillerFailsARequestOnceWhatItTakesFromTheWirePassesItsCap)
             // The clock stands still, so no deadline ends it.
             EXPECT_FALSE(nextReply().ok) << name;
             EXPECT_TRUE(waitUntil([&] { return server->floodsHungUp() > hungUp; })) << name;
-            const qint64 cap = Http::mostWireBytes(c.download.value_or(Http::kMostFormReplyBytes));
-            EXPECT_LT(server->floodedBytes() - flooded, cap + kSocketBuffers) << name;
+            EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(c.reason)) << name;
+            // Twice the answer's cap and its head's.
+            const qint64 cap = 2 * (c.download.value_or(Http::kMostFormReplyBytes) + Http::kMostHeadBytes);
+            EXPECT_LT(server->floodedBytes() - flooded, cap + kWireSlack) << name;
         }
     }
     EXPECT_EQ(replies.size(), 2 * std::size(cases));
+}
+
+TEST_F(HttpsTest, FillerThatReachesAKeptConnectionBetweenAnswersCountsAgainstTheNext)
+{
+    for (FakeWebServer* server : {&web, &secure}) {
+        const std::string name = server->address().toStdString();
+        server->script("/page", {.body = "ok", .manner = Manner::FillerAhead});
+        const qint64 flooded = server->floodedBytes();
+        http.get(server->address(u"/page"_s), {}, &owner, keep());
+        EXPECT_EQ(nextReply().body, "ok") << name;
+        // Until the kernels of both ends hold well past the next answer's cap, or can take no more: a connection of
+        // its own would fail the next answer only for the little that is left.
+        const qint64 cap = Http::mostWireBytes(1000);
+        for (qint64 before = -1; before != server->floodedBytes() && server->floodedBytes() - flooded < 4 * cap;) {
+            before = server->floodedBytes();
+            const QDeadlineTimer quiet(200ms);
+            while (!quiet.hasExpired() && server->floodedBytes() == before)
+                drainEvents();
+        }
+        ASSERT_GT(server->floodedBytes() - flooded, cap) << name;
+
+        // Some versions of curl take a kept connection with bytes waiting for a broken one, and open another.
+        server->answer("/picture", "picture");
+        const LogRecorder log;
+        http.download(server->address(u"/picture"_s), 1000, &owner, keep());
+        const HttpReply reply = nextReply();
+        if (server->connectionsAccepted() == 1) {
+            EXPECT_FALSE(reply.ok) << name;
+            EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(kPastTheWireCap)) << name;
+        } else {
+            EXPECT_EQ(reply.body, "picture") << name;
+        }
+    }
 }
 
 TEST_F(HttpsTest, ASecureRequestIsNeverRedirectedToAPlainAddress)
@@ -501,6 +552,71 @@ TEST_F(HttpsTest, ASecureRequestIsNeverRedirectedToAPlainAddress)
     EXPECT_EQ(nextReply().body, "safe");
     EXPECT_EQ(secure.requestsTo("/safe").at(0).headers["cookie"], "session=7");
     EXPECT_EQ(web.requests().size(), 0U);
+}
+
+/// With a web server that speaks HTTP/2 over https, whose certificate the program trusts.
+struct Http2Test : HttpTest {
+    Http2Test() { http.addAuthorities(FakeWebServer::certificate()); }
+
+    FakeWebServer h2{FakeWebServer::Security::Http2};
+};
+
+TEST_F(Http2Test, AnswersInFlightTogetherShareOneConnection)
+{
+    h2.script("/picture", {.manner = Manner::Hang});
+    h2.answer("/page", "page");
+    for (int i = 0; i < 3; ++i)
+        http.download(h2.address(u"/picture"_s), 1000, &owner, keep());
+    ASSERT_TRUE(waitUntil([&] { return h2.requests().size() == 3; }));
+    http.get(h2.address(u"/page"_s), {}, &owner, keep());
+    EXPECT_EQ(nextReply().body, "page");
+    EXPECT_EQ(h2.connectionsAccepted(), 1);
+}
+
+TEST_F(Http2Test, HonestAnswersAtTheirCapPassOneAfterAnotherAndTogetherOnAKeptConnection)
+{
+    constexpr qint64 kCap = 200'000;
+    const QByteArray picture(kCap, 'x');
+    FakeWebServer secure{FakeWebServer::Security::Secure};
+    for (FakeWebServer* server : {&web, &secure, &h2}) {
+        server->answer("/picture", picture);
+        for (int i = 0; i < 4; ++i) {
+            http.download(server->address(u"/picture"_s), kCap, &owner, keep());
+            EXPECT_EQ(nextReply().body.size(), kCap) << server->address().toStdString();
+        }
+        EXPECT_EQ(server->connectionsAccepted(), 1) << server->address().toStdString();
+    }
+    replies.clear();
+    for (int i = 0; i < 4; ++i)
+        http.download(h2.address(u"/picture"_s), kCap, &owner, keep());
+    ASSERT_TRUE(waitUntil([&] { return replies.size() == 4; }));
+    for (const HttpReply& reply : replies)
+        EXPECT_EQ(reply.body.size(), kCap);
+    EXPECT_EQ(h2.connectionsAccepted(), 1);
+}
+
+TEST_F(Http2Test, FillerOnOneAnswerFailsItAndItsConnectionButNotAnAnswerBesideIt)
+{
+    h2.script("/filler", {.manner = Manner::EndlessExtensions});
+    h2.answer("/picture", "picture");
+    const LogRecorder log;
+    const qint64 cap = Http::mostWireBytes(1000);
+    http.download(h2.address(u"/filler"_s), 1000, &owner, [this](const HttpReply& reply) {
+        replies.push_back({.ok = reply.ok, .body = "filler " + reply.body});
+    });
+    http.download(h2.address(u"/picture"_s), 1000, &owner, keep());
+    ASSERT_TRUE(waitUntil([&] { return replies.size() == 2; }));
+    EXPECT_TRUE(replies[0].ok);
+    EXPECT_EQ(replies[0].body, "picture");
+    EXPECT_FALSE(replies[1].ok);
+    EXPECT_THAT(log.lines.toStdString(), testing::EndsWith("/filler " + std::string(kPastTheWireCap)));
+    EXPECT_TRUE(waitUntil([&] { return h2.floodsHungUp() == 1; }));
+    EXPECT_LT(h2.floodedBytes(), 2 * cap + kWireSlack);
+
+    // The connection is gone with the filler.
+    http.download(h2.address(u"/picture"_s), 1000, &owner, keep());
+    EXPECT_EQ(nextReply().body, "picture");
+    EXPECT_EQ(h2.connectionsAccepted(), 2);
 }
 
 /// Names a web proxy for the addresses of each scheme, as the system's settings may, for as long as it lives.
