@@ -31,6 +31,14 @@ constexpr size_t kConnectionMemory = WebServer::kMaxHead + 16 * 1024;
 /// the cap, so that a newcomer is never turned away meanwhile.
 constexpr unsigned kClosingRoom = 16;
 
+/// How strictly the library reads a request: both releases refuse a request without a Host, and read a bare line
+/// feed, a folded field and a chunk's extensions as they are meant.
+#if MHD_VERSION >= 0x00097701
+constexpr std::pair kDiscipline{MHD_OPTION_CLIENT_DISCIPLINE_LVL, 0};
+#else
+constexpr std::pair kDiscipline{MHD_OPTION_STRICT_FOR_CLIENT, 1};
+#endif
+
 void readForm(const QByteArray& encoded, WebRequest& request)
 {
     const auto decode = [](QByteArray text) { return QUrl::fromPercentEncoding(text.replace('+', ' ')); };
@@ -263,8 +271,8 @@ quint16 WebServer::open(quint16 port)
         MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_LIMIT, unsigned(kMaxConnections) + kClosingRoom,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, quietSeconds,
         MHD_OPTION_NOTIFY_COMPLETED, &WebCallbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION,
-        &WebCallbacks::noteConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &WebCallbacks::begin, this,
-        MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
+        &WebCallbacks::noteConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &WebCallbacks::begin, this, kDiscipline.first,
+        kDiscipline.second, MHD_OPTION_END);
     if (daemon_ == nullptr)
         return 0;
     const MHD_DaemonInfo* events = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD);

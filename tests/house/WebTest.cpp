@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <microhttpd.h>
 #include <unistd.h>
 
 namespace holdem::house {
@@ -387,7 +388,12 @@ TEST_F(OnTheWeb, EachRequestIsAnsweredOnceAsTheServerPartsIt)
          true},
         {"a trailer", chunked + "3\r\nabc\r\n0\r\nXy: 1\r\n\r\n" + hidden, {"200", "405"}, false, true},
         {"a trailer hiding a request", chunked + "3\r\nabc\r\n0\r\nX: " + hidden, {"200"}},
+#if MHD_VERSION >= 0x01000000
+        // The library's 1.0 takes the line feed ending a chunk's extensions for the chunk's first byte.
+        {"chunk extensions", chunked + "3;a=b\r\nabc\r\n0\r\n\r\n" + hidden, {"400"}, true},
+#else
         {"chunk extensions", chunked + "3;a=b\r\nabc\r\n0\r\n\r\n" + hidden, {"200", "405"}, false, true},
+#endif
         {"an upgrade to websocket",
          page +
              "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
