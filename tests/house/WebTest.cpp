@@ -310,13 +310,13 @@ TEST_F(OnTheWeb, AnswersWaitingToBeSentCountInWhatAllRequestsMayHold)
 
 TEST_F(OnTheWeb, EachConnectionHoldsOneHeadsWorthAtMost)
 {
-    // Heads that never end, each far past the bound: the house keeps a head's worth of each, and the network the rest.
+    // Heads that never end, each far past the bound: the house keeps a head's worth of each and refuses it.
     const auto resident = [] {
         QFile statm(u"/proc/self/statm"_s);
         return statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(1).toLongLong() * getpagesize() : 0;
     };
     constexpr int kVisitors = 100;
-    constexpr qint64 kEach = 1024 * 1024;
+    constexpr qint64 kEach = 900 * 1024;
     const auto port = quint16(QUrl(house.webAddress()).port());
     const qint64 before = resident();
     std::deque<StillPeer> visitors;
@@ -325,7 +325,7 @@ TEST_F(OnTheWeb, EachConnectionHoldsOneHeadsWorthAtMost)
         StillPeer& peer = visitors.emplace_back(port);
         qint64 sent = peer.send("GET / HTTP/1.1\r\nHost: house\r\nX: ");
         for (int stalls = 0; sent < kEach && stalls < 100;) {
-            const qint64 took = peer.send(piece);
+            const qint64 took = peer.send(piece.first(std::min(piece.size(), kEach - sent)));
             if (took < 0)
                 break;
             sent += took;
@@ -333,7 +333,7 @@ TEST_F(OnTheWeb, EachConnectionHoldsOneHeadsWorthAtMost)
             drainEvents();
         }
     }
-    drainEvents();
+    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == 0; }));
     EXPECT_LT(resident() - before, kVisitors * 4 * WebServer::kMaxHead);
     EXPECT_TRUE(get("/flash_txh.php").ok);
 }
