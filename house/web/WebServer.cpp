@@ -151,6 +151,12 @@ int judgeHead(MHD_Connection* connection)
     return length.size() > 18 || length.toLongLong(&small) > WebServer::kMaxBody || !small ? kBodyTooLarge : 0;
 }
 
+/// The body length a head declares, which `judgeHead` has found within its bound; 0 when it declares none.
+qsizetype declaredLength(MHD_Connection* connection)
+{
+    return qsizetype(fieldsNamed(connection, "Content-Length").value(0).trimmed().toLongLong());
+}
+
 WebRequest decode(MHD_Connection* connection, const char* method, const QByteArray& uri, const QByteArray& body)
 {
     const QUrl url = QUrl::fromEncoded(uri);
@@ -191,8 +197,9 @@ struct WebServer::Request {
     Visitor& visitor;
     QByteArray uri; ///< as sent
     QByteArray body;
-    qint64 unsent = 0;     ///< the answer the library is sending
-    bool headRead = false; ///< its head has been read whole
+    qsizetype declared = 0; ///< the body's length, when its head gives one
+    qint64 unsent = 0;      ///< the answer the library is sending
+    bool headRead = false;  ///< its head has been read whole
     bool answered = false;
     bool dropped = false; ///< ends without an answer
 };
@@ -312,6 +319,7 @@ bool WebServer::take(Request& request, MHD_Connection* connection, const char* m
         visitor.headTime.stop();
         if (const int status = judgeHead(connection))
             return refuse(request, status);
+        request.declared = declaredLength(connection);
         return true;
     }
     if (request.answered) {
@@ -322,6 +330,13 @@ bool WebServer::take(Request& request, MHD_Connection* connection, const char* m
     if (*uploadSize > 0) {
         if (request.body.size() + qint64(*uploadSize) > kMaxBody)
             return refuse(request, kBodyTooLarge);
+        // Grown by a quarter at a time, and never past the length declared, so that what a body holds in memory
+        // stays near what the budget counts of it.
+        const qsizetype needed = request.body.size() + qsizetype(*uploadSize);
+        if (needed > request.body.capacity()) {
+            const qsizetype most = request.declared > 0 ? request.declared : qsizetype(kMaxBody);
+            request.body.reserve(std::min(most, std::max(needed, needed + needed / 4)));
+        }
         request.body.append(upload, qsizetype(*uploadSize));
         *uploadSize = 0;
         weigh(visitor);
