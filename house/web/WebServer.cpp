@@ -220,18 +220,25 @@ struct WebCallbacks {
         return static_cast<WebServer*>(server)->take(*taken, connection, method, upload, uploadSize) ? MHD_YES : MHD_NO;
     }
 
-    static void* begin(void* server, const char* uri, MHD_Connection* connection)
+    /// The visitor of a connection; none once the connection has gone.
+    static WebServer::Visitor* visitorOf(MHD_Connection* connection)
     {
         const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-        auto* visitor = info ? static_cast<WebServer::Visitor*>(info->socket_context) : nullptr;
+        return info ? static_cast<WebServer::Visitor*>(info->socket_context) : nullptr;
+    }
+
+    static void* begin(void* server, const char* uri, MHD_Connection* connection)
+    {
+        WebServer::Visitor* visitor = visitorOf(connection);
         return visitor ? static_cast<WebServer*>(server)->begin(*visitor, uri) : nullptr;
     }
 
-    static void completed(void* server, MHD_Connection*, void** request, MHD_RequestTerminationCode how)
+    static void completed(void* server, MHD_Connection* connection, void** request, MHD_RequestTerminationCode how)
     {
-        if (auto* ended = static_cast<WebServer::Request*>(*request))
-            static_cast<WebServer*>(server)->complete(*ended, how == MHD_REQUEST_TERMINATED_COMPLETED_OK);
-        *request = nullptr;
+        // The request is the visitor's, and goes with it: it is reached through the visitor, which is sure to be whole.
+        WebServer::Visitor* visitor = visitorOf(connection);
+        if (visitor != nullptr && std::exchange(*request, nullptr) != nullptr)
+            static_cast<WebServer*>(server)->complete(*visitor, how == MHD_REQUEST_TERMINATED_COMPLETED_OK);
     }
 
     static void noteConnection(void* server, MHD_Connection* connection, void** visitor,
@@ -385,14 +392,12 @@ bool WebServer::refuse(Request& request, int status)
     return reply(request, WebReply::error(status), true);
 }
 
-void WebServer::complete(Request& request, bool answered)
+void WebServer::complete(Visitor& visitor, bool answered)
 {
-    Visitor& visitor = request.visitor;
     if (answered)
         visitor.waitingSince = Clock::current().now();
     visitor.silence.stop();
-    if (visitor.request.get() == &request)
-        visitor.request.reset();
+    visitor.request.reset();
     weigh(visitor);
 }
 

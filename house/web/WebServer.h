@@ -92,8 +92,8 @@ private:
     /// Answers, and ends the connection after the answer when it is the last.
     bool reply(Request& request, const WebReply& reply, bool last = false);
     bool refuse(Request& request, int status);
-    /// Notes that a request has ended, answered or not.
-    void complete(Request& request, bool answered);
+    /// Notes that the visitor's request has ended, answered or not.
+    void complete(Visitor& visitor, bool answered);
     Visitor* arrive(MHD_Connection* connection);
     void leave(Visitor& visitor);
     /// Notes what a visitor holds, and closes the heaviest while all of them hold too much.
