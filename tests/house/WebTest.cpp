@@ -478,7 +478,8 @@ TEST_F(OnTheWeb, ALongRequestReachesThePageWithEveryFieldOrIsRefused)
         qsizetype cookie;
         QByteArray status;
     };
-    const Case cases[] = {{8'000, 3'000, "200"}, {8'000, 4'000, "200"}, {8'000, 30'000, "200"}, {8'000, 60'000, "431"}};
+    const Case cases[] = {
+        {8'000, 3'000, "200"}, {10'000, 4'000, "200"}, {40'000, 20'000, "200"}, {8'000, 60'000, "431"}};
     for (const Case& sizes : cases) {
         const QByteArray request = "GET /koneksi_menu.php?login=demo&x=" + QByteArray(sizes.query, 'q') +
                                    " HTTP/1.1\r\nHost: house\r\nCookie: a=" + QByteArray(sizes.cookie, 'c') + "; " +
