@@ -1,14 +1,18 @@
 #include "StillPeer.h"
 #include "house/House.h"
-#include "house/web/WebFront.h"
+#include "house/web/WebServer.h"
 #include "platform/net/Http.h"
 #include "support/Environment.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTcpSocket>
 #include <QThread>
 
 #include <gmock/gmock.h>
+
+#include <microhttpd.h>
+#include <unistd.h>
 
 namespace holdem::house {
 namespace {
@@ -218,17 +222,19 @@ TEST_F(OnTheWeb, ARequestPastItsBoundsIsRefusedWhileThePagesGoOnAnswering)
         QByteArray head;
         QByteArray piece = {};
         int pieces = 0;
-        QByteArray status = "431";
+        QByteArray status = "431"; ///< empty: closed without an answer
     };
     const Case cases[] = {
-        {"a head at the bound", headOf(WebFront::kMaxHead), {}, 0, "200"},
-        {"a head past it", headOf(WebFront::kMaxHead + 1)},
+        {"a head at the bound", headOf(WebServer::kMaxHead), {}, 0, "200"},
+        {"a head past it", headOf(WebServer::kMaxHead + 1)},
         {"a header that never ends", page + "X: ", piece, kEndless},
         {"header lines without end", page, QByteArray("X: a\r\n").repeated(2'000), kEndless},
         {"a body at the bound", form + "Content-Length: 1048576\r\n\r\n", piece, 64, "200"},
         {"a length past it", form + "Content-Length: 1048577\r\n\r\n", {}, 0, "413"},
-        {"chunks without end", chunked, "4000\r\n" + piece + "\r\n", kEndless, "413"},
-        {"a chunk size line without end", chunked + "1;", piece, kEndless, "413"},
+        // A body is answered only once it has been read whole or before it is read: chunks past the bound end the
+        // connection at once. (A chunk's size line without end fills the connection's memory and waits till the
+        // connection is quiet for its time.)
+        {"chunks without end", chunked, "4000\r\n" + piece + "\r\n", kEndless, ""},
     };
     const auto port = quint16(QUrl(house.webAddress()).port());
     for (const Case& request : cases) {
@@ -250,37 +256,86 @@ TEST_F(OnTheWeb, ARequestPastItsBoundsIsRefusedWhileThePagesGoOnAnswering)
 
 TEST_F(OnTheWeb, PastWhatAllRequestsMayHoldTheHeaviestAreClosed)
 {
-    // The server holds a request's body while it is unfinished, and the last one still once it has been answered.
+    // The house holds a request's body while it is unfinished.
     constexpr int kVisitors = 60;
     const auto port = quint16(QUrl(house.webAddress()).port());
-    for (const bool whole : {false, true}) {
-        std::deque<QTcpSocket> visitors;
-        std::vector<qint64> sizes;
-        for (int visitor = 0; visitor < kVisitors; ++visitor) {
-            // Each request is lighter than the one before, so that the newest are the lightest.
-            const QByteArray body(WebFront::kMaxBody - qint64(visitor + 1) * 8 * 1024, 'a');
-            const QByteArray length = whole ? QByteArray::number(body.size()) : "1048576";
-            const QByteArray request = "POST /flash_home.php HTTP/1.1\r\nContent-Length: " + length + "\r\n\r\n" + body;
-            QTcpSocket& socket = visitors.emplace_back();
-            socket.connectToHost(QHostAddress::LocalHost, port);
-            socket.write(request);
-            ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
-            drainEvents();
-            sizes.push_back(request.size());
-        }
-        ASSERT_GT(std::reduce(sizes.begin(), sizes.end()), WebFront::kHeldBudget);
-
-        qint64 kept = 0;
-        std::vector<bool> open;
-        for (int visitor = 0; visitor < kVisitors; ++visitor) {
-            open.push_back(visitors[visitor].state() == QTcpSocket::ConnectedState);
-            kept += open.back() ? sizes[visitor] : 0;
-        }
-        EXPECT_LE(kept, WebFront::kHeldBudget) << "whole: " << whole;
-        EXPECT_FALSE(open.front()) << "whole: " << whole;
-        EXPECT_TRUE(std::ranges::is_sorted(open)) << "only the heaviest are closed: " << ::testing::PrintToString(open);
-        EXPECT_TRUE(get("/flash_txh.php").ok);
+    std::deque<QTcpSocket> visitors;
+    std::vector<qint64> sizes;
+    for (int visitor = 0; visitor < kVisitors; ++visitor) {
+        // Each request is lighter than the one before, so that the newest are the lightest.
+        const QByteArray body(WebServer::kMaxBody - qint64(visitor + 1) * 8 * 1024, 'a');
+        const QByteArray request =
+            "POST /flash_home.php HTTP/1.1\r\nHost: house\r\nContent-Length: 1048576\r\n\r\n" + body;
+        QTcpSocket& socket = visitors.emplace_back();
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.write(request);
+        ASSERT_TRUE(waitUntil([&] { return socket.bytesToWrite() == 0; }));
+        drainEvents();
+        sizes.push_back(body.size());
     }
+    ASSERT_GT(std::reduce(sizes.begin(), sizes.end()), WebServer::kHeldBudget);
+
+    qint64 kept = 0;
+    std::vector<bool> open;
+    for (int visitor = 0; visitor < kVisitors; ++visitor) {
+        open.push_back(visitors[visitor].state() == QTcpSocket::ConnectedState);
+        kept += open.back() ? sizes[visitor] : 0;
+    }
+    EXPECT_LE(kept, WebServer::kHeldBudget);
+    EXPECT_FALSE(open.front());
+    EXPECT_TRUE(std::ranges::is_sorted(open)) << "only the heaviest are closed: " << ::testing::PrintToString(open);
+    EXPECT_TRUE(get("/flash_txh.php").ok);
+}
+
+TEST_F(OnTheWeb, AnswersWaitingToBeSentCountInWhatAllRequestsMayHold)
+{
+    // The network takes a few megabytes of an answer to a visitor that does not read; the rest waits in the house.
+    constexpr qsizetype kAnswer = 8 * 1024 * 1024;
+    const QString page = u"/flash_txh.php"_s;
+    house.overridePage(page, WebReply{.body = QByteArray(kAnswer, 'a')});
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    constexpr auto kFitting = int(WebServer::kHeldBudget / kAnswer);
+    std::deque<StillPeer> visitors;
+    for (int visitor = 0; visitor < kFitting + 2; ++visitor) {
+        visitors.emplace_back(port).send("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n");
+        ASSERT_TRUE(waitUntil([&] { return std::ssize(house.webRequests(page)) == visitor + 1; }));
+        drainEvents();
+    }
+    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == kFitting; }));
+    drainEvents();
+    EXPECT_EQ(house.webConnections(), kFitting);
+    house.restorePage(page);
+    EXPECT_TRUE(get(page).ok);
+}
+
+TEST_F(OnTheWeb, EachConnectionHoldsOneHeadsWorthAtMost)
+{
+    // Heads that never end, each far past the bound: the house keeps a head's worth of each and refuses it.
+    const auto resident = [] {
+        QFile statm(u"/proc/self/statm"_s);
+        return statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(1).toLongLong() * getpagesize() : 0;
+    };
+    constexpr int kVisitors = 100;
+    constexpr qint64 kEach = 900 * 1024;
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    const qint64 before = resident();
+    std::deque<StillPeer> visitors;
+    const QByteArray piece(16 * 1024, 'a');
+    for (int visitor = 0; visitor < kVisitors; ++visitor) {
+        StillPeer& peer = visitors.emplace_back(port);
+        qint64 sent = peer.send("GET / HTTP/1.1\r\nHost: house\r\nX: ");
+        for (int stalls = 0; sent < kEach && stalls < 100;) {
+            const qint64 took = peer.send(piece.first(std::min(piece.size(), kEach - sent)));
+            if (took < 0)
+                break;
+            sent += took;
+            stalls = took > 0 ? 0 : stalls + 1;
+            drainEvents();
+        }
+    }
+    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == 0; }));
+    EXPECT_LT(resident() - before, kVisitors * 4 * WebServer::kMaxHead);
+    EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
 TEST_F(OnTheWeb, EachRequestIsAnsweredOnceAsTheServerPartsIt)
@@ -300,25 +355,26 @@ TEST_F(OnTheWeb, EachRequestIsAnsweredOnceAsTheServerPartsIt)
         const char* what;
         QByteArray bytes;
         QList<QByteArray> statuses; ///< of the answers, in order
-        bool endsAtOnce = false;    ///< rather than once the connection has been quiet for its time
+        bool endsAtOnce = false;    ///< rather than staying open for the next request
+        bool hiddenIsNext = false;  ///< the hidden request follows one that has ended, and is answered
     };
     const Case cases[] = {
         {"a request", page + "\r\n", {"200"}},
         {"two at once", page + "\r\n" + page + "\r\n", {"200", "200"}},
         {"bare line feeds", "GET /flash_txh.php HTTP/1.1\nHost: house\n\n" + page + "\r\n", {"200", "200"}},
         {"a folded field", page + "X: a\r\n b\r\n\r\n", {"200"}},
-        {"CONNECT owing a body", "CONNECT x:1 HTTP/1.1\r\nContent-Length: 5\r\n\r\n", {}},
-        {"CONNECT with its body", "CONNECT x:1 HTTP/1.1\r\nContent-Length: 5\r\n\r\nabcde", {"405"}},
-        {"a request line without a version", "GET /\r\n\r\n" + hidden, {}, true},
+        {"CONNECT owing a body", "CONNECT x:1 HTTP/1.1\r\nHost: x:1\r\nContent-Length: 5\r\n\r\n", {}},
+        {"CONNECT with its body", "CONNECT x:1 HTTP/1.1\r\nHost: x:1\r\nContent-Length: 5\r\n\r\nabcde", {"405"}},
+        {"a request line without a version", "GET /\r\n\r\n" + hidden, {"400"}, true},
         {"HTTP/1.0", "GET /flash_txh.php HTTP/1.0\r\nHost: house\r\n\r\n" + hidden, {"200"}, true},
-        {"HTTP/1.10", "GET /flash_txh.php HTTP/1.10\r\nHost: house\r\n\r\n" + hidden, {}, true},
+        {"HTTP/1.10", "GET /flash_txh.php HTTP/1.10\r\nHost: house\r\n\r\n" + hidden, {"400"}, true},
         {"Connection: close", page + "Connection: keep-alive, Close\r\n\r\n" + hidden, {"200"}, true},
         {"a space before a colon", form + "Content-Length : " + length(hidden) + "\r\n\r\n" + hidden, {"400"}, true},
-        {"101 fields", form + fields + "Content-Length: " + length(hidden) + "\r\n\r\n" + hidden, {"400"}, true},
+        {"a line without a colon", page + "Cookie session=x\r\n\r\n" + hidden, {"400"}, true},
+        {"101 fields", form + fields + "Content-Length: " + length(hidden) + "\r\n\r\n" + hidden, {"200"}},
         {"101 fields before a large head",
          form + fields + "Content-Length: " + length(bigHidden) + "\r\n\r\n" + bigHidden,
-         {"400"},
-         true},
+         {"200"}},
         {"two lengths", form + "Content-Length: 0\r\nContent-Length: 48\r\n\r\n" + hidden, {"400"}, true},
         {"a signed length", form + "Content-Length: +0\r\n\r\n" + hidden, {"400"}, true},
         {"a length past any number", form + "Content-Length: 99999999999999999999\r\n\r\n" + hidden, {"413"}, true},
@@ -326,31 +382,113 @@ TEST_F(OnTheWeb, EachRequestIsAnsweredOnceAsTheServerPartsIt)
          form + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden,
          {"400"},
          true},
-        {"a trailer", chunked + "3\r\nabc\r\n0\r\nXy: 1\r\n\r\n" + hidden, {"200"}, true},
-        {"a trailer hiding a request", chunked + "3\r\nabc\r\n0\r\nX: " + hidden, {"200"}, true},
-        {"chunk extensions", chunked + "3;a=b\r\nabc\r\n0\r\n\r\n" + hidden, {"200"}, true},
+        {"a coding other than chunks",
+         form + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" + hidden,
+         {"400"},
+         true},
+        {"a trailer", chunked + "3\r\nabc\r\n0\r\nXy: 1\r\n\r\n" + hidden, {"200", "405"}, false, true},
+        {"a trailer hiding a request", chunked + "3\r\nabc\r\n0\r\nX: " + hidden, {"200"}},
+#if MHD_VERSION >= 0x01000000
+        // The library's 1.0 takes the line feed ending a chunk's extensions for the chunk's first byte.
+        {"chunk extensions", chunked + "3;a=b\r\nabc\r\n0\r\n\r\n" + hidden, {"400"}, true},
+#else
+        {"chunk extensions", chunked + "3;a=b\r\nabc\r\n0\r\n\r\n" + hidden, {"200", "405"}, false, true},
+#endif
+        {"an upgrade to websocket",
+         page +
+             "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+             "Sec-WebSocket-Version: 13\r\n\r\n" +
+             hidden,
+         {"400"},
+         true},
+        {"an upgrade to h2c",
+         page +
+             "Connection: Upgrade, HTTP2-Settings\r\nUpgrade: h2c\r\nHTTP2-Settings: AAMAAABkAARAAAAAAAIAAAAA\r\n\r\n" +
+             hidden,
+         {"400"},
+         true},
+        {"the preface of HTTP/2", "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + hidden, {"505"}, true},
+    };
+    // The statuses of the answers one after another, as their lengths frame them.
+    const auto statusesIn = [](const QByteArray& answers) {
+        QList<QByteArray> statuses;
+        for (qsizetype at = 0; answers.mid(at).startsWith("HTTP/1.1 ");) {
+            const auto headEnd = answers.indexOf("\r\n\r\n", at);
+            if (headEnd < 0)
+                break;
+            const QByteArray head = answers.mid(at, headEnd - at).toLower();
+            statuses.append(head.mid(9, 3));
+            const auto field = head.indexOf("\r\ncontent-length:");
+            const auto lineEnd = head.indexOf("\r\n", field + 2);
+            const qsizetype body = field < 0 ? 0 : head.mid(field + 17, lineEnd - field - 17).trimmed().toLongLong();
+            at = headEnd + 4 + body;
+        }
+        return statuses;
     };
     const auto port = quint16(QUrl(house.webAddress()).port());
     for (const Case& request : cases) {
+        const size_t hiddenBefore = house.webRequests(hiddenPage).size();
         QTcpSocket visitor;
         visitor.connectToHost(QHostAddress::LocalHost, port);
         visitor.write(request.bytes);
         const auto open = [&] { return visitor.state() == QTcpSocket::ConnectedState; };
         ASSERT_TRUE(waitUntil([&] { return visitor.bytesToWrite() == 0 || !open(); }));
         EXPECT_TRUE(get("/flash_txh.php").ok) << "while the house reads " << request.what;
-        if (!request.endsAtOnce) {
+        QByteArray answers;
+        if (request.endsAtOnce) {
+            EXPECT_TRUE(waitUntil([&] { return !open(); })) << request.what;
+        } else {
+            EXPECT_TRUE(waitUntil([&] {
+                answers += visitor.readAll();
+                return statusesIn(answers).size() >= request.statuses.size();
+            })) << request.what;
             drainEvents();
             EXPECT_TRUE(open()) << request.what;
-            environment.clock.advance(WebFront::kQuietTime);
         }
-        EXPECT_TRUE(waitUntil([&] { return !open(); })) << request.what;
+        answers += visitor.readAll();
+        EXPECT_EQ(statusesIn(answers), request.statuses) << request.what;
+        EXPECT_EQ(house.webRequests(hiddenPage).size() - hiddenBefore, request.hiddenIsNext ? 1U : 0U) << request.what;
+    }
+}
 
-        QList<QByteArray> statuses; // the house's answers carry no status line in their bodies
-        const QByteArray answers = visitor.readAll();
-        for (auto at = answers.indexOf("HTTP/1.1 "); at >= 0; at = answers.indexOf("HTTP/1.1 ", at + 1))
-            statuses.append(answers.mid(at + 9, 3));
-        EXPECT_EQ(statuses, request.statuses) << request.what;
-        EXPECT_TRUE(house.webRequests(hiddenPage).empty()) << request.what;
+TEST_F(OnTheWeb, ALongRequestReachesThePageWithEveryFieldOrIsRefused)
+{
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    const auto exchange = [&](const QByteArray& request) {
+        QTcpSocket visitor;
+        visitor.connectToHost(QHostAddress::LocalHost, port);
+        visitor.write(request);
+        QByteArray answer;
+        EXPECT_TRUE(waitUntil([&] {
+            answer += visitor.readAll();
+            return answer.contains("\r\n\r\n") || visitor.state() != QTcpSocket::ConnectedState;
+        }));
+        drainEvents();
+        return answer + visitor.readAll();
+    };
+    const QByteArray login =
+        exchange("GET /koneksi_login.php?login=demo&key=23731323334353231&pass=" + digestOf("poker").toLatin1() +
+                 " HTTP/1.1\r\nHost: house\r\n\r\n");
+    const auto cookie = login.indexOf("session=");
+    ASSERT_GE(cookie, 0);
+    const QByteArray session = login.mid(cookie, login.indexOf(';', cookie) - cookie);
+
+    struct Case {
+        qsizetype query;
+        qsizetype cookie;
+        QByteArray status;
+    };
+    const Case cases[] = {
+        {8'000, 3'000, "200"}, {10'000, 4'000, "200"}, {40'000, 20'000, "200"}, {8'000, 60'000, "431"}};
+    for (const Case& sizes : cases) {
+        const QByteArray request = "GET /koneksi_menu.php?login=demo&x=" + QByteArray(sizes.query, 'q') +
+                                   " HTTP/1.1\r\nHost: house\r\nCookie: a=" + QByteArray(sizes.cookie, 'c') + "; " +
+                                   session + "\r\n\r\n";
+        const QByteArray answer = exchange(request);
+        EXPECT_EQ(answer.mid(9, 3), sizes.status) << sizes.cookie;
+        if (sizes.status == "200") {
+            EXPECT_TRUE(answer.contains(house.account("demo").credential.toLatin1())) << sizes.cookie;
+        }
     }
 }
 
@@ -361,35 +499,17 @@ TEST_F(OnTheWeb, WhatFollowsTheLastRequestIsThrownAwayOnlyUpToARequestsWorth)
     const QByteArray request = "GET /flash_txh.php HTTP/1.1\r\nHost: house\r\nConnection: close\r\n\r\n";
     ASSERT_EQ(visitor.send(request), request.size());
     const QByteArray piece(64 * 1024, 'a');
-    constexpr qint64 kEnough = 8 * WebFront::kMaxRequest; // far more than the network holds besides
+    constexpr qint64 kEnough = 8 * (WebServer::kMaxHead + WebServer::kMaxBody); // far more than the network holds
     qint64 sent = 0;
     for (qint64 took = 0; sent < kEnough && took >= 0; sent += took) {
         took = visitor.send(piece);
         drainEvents();
         visitor.read();
     }
-    EXPECT_LT(sent, kEnough) << "closed before its grace runs out";
+    EXPECT_LT(sent, kEnough) << "closed after its answer";
 }
 
-TEST_F(OnTheWeb, AVisitorThatDoesNotReadItsAnswersIsClosedPastTheirBound)
-{
-    // A visitor that sends requests without end and reads nothing holds no more of their answers than the bound.
-    constexpr qsizetype kAnswer = 1024 * 1024;
-    const QString page = u"/flash_txh.php"_s;
-    house.overridePage(page, WebReply{.body = QByteArray(kAnswer, 'a')});
-    StillPeer visitor(quint16(QUrl(house.webAddress()).port()));
-    ASSERT_TRUE(visitor.isConnected());
-    const QByteArray requests = QByteArray("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n").repeated(64);
-    ASSERT_EQ(visitor.send(requests), requests.size());
-
-    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == 0; }));
-    const auto answered = std::ssize(house.webRequests(page));
-    EXPECT_GT(answered, WebFront::kMaxUnsent / kAnswer);
-    EXPECT_LT(answered, 64) << "the network holds a few megabytes at most";
-    EXPECT_TRUE(get(page).ok);
-}
-
-TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheQuietestMakeRoomForNewcomers)
+TEST_F(OnTheWeb, SlowHeadsAreClosedAndTheLongestWaitingMakeRoomForNewcomers)
 {
     const auto port = quint16(QUrl(house.webAddress()).port());
     const QString silentPage = u"/koneksi_runtxt.php"_s;
@@ -397,17 +517,17 @@ TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheQuietestMakeRoomForNewcomers)
     QTcpSocket waiting;
     waiting.connectToHost(QHostAddress::LocalHost, port);
     waiting.write("GET /koneksi_runtxt.php HTTP/1.1\r\nHost: house\r\n\r\n");
-    StillPeer refused(port); // reads neither its refusal nor its end, and never closes
-    refused.send("GET / HTTP/1.1\r\nX: " + QByteArray(WebFront::kMaxHead, 'a'));
+    StillPeer endless(port); // sends a head past its bound that is never whole, and never closes
+    endless.send("GET / HTTP/1.1\r\nX: " + QByteArray(WebServer::kMaxHead, 'a'));
     StillPeer slow(port); // sends a head that is never whole
     slow.send("GET / HTTP/1.1\r\n");
-    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == 3 && !house.webRequests(silentPage).empty(); }));
-    environment.clock.advance(WebFront::kClosingGrace);
-    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == 1; }))
-        << "a refused visitor and a slow head are closed soon after";
+    StillPeer silent(port); // sends nothing
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == 4 && !house.webRequests(silentPage).empty(); }));
+    environment.clock.advance(WebServer::kHeadTime);
+    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == 1; })) << "slow heads are closed";
 
     environment.clock.advance(1s);
-    std::deque<QTcpSocket> quiet(WebFront::kMaxConnections);
+    std::deque<QTcpSocket> quiet(WebServer::kMaxConnections);
     for (QTcpSocket& visitor : quiet) {
         visitor.connectToHost(QHostAddress::LocalHost, port);
         ASSERT_TRUE(waitUntil([&] { return visitor.state() == QTcpSocket::ConnectedState; }));
@@ -415,10 +535,10 @@ TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheQuietestMakeRoomForNewcomers)
     }
     const auto open = [&] { return std::ranges::count(quiet, QTcpSocket::ConnectedState, &QTcpSocket::state); };
     EXPECT_TRUE(waitUntil([&] { return waiting.state() == QTcpSocket::UnconnectedState; }))
-        << "past the bound, the quietest makes room";
-    EXPECT_EQ(open(), WebFront::kMaxConnections);
+        << "past the bound, the one waiting longest makes room, though its answer is owed";
+    EXPECT_EQ(open(), WebServer::kMaxConnections);
 
-    environment.clock.advance(WebFront::kQuietTime);
+    environment.clock.advance(WebServer::kHeadTime);
     EXPECT_TRUE(waitUntil([&] { return open() == 0 && house.webConnections() == 0; }));
     EXPECT_TRUE(get("/flash_txh.php").ok);
 }
@@ -426,18 +546,28 @@ TEST_F(OnTheWeb, QuietConnectionsAreClosedAndTheQuietestMakeRoomForNewcomers)
 TEST_F(OnTheWeb, AtTheCapTheConnectionWaitingLongestMakesRoomHoweverItsHeadTrickles)
 {
     // Heads sent a line at a time keep their bytes moving, but take their place for all that time; a newcomer whose
-    // request has not reached the house yet is the one that has waited least.
+    // request has not reached the house yet is the one that has waited least, and an answer renews a place.
     const auto port = quint16(QUrl(house.webAddress()).port());
+    const QByteArray request = "GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n";
+    const auto answered = [](QTcpSocket& visitor) {
+        return waitUntil([&] { return visitor.bytesAvailable() > 0; }) && visitor.readAll().startsWith("HTTP/1.1 200");
+    };
+    QTcpSocket served; // the first in, answered after the others came
+    served.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == 1; }));
+    environment.clock.advance(1s);
     std::deque<StillPeer> trickling;
-    for (int i = 1; i < WebFront::kMaxConnections; ++i) {
+    for (int i = 2; i < WebServer::kMaxConnections; ++i) {
         trickling.emplace_back(port).send("GET / HTTP/1.1\r\n");
         drainEvents(); // the house takes each before the next, as its backlog is short
     }
-    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebFront::kMaxConnections - 1; }));
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebServer::kMaxConnections - 1; }));
     environment.clock.advance(1s);
+    served.write(request);
+    ASSERT_TRUE(answered(served));
     QTcpSocket newcomer;
     newcomer.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebFront::kMaxConnections; }));
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebServer::kMaxConnections; }));
     environment.clock.advance(1s);
     for (StillPeer& peer : trickling)
         peer.send("X: 1\r\n");
@@ -445,11 +575,54 @@ TEST_F(OnTheWeb, AtTheCapTheConnectionWaitingLongestMakesRoomHoweverItsHeadTrick
 
     StillPeer another(port);
     drainEvents();
-    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebFront::kMaxConnections; }));
-    newcomer.write("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n");
-    EXPECT_TRUE(waitUntil([&] { return newcomer.bytesAvailable() > 0; })) << "the newcomer keeps its place";
-    EXPECT_TRUE(newcomer.readAll().startsWith("HTTP/1.1 200"));
+    ASSERT_TRUE(waitUntil([&] { return house.webConnections() == WebServer::kMaxConnections; }));
+    newcomer.write(request);
+    EXPECT_TRUE(answered(newcomer)) << "the newcomer keeps its place";
+    served.write(request);
+    EXPECT_TRUE(answered(served)) << "an answer renews a place";
 }
 
+/// A server of its own, whose connections may stay quiet a second.
+class AQuietWebServer : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(port, 0); }
+
+    Environment environment;
+    int asked = 0;
+    WebServer server{[this](const WebRequest& request) {
+                         ++asked;
+                         return request.path == u"/silent" ? WebReply::never()
+                                                           : WebReply{.body = QByteArray(1024 * 1024, 'a')};
+                     },
+                     1s};
+    quint16 port = server.open(0);
+};
+
+TEST_F(AQuietWebServer, ClosesAConnectionOnWhichNothingMovesAnswerOwedOrNot)
+{
+    StillPeer deaf(port); // asks without end and reads nothing
+    const QByteArray requests = QByteArray("GET / HTTP/1.1\r\nHost: house\r\n\r\n").repeated(64);
+    ASSERT_EQ(deaf.send(requests), requests.size());
+    QTcpSocket idle; // reads its answer and sends nothing more
+    idle.connectToHost(QHostAddress::LocalHost, port);
+    idle.write("GET / HTTP/1.1\r\nHost: house\r\n\r\n");
+    StillPeer waiting(port); // is never answered
+    waiting.send("GET /silent HTTP/1.1\r\nHost: house\r\n\r\n");
+    StillPeer chunking(port); // sends a chunk's size line that never ends, past what the connection may hold
+    chunking.send("POST / HTTP/1.1\r\nHost: house\r\nTransfer-Encoding: chunked\r\n\r\n1;");
+    for (int piece = 0; piece < 16; ++piece) {
+        chunking.send(QByteArray(16 * 1024, 'a'));
+        drainEvents();
+    }
+    ASSERT_TRUE(waitUntil([&] { return asked >= 3; }));
+
+    EXPECT_TRUE(waitUntil([&] {
+        idle.readAll();
+        return server.connections() == 1;
+    })) << "in real time, as the library counts it";
+    EXPECT_LT(asked, 64) << "one answer at a time waits for a visitor that does not read";
+    environment.clock.advance(1s);
+    EXPECT_TRUE(waitUntil([&] { return server.connections() == 0; })) << "an answer left owed";
+}
 } // namespace
 } // namespace holdem::house
