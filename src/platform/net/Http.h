@@ -41,12 +41,12 @@ private:
 ///
 /// Requests share connections, kept open between them, and speak HTTP/2 where a server offers it over https, several
 /// answers at once on one connection; over HTTP/1 a connection carries one answer at a time. An answer is read as it
-/// arrives and kept only up to its cap; once it passes its cap, or the whole exchange passes `kTimeout`, it fails. Every
-/// byte that a connection takes from the wire, from its opening to its close and idle or not, counts against the
-/// `mostWireBytes` of the answers that it has carried since it was last idle; once past them, it is dropped at once with
-/// every answer on it, and nothing more of it is read. An answer counts only when its end is proven: over
-/// https one that neither a length, a last chunk nor HTTP/2's framing ends is a failure, since a close of the
-/// connection is all that ends it, and anyone on the way can close it early.
+/// arrives and kept only up to its cap; once it passes its cap, or the whole exchange passes `kTimeout`, it fails.
+/// Every byte that a connection takes from the wire, from its opening to its close and idle or not, counts against the
+/// `mostWireBytes` of the answers that it has carried since it was last idle; once past them, it is dropped at once
+/// with every answer on it, and nothing more of it is read. An answer counts only when its end is proven: over https
+/// one that neither a length, a last chunk nor HTTP/2's framing ends is a failure, since a close of the connection is
+/// all that ends it, and anyone on the way can close it early.
 ///
 /// At most `kMostRedirects` redirections are followed, never from https to http. A request takes the way that the
 /// proxy settings give for its address, and its redirections go the same way.

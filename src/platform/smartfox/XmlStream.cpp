@@ -52,7 +52,10 @@ private:
 #endif
     }
 
-    static Stream& of(void* data) { return *static_cast<Stream*>(data); }
+    static Stream& of(void* data)
+    {
+        return *static_cast<Stream*>(data);
+    }
 
     static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes)
     {

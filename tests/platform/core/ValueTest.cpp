@@ -69,8 +69,7 @@ TEST(Convert, RoundsHalvesUpwardAndWritesDates)
 {
     EXPECT_EQ(nearest(-2.5), -2);
     EXPECT_EQ(nearest(2.5), 3);
-    EXPECT_EQ(dateText(QDateTime({2010, 2, 6}, {4, 5, 9}, QTimeZone(-12600))),
-              "Sat Feb 6 04:05:09 GMT-0330 2010");
+    EXPECT_EQ(dateText(QDateTime({2010, 2, 6}, {4, 5, 9}, QTimeZone(-12600))), "Sat Feb 6 04:05:09 GMT-0330 2010");
 }
 
 TEST(Convert, LowersTextAsQtDoes)
