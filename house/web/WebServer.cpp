@@ -187,6 +187,7 @@ struct WebServer::Visitor {
     Timer headTime;
     Timer silence; ///< ends a request left unanswered once the connection has been quiet for its time
     bool suspended = false;
+    bool kept = false;   ///< kept open after an answer, until the next request line
     bool ending = false; ///< closed at its socket, and not yet gone from the library
 
     qint64 held() const;
@@ -308,8 +309,8 @@ int WebServer::connections() const
 
 WebServer::Request* WebServer::begin(Visitor& visitor, const char* uri)
 {
-    // A kept connection's next head is due from its request line; a new one's from its start.
-    if (!visitor.headTime.isRunning())
+    // A new connection's head is due from its start; a kept connection's next head from its request line.
+    if (!visitor.headTime.isRunning() || std::exchange(visitor.kept, false))
         visitor.headTime.startOnce(kHeadTime, [this, &visitor] { end(visitor); });
     visitor.request = std::make_unique<Request>(Request{.visitor = visitor, .uri = uri});
     return visitor.request.get();
@@ -396,6 +397,12 @@ void WebServer::complete(Visitor& visitor, bool answered)
 {
     if (answered)
         visitor.waitingSince = Clock::current().now();
+    // The library's quiet time starts again at every byte, so a next request line sent a byte at a time would keep
+    // the connection for ever: it is due within the quiet time of the last answer.
+    if (!visitor.ending) {
+        visitor.kept = true;
+        visitor.headTime.startOnce(quietTime_, [this, &visitor] { end(visitor); });
+    }
     visitor.silence.stop();
     visitor.request.reset();
     weigh(visitor);

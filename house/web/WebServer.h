@@ -67,6 +67,7 @@ public:
     /// A connection on which nothing moves this long is closed, whether or not an answer is owed.
     static constexpr Milliseconds kQuietTime = 30s;
     /// What a head has to be whole from the connection's start, or from its request line: a visitor sends it at once.
+    /// A kept connection's next request line is due within the quiet time of its last answer.
     static constexpr Milliseconds kHeadTime = 5s;
 
     /// `quietTime` is counted in real time, in whole seconds, as the library counts it.

@@ -543,6 +543,34 @@ TEST_F(OnTheWeb, SlowHeadsAreClosedAndTheLongestWaitingMakeRoomForNewcomers)
     EXPECT_TRUE(get("/flash_txh.php").ok);
 }
 
+TEST_F(OnTheWeb, AKeptConnectionsNextRequestIsDueWithinTheQuietTimeOfItsAnswer)
+{
+    // Each byte starts the library's own quiet time again, so a next request line sent a byte at a time, or blank
+    // lines, would keep the place for ever.
+    const auto port = quint16(QUrl(house.webAddress()).port());
+    StillPeer trickling(port);
+    trickling.send("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n");
+    ASSERT_TRUE(waitUntil([&] { return trickling.take().startsWith("HTTP/1.1 200"); }));
+    StillPeer answeredToo(port);
+    answeredToo.send("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n");
+    ASSERT_TRUE(waitUntil([&] { return answeredToo.take().startsWith("HTTP/1.1 200"); }));
+    for (int step = 0; step < 3; ++step) {
+        environment.clock.advance(WebServer::kQuietTime / 4);
+        trickling.send("G");
+        drainEvents();
+    }
+    EXPECT_EQ(house.webConnections(), 2) << "a kept connection may wait for its next request";
+    environment.clock.advance(WebServer::kQuietTime / 4);
+    EXPECT_TRUE(waitUntil([&] { return house.webConnections() == 0; }));
+
+    StillPeer next(port);
+    next.send("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n");
+    ASSERT_TRUE(waitUntil([&] { return next.take().startsWith("HTTP/1.1 200"); }));
+    environment.clock.advance(WebServer::kQuietTime - 1s);
+    next.send("GET /flash_txh.php HTTP/1.1\r\nHost: house\r\n\r\n");
+    EXPECT_TRUE(waitUntil([&] { return next.take().startsWith("HTTP/1.1 200"); })) << "a request in time is answered";
+}
+
 TEST_F(OnTheWeb, AtTheCapTheConnectionWaitingLongestMakesRoomHoweverItsHeadTrickles)
 {
     // Heads sent a line at a time keep their bytes moving, but take their place for all that time; a newcomer whose
