@@ -3,6 +3,7 @@
 #include "support/FakeWebServer.h"
 
 #include <QSslSocket>
+#include <QTimer>
 
 #include <nghttp2/nghttp2.h>
 
@@ -179,7 +180,9 @@ private:
             server_.answers_.value(stream.request.path, {.body = "Not found", .status = 404});
         if (answer.manner == Manner::Hang)
             return;
-        stream.flood = answer.manner != Manner::Reply;
+        if (answer.manner == Manner::FillerAhead)
+            QTimer::singleShot(FakeWebServer::kFillerAheadDelay, this, [this] { fillIdleConnection(); });
+        stream.flood = answer.manner != Manner::Reply && answer.manner != Manner::FillerAhead;
         flooding_ = flooding_ || stream.flood;
         stream.body = answer.body;
         const QByteArray status = QByteArray::number(stream.flood ? 200 : answer.status);
@@ -197,6 +200,20 @@ private:
         body.read_callback = &Http2Connection::readBody;
         submitResponse(session_, id, fields.data(), fields.size(), &body);
         flush();
+    }
+
+    /// Frames of a type that HTTP/2 leaves unknown, on the connection as a whole, which the client is to ignore.
+    void fillIdleConnection()
+    {
+        constexpr qint64 kPayload = FakeWebServer::kFillerAheadPiece - 9;
+        // A head of nine bytes: the length, the type, no flags, and stream 0.
+        QByteArray frame(9, '\0');
+        frame[1] = static_cast<char>(kPayload >> 8);
+        frame[2] = static_cast<char>(kPayload & 0xff);
+        frame[3] = static_cast<char>(0xb7);
+        frame += QByteArray(kPayload, 'x');
+        flooding_ = true;
+        socket_->write(frame.repeated(FakeWebServer::kFillerAheadPieces));
     }
 
     void flush()

@@ -19,9 +19,6 @@
 namespace holdem {
 namespace {
 
-/// Real time, which the program's clock does not move.
-constexpr std::chrono::milliseconds kFillerAheadDelay{100};
-
 /// Nothing while the request is still incomplete.
 std::optional<FakeWebServer::Request> parse(const QByteArray& bytes)
 {
@@ -153,20 +150,20 @@ void FakeWebServer::serve(QTcpSocket* socket)
         return;
     case Answer::Manner::FillerAhead: {
         reply();
-        // Ends once the next request has come, and its answer with it.
-        const auto asked = std::make_shared<bool>(false);
         QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, asked] {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
             if (parse(socket->peek(socket->bytesAvailable()))) {
                 requests_.push_back(*parse(socket->readAll()));
-                *asked = true;
                 socket->write("0\r\n\r\n");
             }
         });
         // Once the client has read the answer, or it would find the filler in the same read, and drop the connection.
-        QTimer::singleShot(kFillerAheadDelay, socket, [this, socket, asked] {
+        QTimer::singleShot(kFillerAheadDelay, socket, [this, socket] {
             socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
-            pour(socket, "1;" + QByteArray(4 * 1024, 'x') + "\r\nx\r\n", [asked] { return !*asked; });
+            const QByteArray chunk = "1;" + QByteArray(kFillerAheadPiece - 7, 'x') + "\r\nx\r\n";
+            // One count for every copy that the pour makes of its test.
+            const auto left = std::make_shared<int>(kFillerAheadPieces);
+            pour(socket, chunk, [left] { return (*left)-- > 0; });
         });
         return;
     }

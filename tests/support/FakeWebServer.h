@@ -8,6 +8,7 @@
 class QSslSocket;
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,9 +41,10 @@ public:
         /// `EndlessHead` sends the status, then header lines; `EndlessExtensions` chunks of one byte, each with an
         /// extension of 64 KiB; `EndlessExtension` one chunk whose extension never ends; `EndlessInterim` interim
         /// answers, one after another; each as fast as the client takes them, until it hangs up or `kMostFloodBytes`
-        /// are out. `FillerAhead` answers as `Reply` does, then a little later sends the head of a next answer,
-        /// chunked, and chunks of one byte with extensions of 4 KiB into the idle connection, for as long as the
-        /// client's kernel takes them; the next request on it gets the last chunk.
+        /// are out. `FillerAhead` answers as `Reply` does, then a little later sends `kFillerAheadBytes` into the idle
+        /// connection and stops: over HTTP/1 the head of a next answer, chunked, and chunks of one byte with extensions
+        /// of 4 KiB, so that the next request on it gets the last chunk, and a body of one byte for each chunk; over
+        /// HTTP/2 frames of a type that no one knows, which a client ignores, and the next request is answered.
         enum class Manner {
             Reply,
             Hang,
@@ -70,6 +72,12 @@ public:
     static constexpr qint64 kMostFloodBytes = 256LL * 1024 * 1024;
     static constexpr Milliseconds kTrickle = 5s;
     static constexpr qint64 kFloodSendBuffer = 128 * 1024;
+    /// The chunks or frames of what `FillerAhead` sends, each of `kFillerAheadPiece` bytes.
+    static constexpr int kFillerAheadPieces = 40;
+    static constexpr qint64 kFillerAheadPiece = 4103;
+    static constexpr qint64 kFillerAheadBytes = kFillerAheadPieces * kFillerAheadPiece;
+    /// Real time, which the program's clock does not move.
+    static constexpr std::chrono::milliseconds kFillerAheadDelay{100};
 
     /// `Http2` speaks https, and HTTP/2 alone over it.
     enum class Security { Plain, Secure, Http2 };

@@ -505,39 +505,6 @@ TEST_F(HttpsTest, FillerFailsARequestOnceWhatItTakesFromTheWirePassesItsCap)
     EXPECT_EQ(replies.size(), 2 * std::size(cases));
 }
 
-TEST_F(HttpsTest, FillerThatReachesAKeptConnectionBetweenAnswersCountsAgainstTheNext)
-{
-    for (FakeWebServer* server : {&web, &secure}) {
-        const std::string name = server->address().toStdString();
-        server->script("/page", {.body = "ok", .manner = Manner::FillerAhead});
-        const qint64 flooded = server->floodedBytes();
-        http.get(server->address(u"/page"_s), {}, &owner, keep());
-        EXPECT_EQ(nextReply().body, "ok") << name;
-        // Until the kernels of both ends hold well past the next answer's cap, or can take no more: a connection of
-        // its own would fail the next answer only for the little that is left.
-        const qint64 cap = Http::mostWireBytes(1000);
-        for (qint64 before = -1; before != server->floodedBytes() && server->floodedBytes() - flooded < 4 * cap;) {
-            before = server->floodedBytes();
-            const QDeadlineTimer quiet(200ms);
-            while (!quiet.hasExpired() && server->floodedBytes() == before)
-                drainEvents();
-        }
-        ASSERT_GT(server->floodedBytes() - flooded, cap) << name;
-
-        // Some versions of curl take a kept connection with bytes waiting for a broken one, and open another.
-        server->answer("/picture", "picture");
-        const LogRecorder log;
-        http.download(server->address(u"/picture"_s), 1000, &owner, keep());
-        const HttpReply reply = nextReply();
-        if (server->connectionsAccepted() == 1) {
-            EXPECT_FALSE(reply.ok) << name;
-            EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(kPastTheWireCap)) << name;
-        } else {
-            EXPECT_EQ(reply.body, "picture") << name;
-        }
-    }
-}
-
 TEST_F(HttpsTest, ASecureRequestIsNeverRedirectedToAPlainAddress)
 {
     secure.script("/login", {.status = 302, .header = "Set-Cookie: session=7\r\nLocation: /account"});
@@ -593,6 +560,39 @@ TEST_F(Http2Test, HonestAnswersAtTheirCapPassOneAfterAnotherAndTogetherOnAKeptCo
     for (const HttpReply& reply : replies)
         EXPECT_EQ(reply.body.size(), kCap);
     EXPECT_EQ(h2.connectionsAccepted(), 1);
+}
+
+TEST_F(Http2Test, FillerThatReachesAKeptConnectionBetweenAnswersCountsAgainstTheNext)
+{
+    // Past the next answer's cap, though by less than the client's kernel takes before the next request goes: were
+    // what comes while the connection is idle left out, the rest would let the answer pass.
+    static_assert(FakeWebServer::kFillerAheadBytes > Http::mostWireBytes(1000));
+    FakeWebServer secure{FakeWebServer::Security::Secure};
+    for (FakeWebServer* server : {&web, &secure, &h2}) {
+        const std::string name = server->address().toStdString();
+        server->script("/page", {.body = "ok", .manner = Manner::FillerAhead});
+        server->answer("/picture", "picture");
+        const qint64 flooded = server->floodedBytes();
+        http.get(server->address(u"/page"_s), {}, &owner, keep());
+        EXPECT_EQ(nextReply().body, "ok") << name;
+        ASSERT_TRUE(waitUntil([&] { return server->floodedBytes() - flooded >= FakeWebServer::kFillerAheadBytes; }))
+            << name;
+
+        // Some versions of curl take a kept HTTP/1 connection with bytes waiting for a broken one, and open another;
+        // HTTP/2 reads what waits, and keeps it.
+        const LogRecorder log;
+        http.download(server->address(u"/picture"_s), 1000, &owner, keep());
+        const HttpReply reply = nextReply();
+        if (server == &h2) {
+            EXPECT_EQ(server->connectionsAccepted(), 1);
+        }
+        if (server->connectionsAccepted() == 1) {
+            EXPECT_FALSE(reply.ok) << name << ' ' << reply.body.toStdString();
+            EXPECT_THAT(log.lines.toStdString(), testing::EndsWith(kPastTheWireCap)) << name;
+        } else {
+            EXPECT_EQ(reply.body, "picture") << name;
+        }
+    }
 }
 
 TEST_F(Http2Test, FillerOnOneAnswerFailsItAndItsConnectionButNotAnAnswerBesideIt)
