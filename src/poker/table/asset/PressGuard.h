@@ -21,7 +21,7 @@ private:
     void fit();
 
     bool pressDown_ = false; ///< The mouse button went down on the control and is not up yet.
-    bool dropped_ = false; ///< The cover holds the click under way.
+    bool dropped_ = false;   ///< The cover holds the click under way.
     bool held_ = false;
 };
 

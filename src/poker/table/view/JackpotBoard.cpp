@@ -58,6 +58,9 @@ void JackpotBoard::setPayRates(const QStringList& payRate)
 
 void JackpotBoard::showBoxes(bool shown)
 {
+    // A seat holds no side bet of the last one's: a box kept ticked for the next would show a bet that nobody takes.
+    if (!shown)
+        clearBoxes();
     betjackControls_->setVisible(shown);
 }
 
@@ -72,7 +75,7 @@ void JackpotBoard::fitStack(Amount stack, Amount bigBlind)
     // deal: a box left ticked over a smaller stack would show a bet that nobody takes, and one that the server keeps
     // would be taken unseen at a later deal, once a pot has brought the stack back.
     if (stack < betjackControls_->chosenBet() + bigBlind) {
-        betjackControls_->clearChecks();
+        clearBoxes();
         emit betJackpotPressed(-1);
     }
 }
