@@ -616,6 +616,51 @@ TEST_F(TableTest, AJackpotBoxIsUntickedWithoutAWordToTheServerWhenTheViewerLoses
     }
 }
 
+TEST_F(TableTest, APressOnAJackpotBoxThatIsDownAsTheBoxesChangeByThemselvesTicksNothing)
+{
+    QStringList payRate(14, u"1"_s);
+    payRate << u"100,500,1000"_s;
+    const struct {
+        const char* road;
+        Amount stack;
+        const char* pressed;
+        std::vector<Message> meanwhile;
+        const char* ticked;
+        QStringList sent;
+    } roads[] = {
+        {"the ticked box, as the deal unticks it", 1'000, "bj3", {RTurnChanged{.sit = 4}}, "", {"-1"}},
+        {"another box, as the deal unticks the ticked one", 1'000, "bj1", {RTurnChanged{.sit = 4}}, "", {"-1"}},
+        {"the ticked box, as his seat goes and he sits again",
+         10'000,
+         "bj3",
+         {RUserLost{0}, RSitJoined{player("ann", 2, 10'000)}},
+         "",
+         {}},
+        // Nothing changed under it: the click is his.
+        {"the ticked box, as a deal that takes the bet comes", 10'000, "bj3", {RTurnChanged{.sit = 4}}, "", {"-1"}},
+        {"another box, as a deal that takes the bet comes", 10'000, "bj1", {RTurnChanged{.sit = 4}}, "bj1", {"1"}},
+    };
+    for (const auto& [road, stack, pressed, meanwhile, ticked, sent] : roads) {
+        SCOPED_TRACE(road);
+        receive(RInitGameRoom{.aUsers = {player("bob", 4)}, .payRate = payRate});
+        receive(RSitJoined{.user = player("ann", 0, stack)});
+        driver.click("bj3");
+        server.take("betJackpot");
+        driver.advance(desktop.doubleClickInterval());
+        const QPointF place = driver.boxOf(pressed).center();
+        driver.pressNowAt(place);
+        for (const Message& message : meanwhile)
+            receive(message);
+        driver.releaseNowAt(place);
+        EXPECT_EQ(tickedJackpotBox(), ticked);
+        server.settle();
+        QStringList choices;
+        for (const auto& request : std::exchange(server.requests, {}))
+            choices << request.params["action"].toText();
+        EXPECT_EQ(choices, sent);
+    }
+}
+
 TEST_F(TableTest, AJackpotOfNoNumberIsShownAsNothingWon)
 {
     open();

@@ -66,6 +66,10 @@ void JackpotBoard::showBoxes(bool shown)
 
 void JackpotBoard::clearBoxes()
 {
+    if (!betjackControls_->whichChecked())
+        return;
+    // A press that is down on the box as it goes would tick it again at its release, without a fresh word of his.
+    betjackControls_->dropPress();
     betjackControls_->clearChecks();
 }
 
