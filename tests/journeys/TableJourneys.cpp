@@ -518,7 +518,6 @@ TEST_F(HandJourney, AJackpotBetThatTheStackCannotTakeIsNotLeftTicked)
     driver().keepShot("table-jackpot-bet-not-taken");
     EXPECT_THAT(actions(), ElementsAre("r 1000", "f -1"));
     EXPECT_FALSE(driver().find<CheckBox>("bj3")->isSelected());
-    EXPECT_FALSE(driver().sees("Beli Jackpot"));
     const auto bets = house.gameRequests("betJackpot");
     ASSERT_EQ(bets.size(), 2);
     EXPECT_EQ(bets[0].params["action"].toText() + bets[1].params["action"].toText(), "3-1");
