@@ -524,6 +524,23 @@ TEST_F(HandJourney, AJackpotBetThatTheStackCannotTakeIsNotLeftTicked)
     EXPECT_EQ(house.table(kTable).seats().at(kOwnSeat).sideBet, 0);
 }
 
+TEST_F(HandJourney, AJackpotBetTickedBeforeStandingUpIsNotTickedAtTheNextSeat)
+{
+    headsUp();
+    driver().click("bj3");
+    ASSERT_TRUE(driver().waitFor([this] { return house.gameRequests("betJackpot").size() == 1; }, 5s));
+    chooseOption("standButton");
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("dp7.playerSit"); }, 10s));
+    sit(kOwnSeat, 10'000);
+    deal();
+    driver().advance(1s);
+    EXPECT_TRUE(driver().isShown("bj3"));
+    EXPECT_FALSE(driver().find<CheckBox>("bj3")->isSelected());
+    // The house keeps no side bet for a new seat, and the old one is not placed again without his word.
+    EXPECT_EQ(house.table(kTable).seats().at(kOwnSeat).sideBet, 0);
+    EXPECT_EQ(house.gameRequests("betJackpot").size(), 1);
+}
+
 TEST_F(HandJourney, APeersWordOfAMebibyteShowsWrappedAndLeavesTheTableAnswering)
 {
     house.seat("Ann", kTable, 2, 10'000);
