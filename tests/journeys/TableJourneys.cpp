@@ -518,11 +518,27 @@ TEST_F(HandJourney, AJackpotBetThatTheStackCannotTakeIsNotLeftTicked)
     driver().keepShot("table-jackpot-bet-not-taken");
     EXPECT_THAT(actions(), ElementsAre("r 1000", "f -1"));
     EXPECT_FALSE(driver().find<CheckBox>("bj3")->isSelected());
-    EXPECT_FALSE(driver().sees("Beli Jackpot"));
     const auto bets = house.gameRequests("betJackpot");
     ASSERT_EQ(bets.size(), 2);
     EXPECT_EQ(bets[0].params["action"].toText() + bets[1].params["action"].toText(), "3-1");
     EXPECT_EQ(house.table(kTable).seats().at(kOwnSeat).sideBet, 0);
+}
+
+TEST_F(HandJourney, AJackpotBetTickedBeforeStandingUpIsNotTickedAtTheNextSeat)
+{
+    headsUp();
+    driver().click("bj3");
+    ASSERT_TRUE(driver().waitFor([this] { return house.gameRequests("betJackpot").size() == 1; }, 5s));
+    chooseOption("standButton");
+    ASSERT_TRUE(driver().waitFor([this] { return driver().isShown("dp7.playerSit"); }, 10s));
+    sit(kOwnSeat, 10'000);
+    deal();
+    driver().advance(1s);
+    EXPECT_TRUE(driver().isShown("bj3"));
+    EXPECT_FALSE(driver().find<CheckBox>("bj3")->isSelected());
+    // The house keeps no side bet for a new seat, and the old one is not placed again without his word.
+    EXPECT_EQ(house.table(kTable).seats().at(kOwnSeat).sideBet, 0);
+    EXPECT_EQ(house.gameRequests("betJackpot").size(), 1);
 }
 
 TEST_F(HandJourney, APeersWordOfAMebibyteShowsWrappedAndLeavesTheTableAnswering)

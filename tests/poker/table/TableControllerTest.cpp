@@ -574,6 +574,9 @@ TEST_F(TableTest, AJackpotBoxIsUntickedAtTheDealWhenTheStackCannotTakeItsBetWith
         SCOPED_TRACE((box + u" with a stack of "_s + numberText(stack)).toStdString());
         receive(RInitGameRoom{.aUsers = {player("bob", 4)}, .payRate = payRate});
         receive(RSitJoined{.user = player("ann", 0, stack)});
+        // Every row is a table of its own, where the house holds no side bet of his: a tick kept from the last table
+        // would show one.
+        EXPECT_EQ(tickedJackpotBox(), "");
         driver.click(box);
         EXPECT_EQ(server.take("betJackpot").params["action"].toText(), QString(box).right(1));
         receive(RTurnChanged{.sit = 4});
@@ -583,7 +586,78 @@ TEST_F(TableTest, AJackpotBoxIsUntickedAtTheDealWhenTheStackCannotTakeItsBetWith
             EXPECT_THAT(server.requests, IsEmpty());
         else
             EXPECT_EQ(server.take("betJackpot").params["action"].toText(), "-1");
-        table.ptView()->jackpots().clearBoxes();
+    }
+}
+
+TEST_F(TableTest, AJackpotBoxIsUntickedWithoutAWordToTheServerWhenTheViewerLosesHisSeat)
+{
+    // A new seat holds no side bet, so a tick kept from the last would show a bet that nobody takes; sending it again
+    // would bet without his word.
+    QStringList payRate(14, u"1"_s);
+    payRate << u"100,500,1000"_s;
+    for (const bool stoodUp : {false, true}) {
+        SCOPED_TRACE(stoodUp ? "he stood up" : "the server took his seat");
+        receive(RInitGameRoom{.aUsers = {player("bob", 4)}, .payRate = payRate});
+        receive(RSitJoined{.user = player("ann", 0, 10'000)});
+        driver.click("bj3");
+        EXPECT_EQ(server.take("betJackpot").params["action"].toText(), "3");
+        if (stoodUp) {
+            driver.click("btn_oppanel");
+            driver.click("standButton");
+        }
+        receive(RUserLost{0});
+        EXPECT_FALSE(driver.isShown("betjackControls"));
+        receive(RSitJoined{.user = player("ann", 2, 10'000)});
+        receive(RTurnChanged{.sit = 4});
+        server.settle();
+        EXPECT_TRUE(driver.isShown("betjackControls"));
+        EXPECT_EQ(tickedJackpotBox(), "");
+        EXPECT_THAT(server.requests, IsEmpty());
+    }
+}
+
+TEST_F(TableTest, APressOnAJackpotBoxThatIsDownAsTheBoxesChangeByThemselvesTicksNothing)
+{
+    QStringList payRate(14, u"1"_s);
+    payRate << u"100,500,1000"_s;
+    const struct {
+        const char* road;
+        Amount stack;
+        const char* pressed;
+        std::vector<Message> meanwhile;
+        const char* ticked;
+        QStringList sent;
+    } roads[] = {
+        {"the ticked box, as the deal unticks it", 1'000, "bj3", {RTurnChanged{.sit = 4}}, "", {"-1"}},
+        {"another box, as the deal unticks the ticked one", 1'000, "bj1", {RTurnChanged{.sit = 4}}, "", {"-1"}},
+        {"the ticked box, as his seat goes and he sits again",
+         10'000,
+         "bj3",
+         {RUserLost{0}, RSitJoined{player("ann", 2, 10'000)}},
+         "",
+         {}},
+        // Nothing changed under it: the click is his.
+        {"the ticked box, as a deal that takes the bet comes", 10'000, "bj3", {RTurnChanged{.sit = 4}}, "", {"-1"}},
+        {"another box, as a deal that takes the bet comes", 10'000, "bj1", {RTurnChanged{.sit = 4}}, "bj1", {"1"}},
+    };
+    for (const auto& [road, stack, pressed, meanwhile, ticked, sent] : roads) {
+        SCOPED_TRACE(road);
+        receive(RInitGameRoom{.aUsers = {player("bob", 4)}, .payRate = payRate});
+        receive(RSitJoined{.user = player("ann", 0, stack)});
+        driver.click("bj3");
+        server.take("betJackpot");
+        driver.advance(desktop.doubleClickInterval());
+        const QPointF place = driver.boxOf(pressed).center();
+        driver.pressNowAt(place);
+        for (const Message& message : meanwhile)
+            receive(message);
+        driver.releaseNowAt(place);
+        EXPECT_EQ(tickedJackpotBox(), ticked);
+        server.settle();
+        QStringList choices;
+        for (const auto& request : std::exchange(server.requests, {}))
+            choices << request.params["action"].toText();
+        EXPECT_EQ(choices, sent);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/CheckBox.h"
 #include "poker/catalog/EmoLibrary.h"
 #include "poker/catalog/GiftLibrary.h"
 #include "poker/protocol/Message.h"
@@ -54,6 +55,16 @@ struct TableTest : ControllerTest {
     /// Waits as long as the betting panel holds clicks back after it has turned between boxes and buttons, so that the
     /// next click is not taken for the second of a double click either.
     void seePanel() { driver.advance(desktop.doubleClickInterval()); }
+
+    /// The name of the ticked jackpot box, or "" when none is.
+    std::string tickedJackpotBox() const
+    {
+        for (const char* box : {"bj1", "bj2", "bj3"}) {
+            if (driver.find<CheckBox>(box)->isSelected())
+                return box;
+        }
+        return {};
+    }
 
     EmoLibrary emoticons;
     GiftLibrary gifts;

@@ -8,6 +8,7 @@
 #include "platform/scene/Tween.h"
 #include "poker/records/Langs.h"
 #include "poker/table/asset/CheckGroup.h"
+#include "poker/table/asset/PressGuard.h"
 #include "poker/table/asset/SliderControl.h"
 #include "toolkit/format/StringUtility.h"
 
@@ -32,7 +33,7 @@ BettingControls::BettingControls()
       valTxt_(
           callButton_->add<Text>(u"valTxt"_s, QString(), kCallStyle, QRectF(6, 28, 108, 20), Text::Overflow::Shrink)),
       slider_(betButtons_->add<SliderControl>(u"slider"_s)),
-      clickGuard_(add<Shape>(u"clickGuard"_s, kFoldButton | kRaiseButton))
+      clickGuard_(add<PressGuard>(u"clickGuard"_s, *this, kFoldButton | kRaiseButton))
 {
     auto* foldButton = betButtons_->addChild(std::make_unique<Button>(u"Fold"_s, kFoldButton, ButtonKind::Fold), 0);
     foldButton->setObjectName(u"foldButton"_s);
@@ -44,7 +45,6 @@ BettingControls::BettingControls()
     flasher_->setFilters({.blur = 25});
     flasher_->setPointerEnabled(false);
     frameButtons();
-    clickGuard_->hide();
     connect(this, &QGraphicsObject::visibleChanged, this, [this] {
         dropPress();
         if (isVisible())
@@ -54,11 +54,6 @@ BettingControls::BettingControls()
     });
 
     connect(this, &Node::pressed, this, &BettingControls::takePress);
-    // Which node takes the click is settled before the button's coming up reaches here, wherever it came up.
-    connect(this, &Node::dragEnded, this, [this] {
-        pressDown_ = swallowing_ = false;
-        fitGuard();
-    });
     connect(foldButton, &Node::clicked, this, [this] {
         if (claimAction())
             emit foldPressed();
@@ -173,16 +168,14 @@ void BettingControls::holdClicksUntil(Milliseconds end)
 
 void BettingControls::fitGuard()
 {
-    clickGuard_->setVisible(clickGuardTime_.isRunning() || swallowing_);
+    clickGuard_->setHeld(clickGuardTime_.isRunning());
 }
 
 void BettingControls::takePress(const PointerEvent& event)
 {
     // The second click of a double click on a box would tick it again after it has acted, and the third click of a
     // triple click on Call would tick the box that comes up in its place: either would bet what nobody chose. The
-    // guard goes up while the mouse button is still down, so that the click ends on it and reaches nothing beneath, and
-    // comes down with the button: a click elsewhere on the panel meanwhile is a click of its own.
-    pressDown_ = true;
+    // guard goes up while the mouse button is still down, so that the click ends on it and reaches nothing beneath.
     if (event.repeat)
         dropPress();
 }
@@ -191,10 +184,7 @@ void BettingControls::dropPress()
 {
     // A press on Call Any as the turn comes would, after the box has called, tick it again at its release, and the
     // box would call the next raise by itself.
-    if (!pressDown_)
-        return;
-    swallowing_ = true;
-    fitGuard();
+    clickGuard_->dropPress();
 }
 
 void BettingControls::takeTurn(TurnPlay play)

@@ -12,6 +12,7 @@ namespace holdem {
 class Button;
 class Langs;
 class PrebetControl;
+class PressGuard;
 class Shape;
 class SliderControl;
 class Text;
@@ -58,7 +59,7 @@ private:
     void holdClicks();
     /// Lets no click through before that moment, nor before any later one that an earlier call asked for.
     void holdClicksUntil(Milliseconds end);
-    /// The guard stands while a hold lasts or while the click under way is held back, and no longer.
+    /// The guard stands while a hold lasts, and no longer, unless it holds back the click under way.
     void fitGuard();
     /// Holds back the rest of a click that goes on a double or triple click.
     void takePress(const PointerEvent& event);
@@ -77,11 +78,9 @@ private:
     Text* calltxt_;
     Text* valTxt_;
     SliderControl* slider_;
-    Node* clickGuard_;
+    PressGuard* clickGuard_;
     Timer clickGuardTime_;
     Milliseconds heldUntil_{0};
-    bool pressDown_ = false;  ///< The mouse button went down on the panel and is not up yet.
-    bool swallowing_ = false; ///< The guard holds the click under way.
     QString calltext_;
     QString cektext_;
     bool runButton_ = true; ///< An action has been sent for the current option, or there is no option yet.

@@ -4,6 +4,7 @@
 #include "platform/scene/Shape.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/Theme.h"
+#include "poker/table/asset/PressGuard.h"
 
 #include <algorithm>
 
@@ -59,6 +60,13 @@ BetjackControl::BetjackControl()
     add<Text>(u"caption"_s, u"JACKPOT BET"_s, theme::kCaption.sized(9), QRectF(0, 0, 80, 12));
     for (int index = 0; index < 3; ++index)
         addBox(u"bj%1"_s.arg(index + 1), {0, 14 + 24.0 * index, 80, 23});
+    pressGuard_ = add<PressGuard>(u"pressGuard"_s, *this, QRectF(0, 14, 80, 71));
+    connect(this, &QGraphicsObject::visibleChanged, this, &BetjackControl::dropPress);
+}
+
+void BetjackControl::dropPress()
+{
+    pressGuard_->dropPress();
 }
 
 void BetjackControl::setBoxesText(const QString& amounts)

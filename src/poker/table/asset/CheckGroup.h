@@ -10,6 +10,7 @@
 namespace holdem {
 
 class CheckBox;
+class PressGuard;
 
 /// Check boxes that choose like radio buttons, except that a click on the chosen one leaves none chosen.
 class CheckGroup : public Node {
@@ -47,6 +48,10 @@ class BetjackControl : public CheckGroup {
 public:
     BetjackControl();
 
+    /// The boxes have changed by themselves: the press that is down on them, if any, ticks and unticks nothing at its
+    /// release. So does one that is down as they come or go.
+    void dropPress();
+
     /// Labels the boxes with three amounts separated by ",".
     void setBoxesText(const QString& amounts);
     /// 1 to 3, or -1 when no box is ticked.
@@ -56,6 +61,7 @@ public:
 
 private:
     std::array<Amount, 3> bets_{kNaN, kNaN, kNaN};
+    PressGuard* pressGuard_;
 };
 
 } // namespace holdem

@@ -58,11 +58,18 @@ void JackpotBoard::setPayRates(const QStringList& payRate)
 
 void JackpotBoard::showBoxes(bool shown)
 {
+    // A seat holds no side bet of the last one's: a box kept ticked for the next would show a bet that nobody takes.
+    if (!shown)
+        clearBoxes();
     betjackControls_->setVisible(shown);
 }
 
 void JackpotBoard::clearBoxes()
 {
+    if (!betjackControls_->whichChecked())
+        return;
+    // A press that is down on the box as it goes would tick it again at its release, without a fresh word of his.
+    betjackControls_->dropPress();
     betjackControls_->clearChecks();
 }
 
@@ -72,7 +79,7 @@ void JackpotBoard::fitStack(Amount stack, Amount bigBlind)
     // deal: a box left ticked over a smaller stack would show a bet that nobody takes, and one that the server keeps
     // would be taken unseen at a later deal, once a pot has brought the stack back.
     if (stack < betjackControls_->chosenBet() + bigBlind) {
-        betjackControls_->clearChecks();
+        clearBoxes();
         emit betJackpotPressed(-1);
     }
 }

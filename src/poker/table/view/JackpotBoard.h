@@ -14,7 +14,7 @@ class PayList;
 class Text;
 
 /// Everything about the two jackpots: their amounts and pay lists, the side-bet boxes, the notice of a bought bet, and
-/// the congratulations. The ticked box outlasts hands and tables, since the server may still hold that bet.
+/// the congratulations. The ticked box outlasts hands, as the server's bet does, but not the viewer's seat.
 class JackpotBoard : public Node {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
     /// The pay lists and the congratulations go on `overlay`, which lies above the rest of the table.
     explicit JackpotBoard(Node& overlay);
 
-    /// Hides all but the two amounts.
+    /// Hides all but the two amounts, and unticks the boxes without telling the server.
     void reset();
     /// Shows the amount of the jackpot that is won without a bet.
     void setJackpot(Amount amount);
@@ -30,6 +30,7 @@ public:
     /// Fills both pay lists and the boxes' labels from the table's fifteen pay rates.
     void setPayRates(const QStringList& payRate);
 
+    /// Hidden, as the viewer's seat goes, the boxes are also unticked without a word to the server.
     void showBoxes(bool shown);
     /// Unticks the boxes without telling the server.
     void clearBoxes();
