@@ -238,7 +238,7 @@ double hostileFrameMs()
 
 double largestListMs()
 {
-    constexpr int kLists = 4;
+    constexpr int kLists = 5;
     const double atTable = slowestTurnOverFrames(u"list"_s, kLists, &RemoteHouse::sendListFrame);
 
     // In the lobby no line shows that a frame has been read, so each is given a second for it and for all that it

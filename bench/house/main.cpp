@@ -224,8 +224,9 @@ private:
     }
 
     /// One of the largest lists that a system message may hold: the users of the room, each with a variable; a room
-    /// list of rooms without variables, or with two each, as many as the limits of a message let in; and a zone of
-    /// 2,000 tables with ten variables each. The room comes first in a room list.
+    /// list of rooms without variables, or with two each, as many as the limits of a message let in; a zone of 2,000
+    /// tables with ten variables each; and the users of a room as many as the frame holds, read up to the limits. The
+    /// room comes first in a room list.
     QString listFrame(int kind) const
     {
         return listFrame(kind, table_.info().roomId(), u"TXH%1"_s.arg(table_.info().number));
@@ -238,11 +239,11 @@ private:
         constexpr qsizetype kOwnAttributes = 5;
         // Room for the last entry and the message around them, within the frame's limit. Every byte is ASCII.
         constexpr qsizetype kMostBytes = smartfox::FrameSplitter::kMaxFrameSize - 1'024;
-        if (kind == 0) {
+        if (kind == 0 || kind == 4) {
             constexpr qsizetype kUsers = (smartfox::kMaxMessageElements - kOwnElements) / 4;
             static_assert(6 * kUsers + kOwnAttributes <= smartfox::kMaxMessageAttributes);
             QString users;
-            for (int user = 0; user < kUsers && users.size() < kMostBytes; ++user)
+            for (int user = 0; (kind == 4 || user < kUsers) && users.size() < kMostBytes; ++user)
                 users += smartfox::writeUser(
                     {100'000 + user, u"player%1"_s.arg(user), {{u"fullname"_s, u"Player Number %1"_s.arg(user)}}});
             return smartfox::writeSystemMessage(

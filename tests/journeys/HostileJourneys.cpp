@@ -3,6 +3,7 @@
 // and answers input, the screen shows what it should (the table unchanged, or the message of a lost connection) and
 // never a number that is none, and memory stays bounded.
 
+#include "house/zone/Session.h"
 #include "journeys/FrontEndJourney.h"
 #include "journeys/TableJourney.h"
 #include "platform/scene/Text.h"
@@ -49,6 +50,9 @@ public:
     /// On the connections that come from now on, counting the server's frames from 0.
     void hangUpAtFrame(int frame) { hangUpAt_ = frame; }
 
+    /// On the connections that come from now on, `from` in the server's frames becomes `to`.
+    void rewrite(const QByteArray& from, const QByteArray& to) { rewrites_.append({from, to}); }
+
     void hangUp()
     {
         if (atTable_)
@@ -62,6 +66,7 @@ private:
         QTcpSocket* server = nullptr;
         std::optional<int> hangUpAt;
         int framesPassed = 0;
+        QByteArray unfinished; ///< of a frame that may be rewritten
 
         void hangUp()
         {
@@ -88,7 +93,14 @@ private:
 
     void passOn(Pipe& pipe)
     {
-        const QByteArray bytes = pipe.server->readAll();
+        QByteArray bytes = pipe.server->readAll();
+        if (!rewrites_.isEmpty()) {
+            bytes = std::exchange(pipe.unfinished, {}) + bytes;
+            pipe.unfinished = bytes.sliced(bytes.lastIndexOf('\0') + 1);
+            bytes.chop(pipe.unfinished.size());
+            for (const auto& [from, to] : rewrites_)
+                bytes.replace(from, to);
+        }
         // The poker client's connection is the one that brings the tables; the account menu's never seats anyone.
         if (bytes.contains("sitStructure"))
             atTable_ = seating_ = &pipe;
@@ -113,6 +125,7 @@ private:
     QPointer<Pipe> seating_; ///< the connection that has brought a table
     std::optional<int> hangUpAt_;
     bool hungUp_ = false;
+    QList<std::pair<QByteArray, QByteArray>> rewrites_;
 };
 
 QByteArray frame(const QString& text)
@@ -580,6 +593,61 @@ TEST_P(HostileLobby, ListsTheRoomWithoutANumberThatIsNone)
 
 INSTANTIATE_TEST_SUITE_P(Peer, HostileLobby, testing::ValuesIn(kLobbyRows),
                          [](const testing::TestParamInfo<LobbyRow>& row) { return row.param.name; });
+
+/// A zone far larger than the house's: the server's lists hold more rooms or users than a message may, and are read up
+/// to the bound.
+class LargeZone : public Hostile {
+public:
+    /// Rooms and users of ids that the house never gives.
+    static constexpr int kFirstId = 100'000;
+
+    static QByteArray rooms(int count)
+    {
+        QString rooms;
+        for (int id = kFirstId; id < kFirstId + count; ++id)
+            rooms += smartfox::writeRoom({id, u"Far %1"_s.arg(id), {}});
+        return rooms.toUtf8();
+    }
+
+    static QByteArray users(int count, int variables)
+    {
+        QString users;
+        for (int id = kFirstId; id < kFirstId + count; ++id) {
+            smartfox::Variables some;
+            for (int variable = 0; variable < variables; ++variable)
+                some.insert(u"v%1"_s.arg(variable), variable);
+            users += smartfox::writeUser({id, u"player%1"_s.arg(id), some});
+        }
+        return users.toUtf8();
+    }
+};
+
+TEST_F(LargeZone, EntersALobbyOfSixThousandUsers)
+{
+    const QByteArray lobby = "<uLs r='" + QByteArray::number(house::kLobbyRoom) + "'>";
+    tap().rewrite(lobby, lobby + users(6'000, 5));
+    enterLobby();
+    EXPECT_TRUE(driver().sees(u"Opal"_s));
+}
+
+TEST_F(LargeZone, EntersTheLobbyOfAZoneOfNineThousandRooms)
+{
+    tap().rewrite("</rmList>", rooms(9'000) + "</rmList>");
+    enterLobby();
+    EXPECT_TRUE(driver().sees(u"Opal"_s));
+}
+
+TEST_F(LargeZone, TakesARoomListOfNineThousandRoomsAtATableAndGoesOn)
+{
+    ASSERT_TRUE(arriveAtTheTable());
+    inject(frame(smartfox::writeSystemMessage(u"rmList", -1, u"<rmList>"_s + rooms(9'000) + u"</rmList>"_s)));
+    inject(xt(u"updateChips%5%4%10001%10001"_s));
+    ASSERT_TRUE(driver().waitFor([&] { return chipsAt(kBob) == u"10001"; }));
+    driver().click(u"btn_oppanel"_s);
+    driver().click(u"leaveButton"_s);
+    awaitLobby();
+    EXPECT_TRUE(driver().sees(u"Opal"_s));
+}
 
 /// Writes the same bytes to the client again and again, as fast as the connection takes them, until `total` have gone
 /// or the connection has ended. It always has some waiting, so that the client never waits for it, and no more, so

@@ -1,6 +1,7 @@
 #include "platform/smartfox/MessageReader.h"
 
 #include "platform/core/Literals.h"
+#include "platform/core/Log.h"
 
 #include <charconv>
 #include <string>
@@ -25,8 +26,14 @@ class Reader final : public XmlHandler {
 public:
     std::optional<XmlMessage> read(QByteArrayView document)
     {
-        if (readXmlStream(document, *this) != XmlEnd::Whole)
+        if (const XmlEnd end = readXmlStream(document, *this);
+            end != XmlEnd::Whole && !(end == XmlEnd::Stopped && cut_))
             return std::nullopt;
+        if (cut_) {
+            qCWarning(logProtocol) << "a list past the bound of a message was read up to it:"
+                                   << (list_ == Kind::Room ? rooms_.size() : users_.size())
+                                   << (list_ == Kind::Room ? "rooms" : "users");
+        }
         auto root = tree_.take();
         if (!root)
             return std::nullopt;
@@ -36,8 +43,13 @@ public:
     bool startElement(const QString& name, const XmlAttributes& attributes) override
     {
         attributesInAll_ += std::ranges::distance(attributes);
-        if (++elements_ > kMaxMessageElements || attributesInAll_ > kMaxMessageAttributes)
+        if (++elements_ > kMaxMessageElements || attributesInAll_ > kMaxMessageAttributes) {
+            // A zone's room list or a room's users may run past the bound, and the message is read up to it: what it
+            // says besides comes before the list. The entry under way is left out with the rest.
+            cut_ = list_ != Kind::None && depth_ > kBodyDepth;
+            entry_.reset();
             return false;
+        }
         ++depth_;
         if (entry_) {
             startInEntry(name, attributes);
@@ -206,6 +218,7 @@ private:
     bool system_ = false;
     bool inBody_ = false;
     Kind list_ = Kind::None; ///< what the list open in the body holds
+    bool cut_ = false;       ///< the list was read up to the bound of a message, and the rest left out
 
     std::optional<Entry> entry_;
     int entryDepth_ = 0;

@@ -16,7 +16,8 @@ namespace holdem::smartfox {
 /// in one turn of the event loop, and the XML parser's time goes mostly on elements and attributes, whatever they
 /// hold. The largest that a server sends, a zone's room list, has three elements for each room and one for each of
 /// its variables: 2,000 tables with ten variables each have 26,000. A table seats nine and holds some dozens of
-/// watchers; a lobby's 8,000 users with a variable each have 32,000.
+/// watchers; a lobby's 8,000 users with a variable each have 32,000. A larger zone's or lobby's list is read up to the
+/// bound.
 inline constexpr qsizetype kMaxMessageElements = 32'768;
 /// Attributes of a message, two for each element as in any document. A room of the list has eight, and each of its
 /// variables two: the 2,000 tables with ten variables each have 56,000.
@@ -32,7 +33,8 @@ struct XmlMessage {
 };
 
 /// Nothing for a UTF-8 document that `readXml` would refuse, its rooms and users set aside, or that passes a limit of
-/// a message.
+/// a message. A system message whose room list or user list runs past a limit is read up to it: the entries past it,
+/// and anything after the list, are left out, and the rest is kept.
 std::optional<XmlMessage> readXmlMessage(QByteArrayView document);
 
 } // namespace holdem::smartfox

@@ -9,6 +9,8 @@
 #include "support/Memory.h"
 #include "support/Printers.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace holdem::smartfox {
@@ -412,7 +414,7 @@ TEST(Codec, DropsAFramePastALimitOfItsShapeAtTheCostOfItsBytes)
     }
 }
 
-TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
+TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWholeAndALargerListUpToTheBound)
 {
     const auto variables = [](int count) {
         Variables variables;
@@ -420,30 +422,67 @@ TEST(Codec, ReadsTheLargestSystemMessagesOfALobbyWhole)
             variables.insert(u"v%1"_s.arg(variable), variable);
         return variables;
     };
-    // A zone of 2,000 tables, and a lobby of 4,000 users.
-    QString rooms;
-    for (int id = 1; id <= 2'000; ++id)
-        rooms += writeRoom(Room{id, u"Table %1"_s.arg(id), variables(10)});
-    QString users;
-    for (int id = 1; id <= 4'000; ++id)
-        users += writeUser(RoomUser{id, u"player%1"_s.arg(id), variables(5)});
+    const auto rooms = [&](int count) {
+        QString rooms;
+        for (int id = 1; id <= count; ++id)
+            rooms += writeRoom(Room{id, u"Table %1"_s.arg(id), variables(10)});
+        return writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>");
+    };
+    const auto users = [&](int count) {
+        QString users;
+        for (int id = 1; id <= count; ++id)
+            users += writeUser(RoomUser{id, u"player%1"_s.arg(id), variables(5)});
+        return writeSystemMessage(
+            u"joinOK", 7, "<pid id='0'/><vars><var n='server' t='n'>2</var></vars><uLs r='7'>" + users + "</uLs>");
+    };
+    // The elements and attributes of the markup, as the bound counts them.
+    const auto shape = [](const QString& markup) {
+        static const QRegularExpression element(u"<[a-zA-Z]"_s);
+        static const QRegularExpression attribute(u"[a-z]='"_s);
+        return std::pair{markup.count(element), markup.count(attribute)};
+    };
+    // The most whole entries that the bound lets in beside the rest of the message.
+    const auto fitting = [&](const QString& empty, const QString& entry) {
+        const auto [elements, attributes] = shape(empty);
+        const auto [entryElements, entryAttributes] = shape(entry);
+        return std::min((kMaxMessageElements - elements) / entryElements,
+                        (kMaxMessageAttributes - attributes) / entryAttributes);
+    };
+    const qsizetype roomsFitting = fitting(rooms(0), writeRoom(Room{1, u"Table 1"_s, variables(10)}));
+    const qsizetype usersFitting = fitting(users(0), writeUser(RoomUser{1, u"player1"_s, variables(5)}));
+    ASSERT_LT(roomsFitting, 9'000);
+    ASSERT_LT(usersFitting, 6'000);
     const struct {
         QString frame;
         const char* list;
-        qsizetype entries;
+        qsizetype entries; ///< read, the first of the list
     } messages[] = {
-        {writeSystemMessage(u"rmList", 0, "<rmList>" + rooms + "</rmList>"), "rmList", 2'000},
-        {writeSystemMessage(u"joinOK", 7, "<pid id='0'/><vars></vars><uLs r='7'>" + users + "</uLs>"), "uLs", 4'000},
+        // A zone of 2,000 tables, and a lobby of 4,000 users.
+        {rooms(2'000), "rmList", 2'000},
+        {users(4'000), "uLs", 4'000},
+        {rooms(roomsFitting), "rmList", roomsFitting},
+        {users(usersFitting), "uLs", usersFitting},
+        // Past the bound by one, and by far: a larger zone's, and a larger lobby's.
+        {rooms(roomsFitting + 1), "rmList", roomsFitting},
+        {users(usersFitting + 1), "uLs", usersFitting},
+        {rooms(9'000), "rmList", roomsFitting},
+        {users(6'000), "uLs", usersFitting},
     };
     for (const auto& [frame, list, entries] : messages) {
         ASSERT_LT(frame.size(), FrameSplitter::kMaxFrameSize) << list;
         const Frame read = readFrame(frame);
         const auto* message = std::get_if<SystemMessage>(&read);
-        ASSERT_TRUE(message) << list;
-        const bool rooms = list == "rmList"_L1;
-        ASSERT_EQ(rooms ? std::ssize(message->rooms) : std::ssize(message->users), entries) << list;
-        const Variables& last = rooms ? message->rooms.back().variables : message->users.back().variables;
-        EXPECT_EQ(last.size(), rooms ? 10 : 5) << list;
+        ASSERT_TRUE(message) << list << entries;
+        const bool isRooms = list == "rmList"_L1;
+        EXPECT_EQ(message->action, isRooms ? "rmList" : "joinOK");
+        EXPECT_EQ(message->room, isRooms ? 0 : 7);
+        ASSERT_EQ(isRooms ? std::ssize(message->rooms) : std::ssize(message->users), entries) << list;
+        EXPECT_EQ(isRooms ? message->rooms.back().id : message->users.back().id, entries) << list;
+        const Variables& last = isRooms ? message->rooms.back().variables : message->users.back().variables;
+        EXPECT_EQ(last.size(), isRooms ? 10 : 5) << list;
+        if (!isRooms) {
+            EXPECT_EQ(message->body.child("vars").child("var").text, "2") << "the room's variables";
+        }
     }
 }
 
@@ -474,14 +513,14 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     using namespace hostile;
     const QString oneDeep = u"<obj t='o' o='a'>"_s;
     // A system message takes two elements, three attributes and five names of its own; its rooms are no part of its
-    // tree.
+    // tree. Rooms outside a room list are never cut to the bound, as a list is.
     const QString fourAttributes = u"<rm a='' b='' c='' d=''/>"_s;
     const qsizetype roomsOfFour = (kMaxMessageAttributes - 3) / 4;
     const QString withinInXml[] = {
         manyAttributes(kMaxXmlAttributes),
         u"<a/>"_s.repeated(kMaxXmlTreeElements - 2),
-        "<rmList>" + u"<rm/>"_s.repeated(kMaxMessageElements - 3) + "</rmList>",
-        "<rmList>" + fourAttributes.repeated(roomsOfFour) + "</rmList>",
+        u"<rm/>"_s.repeated(kMaxMessageElements - 2),
+        fourAttributes.repeated(roomsOfFour),
         namedElements(kMaxXmlNames - 5),
         "<e a='" + QString(kMaxXmlMarkupBytes - 10, u'x') + "'/>",
         "<c>" + QString(kXmlPieceBytes, u'x') + "<![CDATA[" + QString(FrameSplitter::kMaxFrameSize / 2, u'x') +
@@ -490,8 +529,8 @@ TEST(Codec, ReadsAFrameJustWithinEachLimit)
     const QString pastInXml[] = {
         manyAttributes(kMaxXmlAttributes + 1),
         u"<a/>"_s.repeated(kMaxXmlTreeElements - 1),
-        "<rmList>" + u"<rm/>"_s.repeated(kMaxMessageElements - 2) + "</rmList>",
-        "<rmList>" + fourAttributes.repeated(roomsOfFour + 1) + "</rmList>",
+        u"<rm/>"_s.repeated(kMaxMessageElements - 1),
+        fourAttributes.repeated(roomsOfFour + 1),
         namedElements(kMaxXmlNames - 4),
         "<e a='" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "'/>",
         "<!--" + QString(kMaxXmlMarkupBytes + kXmlPieceBytes, u'x') + "-->",
