@@ -152,8 +152,9 @@ void FakeWebServer::serve(QTcpSocket* socket)
         reply();
         QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            if (parse(socket->peek(socket->bytesAvailable()))) {
-                requests_.push_back(*parse(socket->readAll()));
+            if (const auto next = parse(socket->peek(socket->bytesAvailable()))) {
+                socket->readAll();
+                requests_.push_back(*next);
                 socket->write("0\r\n\r\n");
             }
         });
