@@ -189,7 +189,6 @@ void BettingControls::dropPress()
 
 void BettingControls::takeTurn(TurnPlay play)
 {
-    dropPress();
     prebetControls_->clearChecks();
     switch (play) {
     case TurnPlay::Decide:
