@@ -46,7 +46,6 @@ BettingControls::BettingControls()
     flasher_->setPointerEnabled(false);
     frameButtons();
     connect(this, &QGraphicsObject::visibleChanged, this, [this] {
-        dropPress();
         if (isVisible())
             holdClicks();
         else

@@ -61,7 +61,6 @@ BetjackControl::BetjackControl()
     for (int index = 0; index < 3; ++index)
         addBox(u"bj%1"_s.arg(index + 1), {0, 14 + 24.0 * index, 80, 23});
     pressGuard_ = add<PressGuard>(u"pressGuard"_s, *this, QRectF(0, 14, 80, 71));
-    connect(this, &QGraphicsObject::visibleChanged, this, &BetjackControl::dropPress);
 }
 
 void BetjackControl::dropPress()

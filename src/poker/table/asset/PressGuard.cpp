@@ -5,6 +5,8 @@ namespace holdem {
 PressGuard::PressGuard(Node& control, const QRectF& area) : Shape(area)
 {
     hide();
+    // A press that is down as the control comes or goes was aimed at what lay there before.
+    connect(&control, &QGraphicsObject::visibleChanged, this, &PressGuard::dropPress);
     connect(&control, &Node::pressed, this, [this] { pressDown_ = true; });
     // Which node takes the click is settled before the button's coming up reaches here, wherever it came up: the
     // cover comes down with the button, and a click elsewhere on the control meanwhile is a click of its own.

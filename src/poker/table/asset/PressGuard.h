@@ -9,7 +9,8 @@ namespace holdem {
 /// wherever it comes up. Lay it on last, above the control's other children.
 class PressGuard : public Shape {
 public:
-    /// Follows the presses on `control` and covers `area` of it when asked.
+    /// Follows the presses on `control`, drops the one under way as the control comes or goes, and covers `area` of it
+    /// when asked.
     PressGuard(Node& control, const QRectF& area);
 
     /// What the press under way on the control was aimed at has changed: its release goes to the cover.
