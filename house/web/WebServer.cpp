@@ -336,8 +336,9 @@ bool WebServer::take(Request& request, MHD_Connection* connection, const char* m
         return true;
     }
     if (*uploadSize > 0) {
+        // No answer can be queued while a body is read, so a body past its bound ends the connection without one.
         if (request.body.size() + qint64(*uploadSize) > kMaxBody)
-            return refuse(request, kBodyTooLarge);
+            return false;
         // Grown by a quarter at a time, and never past the length declared, so that what a body holds in memory
         // stays near what the budget counts of it.
         const qsizetype needed = request.body.size() + qsizetype(*uploadSize);
