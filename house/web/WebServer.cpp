@@ -201,8 +201,7 @@ struct WebServer::Request {
     qsizetype declared = 0; ///< the body's length, when its head gives one
     qint64 unsent = 0;      ///< the answer the library is sending
     bool headRead = false;  ///< its head has been read whole
-    bool answered = false;
-    bool dropped = false; ///< ends without an answer
+    bool dropped = false;   ///< ends without an answer
 };
 
 qint64 WebServer::Visitor::held() const
@@ -330,11 +329,6 @@ bool WebServer::take(Request& request, MHD_Connection* connection, const char* m
         request.declared = declaredLength(connection);
         return true;
     }
-    if (request.answered) {
-        // The rest of the body of a request that has been refused.
-        *uploadSize = 0;
-        return true;
-    }
     if (*uploadSize > 0) {
         // No answer can be queued while a body is read, so a body past its bound ends the connection without one.
         if (request.body.size() + qint64(*uploadSize) > kMaxBody)
@@ -383,7 +377,6 @@ bool WebServer::reply(Request& request, const WebReply& reply, bool last)
     MHD_destroy_response(response);
     if (!queued)
         return false;
-    request.answered = true;
     request.unsent = reply.body.size();
     weigh(request.visitor);
     return true;
