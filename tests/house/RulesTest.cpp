@@ -6,7 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <iostream>
 #include <ranges>
 
 namespace holdem::house {
